@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: scripts/test.sh [preset], preset debug by default.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-debug}
+bash scripts/setup.sh
+bash scripts/build.sh "$preset"
+ctest --preset "$preset"

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vector.h"
+
+namespace orv {
+
+class Collider2D;
+class Collision2D;
+class Engine;
+class GameObject;
+class Transform;
+struct Time;
+
+// A behaviour attached to a GameObject. The engine calls the hooks below:
+//   Awake, OnEnable   when the object is created active (after the template or scene builder finishes) or first
+//                     activated; OnEnable again on every re-activation or re-enabling
+//   Start             once, at the beginning of the first frame in which the component is active and enabled
+//   FixedUpdate       every fixed step; Update and LateUpdate every frame (active and enabled components only)
+//   OnDisable         on deactivation, disabling and before OnDestroy
+//   OnDestroy         when the object or component is destroyed (only if Awake ran)
+// Routines and delayed calls belong to the component and stop when its object is deactivated or destroyed;
+// disabling the component alone stops neither.
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  const Time& time() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Routines.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Delayed calls of methods registered by name.
+  template <class T>
+  void Invokable(std::string name, void (T::*method)()) {
+    invokables_[std::move(name)] = [this, method] { (static_cast<T*>(this)->*method)(); };
+  }
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float period);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Physics contacts, dispatched after each step to the components of the collider's object and of its body's.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  // The base versions tell the engine that a component has no per-frame work, so it leaves the frame lists.
+  virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+  virtual void Update() { wantsUpdate_ = false; }
+  virtual void LateUpdate() { wantsLateUpdate_ = false; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class RoutineScheduler;
+  friend class DelayedCalls;
+
+  void CallInvokable(const std::string& name);
+  void ForgetRoutine(const RoutineState& state);
+
+  GameObject* gameObject_ = nullptr;
+  std::uint64_t serial_ = 0;  // creation order
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyPending_ = false;
+  bool wantsUpdate_ = true;
+  bool wantsFixedUpdate_ = true;
+  bool wantsLateUpdate_ = true;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::unordered_map<std::string, std::function<void()>> invokables_;
+};
+
+}  // namespace orv
+
+#include "platform/core/GameObject.h"

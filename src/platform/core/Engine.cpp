@@ -1,0 +1,316 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+namespace orv {
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+  for (auto& object : objects_) object->destroyPending_ = true;
+  objectsPending_ = true;
+  destroysPending_ = true;
+  ProcessDestroys();
+  objects_.clear();
+  systems_.clear();
+}
+
+// --- objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name), nextSerial_++);
+  GameObject& object = *owned;
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
+  }
+  return object;
+}
+
+GameObject& Engine::Instantiate(const Template& recipe, Vec3 position, float rotationZ, GameObject* parent) {
+  BuildScope scope(*this);
+  GameObject& root = CreateObject(recipe.name, parent);
+  if (recipe.build) recipe.build(root);
+  root.transform().SetPosition(position);
+  root.transform().SetEulerZ(rotationZ);
+  return root;
+}
+
+GameObject& Engine::Instantiate(const Template& recipe, GameObject* parent) {
+  BuildScope scope(*this);
+  GameObject& root = CreateObject(recipe.name, parent);
+  if (recipe.build) recipe.build(root);
+  return root;
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<GameObject>(object), nullptr, time_.time + delay});
+    return;
+  }
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyPending_ = true;
+    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+  }
+  objectsPending_ = true;
+  destroysPending_ = true;
+}
+
+void Engine::Destroy(Component& component, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({nullptr, Ref<Component>(component), time_.time + delay});
+    return;
+  }
+  if (component.destroyPending_) return;
+  component.destroyPending_ = true;
+  componentDestroys_.emplace_back(component);
+  destroysPending_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.root().keepOnLoad_ = true; }
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyPending_ && object->activeInHierarchy_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyPending_ && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (!object->destroyPending_ && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+// --- lifecycle
+
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+  if (--engine_.buildDepth_ > 0) return;
+  const auto queue = std::exchange(engine_.awakeQueue_, {});
+  for (const auto& ref : queue) {
+    Component* c = ref.get();
+    if (!c || c->awakened_ || c->destroyPending_) continue;
+    const GameObject& object = c->gameObject();
+    if (object.destroyPending_ || !object.activeInHierarchy_) continue;
+    engine_.AwakeAndEnable(*c);
+  }
+}
+
+void Engine::Register(Component& component) {
+  if (buildDepth_ > 0) {
+    awakeQueue_.emplace_back(component);
+  } else if (component.gameObject().activeInHierarchy_) {
+    AwakeAndEnable(component);
+  }
+}
+
+void Engine::AwakeAndEnable(Component& component) {
+  component.awakened_ = true;
+  component.Awake();
+  if (component.enabled_ && !component.destroyPending_ && component.gameObject().activeInHierarchy_) {
+    component.OnEnable();
+    QueueStart(component);
+  }
+}
+
+void Engine::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_) return;
+  component.startQueued_ = true;
+  startQueue_.emplace_back(component);
+}
+
+void Engine::RunPendingStarts() {
+  const auto queue = std::exchange(startQueue_, {});
+  for (const auto& ref : queue) {
+    Component* c = ref.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    // One that was disabled meanwhile is queued again when it is enabled.
+    if (c->started_ || c->destroyPending_ || c->gameObject().destroyPending_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+    if (c->wantsFixedUpdate_) fixedList_.entries.emplace_back(*c);
+    if (c->wantsUpdate_) updateList_.entries.emplace_back(*c);
+    if (c->wantsLateUpdate_) lateList_.entries.emplace_back(*c);
+  }
+}
+
+void Engine::RunPhase(Phase phase) {
+  FrameList& list = phase == Phase::Fixed ? fixedList_ : phase == Phase::Update ? updateList_ : lateList_;
+  const std::size_t count = list.entries.size();
+  bool compact = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list.entries[i].get();
+    if (!c) {
+      compact = true;
+      continue;
+    }
+    if (!c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_ || c->gameObject_->destroyPending_) {
+      continue;
+    }
+    bool* wants = nullptr;
+    switch (phase) {
+      case Phase::Fixed:
+        c->FixedUpdate();
+        wants = &c->wantsFixedUpdate_;
+        break;
+      case Phase::Update:
+        c->Update();
+        wants = &c->wantsUpdate_;
+        break;
+      case Phase::Late:
+        c->LateUpdate();
+        wants = &c->wantsLateUpdate_;
+        break;
+    }
+    if (!*wants) {
+      list.entries[i] = nullptr;
+      compact = true;
+    }
+  }
+  if (compact) std::erase_if(list.entries, [](const Ref<Component>& r) { return !r; });
+}
+
+// --- frames
+
+void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+
+void Engine::RunFixedStep() {
+  const double frameTime = time_.time;
+  const float frameDelta = time_.deltaTime;
+  time_.fixedTime += time_.fixedDeltaTime;
+  time_.time = time_.fixedTime;
+  time_.deltaTime = time_.fixedDeltaTime;
+  time_.inFixedStep = true;
+  ++time_.fixedStepCount;
+  RunPhase(Phase::Fixed);
+  for (auto& system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
+  routines_.RunFixedStep();
+  time_.inFixedStep = false;
+  time_.time = frameTime;
+  time_.deltaTime = frameDelta;
+}
+
+void Engine::Frame(float realDeltaSeconds) {
+  const float dt = std::clamp(realDeltaSeconds, 0.0f, Time::kMaximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.unscaledTime += dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  for (auto& system : systems_) system->BeginFrame(*this);
+  RunPendingStarts();
+  // A small tolerance keeps float frame times that sum to a step boundary from missing that step.
+  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6) RunFixedStep();
+  RunPhase(Phase::Update);
+  routines_.RunDue();
+  delayedCalls_.RunDue();
+  RunDueDestroys();
+  tweens_.Update(time_.deltaTime, dt);
+  RunPhase(Phase::Late);
+  for (auto& system : systems_) system->Render(*this);
+  ProcessDestroys();
+  scenes_.Process();
+}
+
+// --- destruction
+
+void Engine::RunDueDestroys() {
+  if (delayedDestroys_.empty()) return;
+  auto due = std::partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                            [&](const DelayedDestroy& d) { return d.due > time_.time; });
+  std::vector<DelayedDestroy> now(due, delayedDestroys_.end());
+  delayedDestroys_.erase(due, delayedDestroys_.end());
+  for (auto& d : now) {
+    if (auto* object = d.object.get()) Destroy(*object);
+    if (auto* component = d.component.get()) Destroy(*component);
+  }
+}
+
+namespace {
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* child : object.children()) CollectSubtree(*child, out);
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* o : subtree) {
+    if (!o->activeInHierarchy_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awakened_ && c.enabled_) c.OnDisable();
+    }
+  }
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awakened_) c.OnDestroy();
+      c.StopAllRoutines();
+      c.CancelInvoke();
+    }
+  }
+  Unlink(object);
+}
+
+void Engine::Unlink(GameObject& object) {
+  if (object.parent_ && !object.parent_->destroyPending_) std::erase(object.parent_->children_, &object);
+  object.parent_ = nullptr;
+}
+
+void Engine::ProcessDestroys() {
+  while (destroysPending_) {
+    destroysPending_ = false;
+    // Components removed from objects that live on.
+    for (const auto& ref : std::exchange(componentDestroys_, {})) {
+      Component* c = ref.get();
+      if (!c) continue;
+      GameObject& o = c->gameObject();
+      if (o.destroyPending_) continue;
+      if (c->awakened_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
+      if (c->awakened_) c->OnDestroy();
+      c->StopAllRoutines();
+      c->CancelInvoke();
+      std::erase_if(o.components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+    }
+    if (!objectsPending_) continue;
+    objectsPending_ = false;
+    // Whole objects: each pending subtree from its top.
+    std::vector<GameObject*> tops;
+    for (auto& o : objects_) {
+      if (o->destroyPending_ && (!o->parent_ || !o->parent_->destroyPending_)) tops.push_back(o.get());
+    }
+    for (GameObject* top : tops) DestroyNow(*top);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  }
+}
+
+void Engine::DestroyAllExceptKept() {
+  for (auto& o : objects_) {
+    if (!o->root().keepOnLoad_) o->destroyPending_ = true;
+  }
+  objectsPending_ = true;
+  destroysPending_ = true;
+  ProcessDestroys();
+}
+
+}  // namespace orv

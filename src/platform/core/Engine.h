@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/TweenEngine.h"
+
+namespace orv {
+
+// The engine runtime: owns the objects of the running scene, the clocks, the routine, delayed-call and tween
+// schedulers, the scene manager and the systems (physics, input, rendering), and runs frames:
+//   systems' BeginFrame (input) -> pending Starts -> fixed steps (FixedUpdate, systems' FixedStep, routines
+//   waiting for a fixed step) -> Update -> routines and delayed calls due -> tweens -> LateUpdate ->
+//   systems' Render -> destroys -> scene switch.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- objects
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds a template's tree, placed at a world position and z rotation (or, with a parent and no position,
+  // at the parent's origin).
+  GameObject& Instantiate(const Template& recipe, Vec3 position, float rotationZ = 0, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& recipe, GameObject* parent = nullptr);
+
+  // Destroys at the end of the frame, or at the end of the frame in which `delay` seconds of game time pass.
+  void Destroy(GameObject& object, float delay = 0);
+  void Destroy(Component& component, float delay = 0);
+  // Keeps the object's root alive across scene switches.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Lookups see active objects only, in creation order.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+      if (auto* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+      if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+      for (T* c : object->GetComponents<T>()) found.push_back(c);
+    }
+    return found;
+  }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // While a build scope is open, components added get Awake and OnEnable only when the outermost scope closes,
+  // so that a builder can set fields first. Scene builders and Instantiate run inside one.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& engine);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  // --- clocks and frames
+  const Time& time() const { return time_; }
+  void SetTimeScale(float scale);
+  // Runs one frame of `realDeltaSeconds` of real time (clamped to Time::kMaximumDeltaTime).
+  void Frame(float realDeltaSeconds);
+
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  TweenEngine& tweens() { return tweens_; }
+  SceneManager& scenes() { return scenes_; }
+
+  // --- systems
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& system = *owned;
+    systems_.push_back(std::move(owned));
+    return system;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  // The application asked to end (the runner stops after this frame).
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+
+  struct FrameList {
+    std::vector<Ref<Component>> entries;
+    std::size_t dead = 0;
+  };
+  enum class Phase { Fixed, Update, Late };
+
+  void Register(Component& component);
+  void AwakeAndEnable(Component& component);
+  void QueueStart(Component& component);
+  void RunPendingStarts();
+  void RunPhase(Phase phase);
+  void RunFixedStep();
+  void RunDueDestroys();
+  void ProcessDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyAllExceptKept();
+  void Unlink(GameObject& object);
+
+  Time time_;
+  RoutineScheduler routines_{time_};
+  DelayedCalls delayedCalls_{time_};
+  TweenEngine tweens_;
+  SceneManager scenes_{*this};
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t nextSerial_ = 0;
+  int buildDepth_ = 0;
+  std::vector<Ref<Component>> awakeQueue_;
+  std::vector<Ref<Component>> startQueue_;
+  FrameList fixedList_;
+  FrameList updateList_;
+  FrameList lateList_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Ref<Component>> componentDestroys_;
+  bool destroysPending_ = false;
+  bool objectsPending_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace orv
