@@ -22,9 +22,9 @@ struct Options {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 int RunHeadless(orv::Engine& engine, long long frames) {
-  for (long long i = 0; (frames <= 0 || i < frames) && !engine.quitRequested(); ++i) engine.Frame(kHeadlessFrame);
-  std::printf("ran %lld frames, %.3f s of game time\n", static_cast<long long>(engine.time().frameCount),
-              engine.time().time);
+  long long ran = 0;
+  for (; (frames <= 0 || ran < frames) && !engine.quitRequested(); ++ran) engine.Frame(kHeadlessFrame);
+  std::printf("ran %lld frames, %.3f s of game time\n", ran, engine.time().time);
   return 0;
 }
 

@@ -1,0 +1,110 @@
+#include "support/EngineTest.h"
+
+namespace orv::test {
+namespace {
+
+using ObjectTest = EngineTest;
+
+TEST_F(ObjectTest, HandlesReadAsNoneOnceTheirObjectIsDestroyed) {
+  GameObject& object = engine.CreateObject("Tank");
+  struct Marker : Component {};
+  auto& marker = object.AddComponent<Marker>();
+  Ref<GameObject> objectRef(object);
+  Ref<Marker> markerRef(marker);
+  Ref<Component> baseRef = markerRef;
+  Ref<GameObject> copy = objectRef;
+  EXPECT_TRUE(objectRef && markerRef && baseRef);
+  EXPECT_EQ(objectRef, copy);
+
+  engine.Destroy(object);
+  EXPECT_TRUE(objectRef);  // destruction is deferred to the end of the frame
+  Frames(1);
+  EXPECT_EQ(objectRef, nullptr);
+  EXPECT_EQ(copy, nullptr);
+  EXPECT_EQ(markerRef, nullptr);
+  EXPECT_EQ(baseRef, nullptr);
+  EXPECT_EQ(baseRef.As<Marker>(), nullptr);
+}
+
+TEST_F(ObjectTest, WorldAndLocalTransformsCompose) {
+  GameObject& parent = engine.CreateObject("Grid");
+  parent.transform().SetPosition({0.3f, 0.6f});
+  parent.transform().SetLocalEulerZ(90);
+  GameObject& child = engine.CreateObject("Cell", &parent);
+  child.transform().SetLocalPosition({1, 0});
+  EXPECT_FLOAT_EQ(child.transform().position().x, 0.3f);
+  EXPECT_FLOAT_EQ(child.transform().position().y, 1.6f);
+  EXPECT_FLOAT_EQ(child.transform().eulerZ(), 90);
+
+  child.transform().SetEulerZ(-90);  // angles read back in [0, 360)
+  EXPECT_FLOAT_EQ(child.transform().eulerZ(), 270);
+  EXPECT_FLOAT_EQ(child.transform().localEulerZ(), 180);
+
+  child.transform().SetPosition({2, 2});
+  const Vec3 local = child.transform().localPosition();
+  EXPECT_FLOAT_EQ(local.x, 1.4f);
+  EXPECT_FLOAT_EQ(local.y, -1.7f);
+
+  const std::uint64_t before = child.transform().version();
+  parent.transform().SetLocalScale({2, 2, 1});
+  EXPECT_GT(child.transform().version(), before);  // a parent's move is a move of the child
+  EXPECT_FLOAT_EQ(child.transform().lossyScale().x, 2);
+}
+
+TEST_F(ObjectTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
+  GameObject& a = engine.CreateObject("A");
+  a.transform().SetPosition({5, 5});
+  GameObject& b = engine.CreateObject("B");
+  b.transform().SetPosition({1, 2});
+  b.SetParent(&a);
+  EXPECT_FLOAT_EQ(b.transform().position().x, 1);
+  EXPECT_FLOAT_EQ(b.transform().localPosition().x, -4);
+  b.SetParent(nullptr, false);
+  EXPECT_FLOAT_EQ(b.transform().position().x, -4);
+  EXPECT_EQ(a.childCount(), 0u);
+}
+
+TEST_F(ObjectTest, FindsByNameTagTypeAndChildPathAmongActiveObjects) {
+  struct Brain : Component {};
+  GameObject& stage = engine.CreateObject("Stage");
+  GameObject& layer = engine.CreateObject("Brick", &stage);
+  GameObject& tank = engine.CreateObject("TankBot_1");
+  tank.SetTag("TankBot");
+  tank.AddComponent<Brain>();
+  GameObject& other = engine.CreateObject("TankBot_2");
+  other.SetTag("TankBot");
+
+  EXPECT_EQ(engine.Find("TankBot_1"), &tank);
+  EXPECT_EQ(engine.FindWithTag("TankBot"), &tank);
+  EXPECT_EQ(engine.FindGameObjectsWithTag("TankBot").size(), 2u);
+  EXPECT_EQ(engine.FindObjectOfType<Brain>(), tank.GetComponent<Brain>());
+  EXPECT_EQ(stage.FindChild("Brick"), &layer);
+  EXPECT_EQ(stage.FindChild("Brick/Nothing"), nullptr);
+
+  tank.SetActive(false);
+  EXPECT_EQ(engine.Find("TankBot_1"), nullptr);
+  EXPECT_EQ(engine.FindWithTag("TankBot"), &other);
+  EXPECT_EQ(engine.FindObjectOfType<Brain>(), nullptr);
+  EXPECT_NE(engine.FindObjectOfType<Brain>(true), nullptr);
+}
+
+TEST_F(ObjectTest, InstantiateBuildsTheTemplateAndPlacesIt) {
+  Template bullet{"Bullet", [&](GameObject& root) {
+                    root.SetTag("BulletPlayer");
+                    root.AddComponent<Journal>(journal, "root");
+                    engine.CreateObject("Trail", &root).AddComponent<Journal>(journal, "trail");
+                    EXPECT_TRUE(journal.empty());  // Awake waits for the whole tree
+                  }};
+  GameObject& parent = engine.CreateObject("Pool");
+  parent.transform().SetPosition({1, 1});
+  GameObject& copy = engine.Instantiate(bullet, Vec3{2, 3}, 90, &parent);
+  EXPECT_EQ(copy.parent(), &parent);
+  EXPECT_FLOAT_EQ(copy.transform().position().x, 2);
+  EXPECT_FLOAT_EQ(copy.transform().localPosition().y, 2);
+  EXPECT_FLOAT_EQ(copy.transform().eulerZ(), 90);
+  EXPECT_EQ(copy.childCount(), 1u);
+  EXPECT_THAT(journal, ::testing::ElementsAre("root.Awake", "root.OnEnable", "trail.Awake", "trail.OnEnable"));
+}
+
+}  // namespace
+}  // namespace orv::test
