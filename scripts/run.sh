@@ -9,4 +9,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing the headless demo instead"
-exec "$game" --headless --demo "$@"
+exec "$game" --headless --frames 1800 "$@"
