@@ -48,13 +48,17 @@ struct GrowingBuffer {
   std::size_t position = 0;
 };
 
-GrowingBuffer& BufferOf(SDL_RWops* rw) { return *static_cast<GrowingBuffer*>(rw->hidden.unknown.data1); }
+GrowingBuffer& BufferOf(SDL_RWops* rw) {
+  return *static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
+}
 
-Sint64 BufferSize(SDL_RWops* rw) { return static_cast<Sint64>(BufferOf(rw).bytes->size()); }
+Sint64 BufferSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(BufferOf(rw).bytes->size());
+}
 
 Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   GrowingBuffer& buffer = BufferOf(rw);
-  Sint64 base = whence == RW_SEEK_SET ? 0
+  Sint64 base = whence == RW_SEEK_SET   ? 0
                 : whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer.position)
                                         : static_cast<Sint64>(buffer.bytes->size());
   if (base + offset < 0) return SDL_SetError("seek before start");
@@ -62,7 +66,9 @@ Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   return static_cast<Sint64>(buffer.position);
 }
 
-size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t BufferRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
 
 size_t BufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
   GrowingBuffer& buffer = BufferOf(rw);
@@ -91,7 +97,8 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
     Log::Warn() << "png: refused picture of " << width << " x " << height << " pixels";
     return std::nullopt;
   }
-  RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX))));
+  RWopsPtr rw(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX))));
   if (!rw) return std::nullopt;
   SurfacePtr loaded(IMG_LoadPNG_RW(rw.get()));
   if (!loaded) {

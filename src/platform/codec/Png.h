@@ -9,8 +9,8 @@
 
 namespace orv {
 
-// PNG files to and from RGBA pixel buffers. Decoding survives any bytes: what is not a readable PNG, or claims
-// more than kMaxPixels pixels, yields nothing and a log line.
+// PNG files to and from RGBA pixel buffers. Decoding survives any bytes: what is not a readable PNG, or
+// claims more than kMaxPixels pixels, yields nothing and a log line.
 class Png {
  public:
   static constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 8192;

@@ -6,7 +6,8 @@
 
 namespace orv {
 
-// A picture as plain pixels: rows from the top, four bytes per pixel in the order R, G, B, A (straight alpha).
+// A picture as plain pixels: rows from the top, four bytes per pixel in the order R, G, B, A (straight
+// alpha).
 struct RgbaImage {
   int width = 0;
   int height = 0;

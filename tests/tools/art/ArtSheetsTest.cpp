@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "ArtSource.h"
+#include "ContentSheets.h"
+#include "platform/codec/Png.h"
+
+namespace orv::art {
+namespace {
+
+const ArtSource& Sources() {
+  static const ArtSource source = ArtSource::LoadFolder(std::string(ORVELLO_CONTENT_DIR) + "/art");
+  return source;
+}
+
+const std::vector<PackSheet>& Sheets() {
+  static const std::vector<PackSheet> sheets = BuildContentSheets(Sources());
+  return sheets;
+}
+
+const SpriteSheet& SheetNamed(const std::string& name) {
+  for (const PackSheet& entry : Sheets()) {
+    if (entry.sheet.Name() == name) return entry.sheet;
+  }
+  throw std::runtime_error("no sheet " + name);
+}
+
+TEST(ArtSource, ReportsFaultyTextWithItsLine) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"grid g p\n  ab\n  abc\nend\n", "t.art:3: row of 3 cells, expected 2"},
+      {"palette p\n  a #12345\nend\n", "t.art:2: bad colour"},
+      {"palette p\n  a #123456\n", "no \"end\""},
+      {"palette p\nend\npalette p\nend\n", "t.art:3: \"p\" is defined twice"},
+      {"recipe r 8x8\n  star 1 2 3 4 body\nend\n", "t.art:2: unknown shape"},
+      {"recipe r 8x8\n  rect 1 2 three 4 body\nend\n", "t.art:2: not a number"},
+      {"recipe r 0x8\nend\n", "t.art:1: bad size"},
+      {"end\n", "t.art:1: \"end\" outside a block"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    ArtSource source;
+    try {
+      source.Parse(text, "t.art");
+      FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(ArtSource, GridNeedsEveryCharacterInItsPalette) {
+  ArtSource source;
+  source.Parse("palette p\n  a #ff0000\nend\ngrid g p mirror\n  a.\n  ab\nend\n", "t.art");
+  EXPECT_THROW(source.Grid("g"), std::runtime_error);
+  source.Parse("palette q\n  a #ff0000\n  b #0000ff\nend\n", "u.art");
+  const Canvas mirrored = source.Grid("g", "q");
+  ASSERT_EQ(mirrored.Width(), 4);
+  EXPECT_EQ(mirrored.Get(3, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(mirrored.Get(1, 0).a, 0);
+  EXPECT_EQ(mirrored.Get(2, 1), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(Canvas, QuarterTurnsMoveTheTopToTheRight) {
+  Canvas up(3, 3);
+  up.Set(1, 0, {255, 255, 255, 255});
+  EXPECT_EQ(up.Rotated(1).Get(2, 1).a, 255);
+  EXPECT_EQ(up.Rotated(2).Get(1, 2).a, 255);
+  EXPECT_EQ(up.Rotated(3).Get(0, 1).a, 255);
+  EXPECT_EQ(up.Rotated(4), up);
+}
+
+TEST(ArtSheets, AreDeterministic) {
+  const std::vector<PackSheet> again =
+      BuildContentSheets(ArtSource::LoadFolder(std::string(ORVELLO_CONTENT_DIR) + "/art"));
+  ASSERT_EQ(again.size(), Sheets().size());
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    const SpriteSheet::Packed first = Sheets()[i].sheet.Pack();
+    const SpriteSheet::Packed second = again[i].sheet.Pack();
+    EXPECT_EQ(Png::Encode(first.image), Png::Encode(second.image)) << again[i].sheet.Name();
+    EXPECT_EQ(first.atlas.dump(), second.atlas.dump()) << again[i].sheet.Name();
+  }
+}
+
+// Every atlas entry lies inside its image, overlaps no other, and holds exactly the sprite's pixels.
+TEST(ArtSheets, AtlasesDescribeTheirImages) {
+  for (const PackSheet& entry : Sheets()) {
+    SCOPED_TRACE(entry.sheet.Name());
+    const SpriteSheet::Packed packed = entry.sheet.Pack();
+    const std::optional<RgbaImage> decoded = Png::Decode(Png::Encode(packed.image));
+    ASSERT_TRUE(decoded.has_value());
+    const auto& sprites = packed.atlas.at("sprites");
+    ASSERT_EQ(sprites.size(), entry.sheet.Sprites().size());
+    std::vector<std::array<int, 4>> rects;
+    for (const SpriteSheet::Sprite& sprite : entry.sheet.Sprites()) {
+      const auto& rect = sprites.at(sprite.name);
+      const int x = rect.at("x"), y = rect.at("y"), w = rect.at("w"), h = rect.at("h");
+      ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= decoded->width && y + h <= decoded->height) << sprite.name;
+      for (const auto& [ox, oy, ow, oh] : rects) {
+        EXPECT_FALSE(x < ox + ow && ox < x + w && y < oy + oh && oy < y + h) << sprite.name << " overlaps";
+      }
+      rects.push_back({x, y, w, h});
+      for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+          const std::uint8_t* p = decoded->At(x + i, y + j);
+          ASSERT_EQ((Rgba{p[0], p[1], p[2], p[3]}), sprite.image.Get(i, j))
+              << sprite.name << " at " << i << "," << j;
+        }
+      }
+    }
+    for (const auto& [name, animation] : packed.atlas.at("animations").items()) {
+      for (const auto& frame : animation.at("frames")) EXPECT_TRUE(sprites.contains(frame)) << name;
+    }
+  }
+}
+
+TEST(ArtSheets, HoldEveryPictureTheGameNames) {
+  const SpriteSheet& tanks = SheetNamed("tanks");
+  for (const char* colour : {"player", "grey", "green", "red", "laser"}) {
+    for (int level = 1; level <= 4; ++level) {
+      for (const char* direction : {"up", "down", "right", "left"}) {
+        const std::string stem =
+            std::string("tank_") + colour + "_" + std::to_string(level) + "_" + direction;
+        EXPECT_TRUE(tanks.Has(stem + "_0") && tanks.Has(stem + "_1")) << stem;
+      }
+    }
+  }
+  const SpriteSheet& tiles = SheetNamed("tiles");
+  for (const char* tile :
+       {"tile_snow", "tile_forest", "tile_steel", "tile_water_0", "tile_brick_01", "tile_brick_02",
+        "tile_brick_03", "tile_brick_04", "tile_background", "tile_wall"}) {
+    EXPECT_TRUE(tiles.Has(tile)) << tile;
+  }
+  EXPECT_TRUE(SheetNamed("battle").Has("eagle_life") && SheetNamed("battle").Has("eagle_die"));
+}
+
+// The two track frames of a tank differ (the treads move) while its outline stays the same.
+TEST(ArtSheets, TrackFramesMoveOnlyTheTreads) {
+  const Canvas still = Sources().Recipe("tank_1", "tank_grey", 0);
+  const Canvas moved = Sources().Recipe("tank_1", "tank_grey", 1);
+  EXPECT_NE(still, moved);
+  for (int y = 0; y < still.Height(); ++y) {
+    for (int x = 0; x < still.Width(); ++x) EXPECT_EQ(still.Get(x, y).a, moved.Get(x, y).a);
+  }
+}
+
+}  // namespace
+}  // namespace orv::art

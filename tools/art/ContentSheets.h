@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ArtSource.h"
+#include "SpriteSheet.h"
+
+namespace orv::art {
+
+// One sheet of the game's art and the pack it travels in; it is staged as <pack>/sprites/<sheet name>.png.
+struct PackSheet {
+  std::string pack;
+  SpriteSheet sheet;
+};
+
+// Every sheet of the game, drawn from the sources. Throws std::runtime_error when a source is missing or
+// wrong.
+std::vector<PackSheet> BuildContentSheets(const ArtSource& source);
+
+// Sheet builders, one per subject (each in its own file).
+void AddTanks(SpriteSheet& sheet, const ArtSource& source);
+void AddTiles(SpriteSheet& sheet, const ArtSource& source);
+void AddHeadquarters(SpriteSheet& sheet, const ArtSource& source);
+void AddPickups(SpriteSheet& sheet, const ArtSource& source);
+void AddEffects(SpriteSheet& sheet, const ArtSource& source);
+void AddHud(SpriteSheet& sheet, const ArtSource& source);
+void AddInterface(SpriteSheet& sheet, const ArtSource& source);
+void AddMenu(SpriteSheet& sheet, const ArtSource& source);
+void AddEditor(SpriteSheet& sheet, const ArtSource& source);
+void AddBackgrounds(SpriteSheet& sheet, const ArtSource& source);
+
+}  // namespace orv::art

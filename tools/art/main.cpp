@@ -1,0 +1,53 @@
+// orvello_art: draws the game's sprite sheets from the sources under content/art and stages them for the
+// packs.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ArtSource.h"
+#include "ContactSheet.h"
+#include "ContentSheets.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws Orvello's sprite sheets (PNG + atlas JSON) from the art sources."};
+  std::string sourceDir;
+  std::string stageDir;
+  std::string contactDir;
+  std::vector<std::string> expected;
+  app.add_option("--source", sourceDir, "folder of the .art sources (content/art)")->required();
+  app.add_option("--stage", stageDir, "staging folder: sheets go to <stage>/<pack>/sprites/");
+  app.add_option("--contact", contactDir,
+                 "also write a labelled contact sheet of every sheet into this folder");
+  app.add_option("--expect", expected, "the build's list of sheets as pack/name; any difference is an error");
+  CLI11_PARSE(app, argc, argv);
+  if (stageDir.empty() && contactDir.empty()) {
+    std::fprintf(stderr, "orvello_art: nothing to do: give --stage and/or --contact\n");
+    return 2;
+  }
+  try {
+    const orv::art::ArtSource source = orv::art::ArtSource::LoadFolder(sourceDir);
+    const std::vector<orv::art::PackSheet> sheets = orv::art::BuildContentSheets(source);
+    if (!expected.empty()) {
+      std::vector<std::string> made;
+      for (const orv::art::PackSheet& entry : sheets) made.push_back(entry.pack + "/" + entry.sheet.Name());
+      if (made != expected) throw std::runtime_error("the build's sheet list differs from the sheets drawn");
+    }
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+      const orv::art::PackSheet& entry = sheets[i];
+      std::printf("art [%zu/%zu] %s/sprites/%s: %zu sprites, %zu animations\n", i + 1, sheets.size(),
+                  entry.pack.c_str(), entry.sheet.Name().c_str(), entry.sheet.Sprites().size(),
+                  entry.sheet.Animations().size());
+      if (!stageDir.empty()) entry.sheet.Write(std::filesystem::path(stageDir) / entry.pack / "sprites");
+      if (!contactDir.empty()) orv::art::WriteContactSheet(entry.sheet, contactDir);
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orvello_art: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
