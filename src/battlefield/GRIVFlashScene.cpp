@@ -1,0 +1,120 @@
+#include "battlefield/GRIVFlashScene.h"
+
+#include <map>
+
+#include "battlefield/ContentKeys.h"
+#include "battlefield/Encrypt.h"
+#include "battlefield/PackErrorScreen.h"
+#include "platform/content/ContentPacks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/files/AppFolders.h"
+
+namespace orv {
+
+void GRIVFlashScene::Awake() {
+  Encrypt::Initialize(ContentKeys::FileKey(), "");
+  if (!instance_) instance_ = this;
+}
+
+void GRIVFlashScene::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GRIVFlashScene::Start() { _OpenPacks(); }
+
+void GRIVFlashScene::Reset() {
+  ContentPacks::Clear();
+  sceneMenu_.clear();
+  scenePlay_.clear();
+  sceneConstruction_.clear();
+  classicPack_ = nullptr;
+  nicePack_ = nullptr;
+  packsOpen_ = false;
+  failures_.clear();
+}
+
+std::filesystem::path GRIVFlashScene::_CopyData(std::string_view filename, std::string_view ext) const {
+  const std::string file = Encrypt::EncryptName(ContentKeys::NameKey(), filename) + std::string(ext);
+  if (!copyFromPackage) return AppFolders::StreamingAssets() / file;
+
+  const std::filesystem::path local = AppFolders::PersistentData() / file;
+  Files::Delete(local);
+  const auto packaged = AppPackage::ReadAsset(file);
+  if (!packaged) {
+    Log::Warn() << "the app package holds no " << file << " (pack \"" << filename << "\")";
+    return local;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(local.parent_path(), error);
+  if (!Files::WriteAllBytes(local, *packaged, error)) {
+    Log::Warn() << "cannot copy pack \"" << filename << "\" to " << local.string() << ": " << error.message();
+  }
+  return local;
+}
+
+void GRIVFlashScene::_OpenPacks() {
+  Reset();
+  std::map<std::string_view, std::filesystem::path> files;
+  for (const auto pack : kCopyOrder) files[pack] = _CopyData(pack, kExtension);
+
+  std::map<std::string_view, const ContentPack*> opened;
+  for (const auto pack : kOpenOrder) {
+    const auto& file = files[pack];
+    auto fail = [&](std::string reason) { failures_.push_back({std::string(pack), file, std::move(reason)}); };
+    if (!Files::Exists(file)) {
+      fail("is missing");
+      continue;
+    }
+    auto bytes = Encrypt::DecryptFile(file);
+    if (!bytes) {
+      fail("cannot be read");
+      continue;
+    }
+    auto result = ContentPack::Open(*bytes);
+    if (!result.pack) {
+      fail("cannot be opened: " + result.error);
+      continue;
+    }
+    if (result.pack->name() != pack) {
+      fail("holds the pack \"" + result.pack->name() + "\" instead");
+      continue;
+    }
+    opened[pack] = &ContentPacks::Add(*std::move(result.pack));
+  }
+
+  auto firstScene = [&](std::string_view pack, std::string& scene) {
+    const auto it = opened.find(pack);
+    if (it == opened.end()) return;
+    if (it->second->scenePaths().empty()) {
+      failures_.push_back({std::string(pack), files[pack], "holds no scene"});
+      return;
+    }
+    scene = ContentPack::SceneNameOf(it->second->scenePaths().front());
+  };
+  firstScene(kPackPlay, scenePlay_);
+  firstScene(kPackMenu, sceneMenu_);
+  firstScene(kPackConstruction, sceneConstruction_);
+  classicPack_ = opened.contains(kPackClassic) ? opened[kPackClassic] : nullptr;
+  nicePack_ = opened.contains(kPackNice) ? opened[kPackNice] : nullptr;
+  packsOpen_ = failures_.empty();
+
+  if (packsOpen_) {
+    Log::Info() << "content packs open; scenes: menu \"" << sceneMenu_ << "\", battle \"" << scenePlay_
+                << "\", editor \"" << sceneConstruction_ << "\"";
+    return;
+  }
+  engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
+}
+
+std::optional<std::string> GRIVFlashScene::TextOf(const ContentPack* pack, std::string_view name) {
+  if (!pack) return std::nullopt;
+  const auto text = pack->ReadText(name);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string> GRIVFlashScene::GetDataClassicAB(std::string_view name) { return TextOf(classicPack_, name); }
+
+std::optional<std::string> GRIVFlashScene::GetDataNiceAB(std::string_view name) { return TextOf(nicePack_, name); }
+
+}  // namespace orv

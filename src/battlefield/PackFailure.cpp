@@ -1,0 +1,24 @@
+#include "battlefield/PackFailure.h"
+
+#include "battlefield/ContentKeys.h"
+
+namespace orv {
+
+std::vector<std::string> PackFailure::Explain(const std::vector<PackFailure>& failures) {
+  std::vector<std::string> lines;
+  lines.push_back(failures.size() == 1 ? "Orvello cannot start: a content pack is damaged or missing."
+                                       : "Orvello cannot start: some content packs are damaged or missing.");
+  for (const auto& failure : failures) {
+    lines.push_back("The content pack \"" + failure.pack + "\" (" + failure.file.string() + ") " + failure.reason +
+                    ".");
+  }
+  lines.push_back("To repair the install, install Orvello again, or, in a build tree, rebuild the packs with");
+  lines.push_back("    cmake --build --preset <preset> --target orvello_content");
+  if (ContentKeys::Overridden()) {
+    lines.push_back("ORVELLO_FILE_KEY or ORVELLO_NAME_KEY is set: the packs open only with the keys they were "
+                    "built with, so unset them or build the packs with the same keys.");
+  }
+  return lines;
+}
+
+}  // namespace orv
