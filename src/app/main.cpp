@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/SmokeScene.h"
+#include "battlefield/GRIVFlashScene.h"
+#include "battlefield/StartupScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -16,14 +18,17 @@ struct Options {
   long long frames = 0;
   unsigned seed = 1;
   std::string dataDir;
-  std::string scene = "Smoke";
+  std::string scene = std::string(orv::kStartupSceneName);
 };
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 int RunHeadless(orv::Engine& engine, long long frames) {
   long long ran = 0;
-  for (; (frames <= 0 || ran < frames) && !engine.quitRequested(); ++ran) engine.Frame(kHeadlessFrame);
+  // A start-up stopped by broken content packs ends a headless run: no one is there to read the error screen.
+  for (; (frames <= 0 || ran < frames) && !engine.quitRequested() && orv::GRIVFlashScene::Failures().empty(); ++ran) {
+    engine.Frame(kHeadlessFrame);
+  }
   std::printf("ran %lld frames, %.3f s of game time\n", ran, engine.time().time);
   return 0;
 }
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
 
   orv::Engine engine;
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
+  engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);
   if (!engine.scenes().Has(options.scene)) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
@@ -57,5 +63,7 @@ int main(int argc, char** argv) {
   }
   engine.scenes().LoadScene(options.scene);
   engine.Frame(0);
-  return RunHeadless(engine, options.frames);
+  const int status = RunHeadless(engine, options.frames);
+  // A start-up stopped by broken content packs fails the run.
+  return orv::GRIVFlashScene::Failures().empty() ? status : 1;
 }

@@ -12,8 +12,10 @@ std::vector<std::string> PackFailure::Explain(const std::vector<PackFailure>& fa
     lines.push_back("The content pack \"" + failure.pack + "\" (" + failure.file.string() + ") " + failure.reason +
                     ".");
   }
-  lines.push_back("To repair the install, install Orvello again, or, in a build tree, rebuild the packs with");
-  lines.push_back("    cmake --build --preset <preset> --target orvello_content");
+  // A build does not notice a damaged output, so the packs' folder goes first and the build remakes them all.
+  const auto folder = failures.front().file.parent_path().string();
+  lines.push_back("To repair the install, install Orvello again; in a build tree, remake the packs with");
+  lines.push_back("    rm -rf " + folder + " && cmake --build --preset <preset> --target orvello_content");
   if (ContentKeys::Overridden()) {
     lines.push_back("ORVELLO_FILE_KEY or ORVELLO_NAME_KEY is set: the packs open only with the keys they were "
                     "built with, so unset them or build the packs with the same keys.");
