@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "backend/JSONPromoteItem.h"
+
+namespace orv {
+
+// The backend client's configuration: fixed request values, and the device and app texts that the client
+// fills in when it starts (InitPhoneInfos). The local store's key scrambling reads BuildID, which is empty text
+// until then. One instance, made on first use and kept for the run.
+class WebConfig {
+ public:
+  static WebConfig& Instance();
+  // Forgets the instance; the next Instance() makes a new one, as a new run would (tests, tools).
+  static void DestroyInstance();
+
+  // The fixed values: backend address, version code, partner and version name. Runs when the instance is made.
+  void Initialize();
+  // The device and app fields, from the platform's device information.
+  void InitPhoneInfos();
+
+  int VersionGame() const { return _versionGame; }
+  int VersionCode() const { return _versionCode; }
+  const std::string& WsAPI() const { return _wsAPI; }
+  const std::string& Partner() const { return _partner; }
+  int Platform() const { return _platform; }
+  const std::string& BuildID() const { return _buildID; }
+  const std::string& DevideID() const { return _devideID; }
+  const std::string& Lang() const { return _currentLANGKey; }
+  const std::string& AppVersion() const { return _appVersion; }
+  const std::string& DeviceModel() const { return _deviceModel; }
+  const std::string& DeviceVersion() const { return _deviceVersion; }
+  const std::string& DeviceInfo() const { return _deviceInfo; }
+  const std::string& VersionName() const { return _versionName; }
+
+  // The promoted games by name, filled by the backend client.
+  std::map<std::string, JSONPromoteItem> PromoteDic;
+
+ private:
+  WebConfig() = default;
+
+  std::string _wsAPI;
+  std::string _partner;
+  int _versionCode = 0;
+  int _versionGame = 1;
+  int _platform = 0;
+  std::string _currentLANGKey = "vi";
+  std::string _versionName;
+  std::string _buildID;
+  std::string _appVersion;
+  std::string _devideID;
+  std::string _deviceModel;
+  std::string _deviceVersion;
+  std::string _deviceInfo;
+};
+
+}  // namespace orv

@@ -1,0 +1,341 @@
+#include "platform/storage/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include "platform/core/Log.h"
+
+namespace orv {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using ValueMap = std::map<std::string, Value, std::less<>>;
+
+constexpr int kBusyTimeoutMs = 5000;
+
+struct DatabaseCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The outcome of one SQLite call: its result code and message.
+struct Failure {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+Failure FailureOf(sqlite3* db, int code) { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+
+std::optional<Failure> Execute(sqlite3* db, const char* sql) {
+  const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailureOf(db, code);
+  return std::nullopt;
+}
+
+std::optional<Failure> Prepare(sqlite3* db, const char* sql, Statement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  statement.reset(raw);
+  if (code != SQLITE_OK) return FailureOf(db, code);
+  return std::nullopt;
+}
+
+// Runs a query whose single row holds one text, as the journal mode and integrity pragmas answer.
+std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text) {
+  Statement statement;
+  if (auto failure = Prepare(db, sql, statement)) return failure;
+  const int code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) return FailureOf(db, code == SQLITE_DONE ? SQLITE_CORRUPT : code);
+  const auto* chars = sqlite3_column_text(statement.get(), 0);
+  text = chars ? reinterpret_cast<const char*>(chars) : "";
+  return std::nullopt;
+}
+
+std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
+  Statement statement;
+  if (auto failure = Prepare(db, "SELECT key, value FROM settings", statement)) return failure;
+  int code;
+  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    switch (sqlite3_column_type(statement.get(), 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(statement.get(), 1);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+          Log::Warn() << "settings: ignoring \"" << key << "\": integer " << number << " out of range";
+          continue;
+        }
+        values.insert_or_assign(std::move(key), static_cast<int>(number));
+        break;
+      }
+      case SQLITE_FLOAT:
+        values.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(statement.get(), 1)));
+        break;
+      case SQLITE_TEXT: {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+        const int size = sqlite3_column_bytes(statement.get(), 1);
+        values.insert_or_assign(std::move(key), std::string(chars, static_cast<std::size_t>(size)));
+        break;
+      }
+      default:
+        Log::Warn() << "settings: ignoring \"" << key << "\": not an integer, float or text";
+        break;
+    }
+  }
+  if (code != SQLITE_DONE) return FailureOf(db, code);
+  return std::nullopt;
+}
+
+// Floats are the same only bit for bit: any difference counts.
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* x = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+bool IsUnreadableFile(const Failure& failure) {
+  const int primary = failure.code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  return std::filesystem::path(file.string() + suffix);
+}
+
+// Moves the file and its journal files aside, so that a new store can take its place and the old bytes stay
+// for whoever wants to look at them. Returns the new name of the file.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+  const std::string stamp = ".unreadable-" + TimeStamp();
+  std::filesystem::path target = WithSuffix(file, stamp);
+  for (int n = 2; std::filesystem::exists(target); ++n) target = WithSuffix(file, stamp + "-" + std::to_string(n));
+  std::error_code error;
+  for (const char* journal : {"", "-wal", "-shm"}) {
+    const auto from = WithSuffix(file, journal);
+    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, WithSuffix(target, journal), error);
+  }
+  return target;
+}
+
+}  // namespace
+
+struct SqliteSettingsStore::Impl {
+  std::filesystem::path file;
+  Access access = Access::ReadWrite;
+  Database db;
+  ValueMap values;
+  std::set<std::string, std::less<>> changed;
+  Statement upsert;
+  Statement remove;
+
+  // Opens the file and reads every value; on failure leaves no database open.
+  std::optional<Failure> OpenFile() {
+    sqlite3* raw = nullptr;
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    db.reset(raw);
+    std::optional<Failure> failure;
+    if (code != SQLITE_OK) {
+      failure = FailureOf(raw, code);
+    } else {
+      sqlite3_extended_result_codes(raw, 1);
+      sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+      failure = access == Access::ReadOnly ? Read() : PrepareForWriting();
+    }
+    if (failure) {
+      db.reset();
+      values.clear();
+    }
+    return failure;
+  }
+
+  std::optional<Failure> PrepareForWriting() {
+    std::string mode;
+    if (auto failure = QueryText(db.get(), "PRAGMA journal_mode=WAL", mode)) return failure;
+    if (auto failure = Execute(db.get(), "PRAGMA synchronous=FULL")) return failure;
+    if (auto failure = Execute(db.get(),
+                               "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
+      return failure;
+    if (auto failure = Read()) return failure;
+    if (auto failure = Prepare(db.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert))
+      return failure;
+    return Prepare(db.get(), "DELETE FROM settings WHERE key = ?1", remove);
+  }
+
+  std::optional<Failure> Read() {
+    std::string check;
+    if (auto failure = QueryText(db.get(), "PRAGMA quick_check", check)) return failure;
+    if (check != "ok") return Failure{SQLITE_CORRUPT, check};
+    std::string tables;
+    if (auto failure = QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", tables))
+      return failure;
+    // A file made by SQLite but never given the table (an empty file, read only) holds no values.
+    if (tables == "0") return std::nullopt;
+    return LoadValues(db.get(), values);
+  }
+
+  // Writing the value a key already holds changes nothing, so it is not written again at the next save.
+  void Assign(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && SameValue(found->second, value)) return;
+    if (found != values.end()) found->second = std::move(value);
+    else values.emplace(std::string(key), std::move(value));
+    MarkChanged(key);
+  }
+
+  void MarkChanged(std::string_view key) {
+    if (!changed.contains(key)) changed.emplace(key);
+  }
+
+  std::optional<Failure> Write(const std::string& key) {
+    const auto found = values.find(key);
+    sqlite3_stmt* statement = found == values.end() ? remove.get() : upsert.get();
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (found != values.end()) {
+      std::visit(
+          [statement](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>) {
+              sqlite3_bind_int(statement, 2, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+              sqlite3_bind_double(statement, 2, value);
+            } else {
+              sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            }
+          },
+          found->second);
+    }
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) return FailureOf(db.get(), code);
+    return std::nullopt;
+  }
+
+  template <class T>
+  const T* Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+};
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file, Access access) {
+  auto impl = std::make_unique<Impl>();
+  impl->file = file;
+  impl->access = access;
+  std::error_code error;
+  if (access == Access::ReadOnly) {
+    if (std::filesystem::exists(file, error)) {
+      if (auto failure = impl->OpenFile()) {
+        Log::Warn() << "settings: cannot read " << file << " (" << failure->message << "): reading defaults";
+      }
+    }
+    return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(impl)));
+  }
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  auto failure = impl->OpenFile();
+  if (failure && IsUnreadableFile(*failure)) {
+    const auto aside = MoveAside(file);
+    Log::Warn() << "settings: " << file << " is not a readable settings store (" << failure->message
+                << "): moved aside to " << aside << ", starting with defaults";
+    failure = impl->OpenFile();
+  }
+  if (failure) {
+    Log::Error() << "settings: cannot use " << file << " (" << failure->message
+                 << "): settings are kept in memory only and will not be saved";
+  }
+  return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(impl)));
+}
+
+SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+bool SqliteSettingsStore::HasKey(std::string_view key) const { return impl_->values.contains(key); }
+
+int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const int* value = impl_->Find<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* value = impl_->Find<float>(key);
+  return value ? *value : defaultValue;
+}
+
+std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* value = impl_->Find<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+void SqliteSettingsStore::SetInt(std::string_view key, int value) { impl_->Assign(key, value); }
+
+void SqliteSettingsStore::SetFloat(std::string_view key, float value) { impl_->Assign(key, value); }
+
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+  impl_->Assign(key, std::string(value));
+}
+
+bool SqliteSettingsStore::DeleteKey(std::string_view key) {
+  const auto found = impl_->values.find(key);
+  if (found == impl_->values.end()) return false;
+  impl_->values.erase(found);
+  impl_->MarkChanged(key);
+  return true;
+}
+
+bool SqliteSettingsStore::Save() {
+  if (impl_->changed.empty()) return true;
+  if (!impl_->db || impl_->access == Access::ReadOnly) return false;
+  sqlite3* db = impl_->db.get();
+  std::optional<Failure> failure = Execute(db, "BEGIN IMMEDIATE");
+  for (auto key = impl_->changed.begin(); !failure && key != impl_->changed.end(); ++key) failure = impl_->Write(*key);
+  if (!failure) failure = Execute(db, "COMMIT");
+  if (failure) {
+    Execute(db, "ROLLBACK");
+    Log::Error() << "settings: saving " << impl_->file << " failed (" << failure->message
+                 << "); the changes stay pending";
+    return false;
+  }
+  impl_->changed.clear();
+  return true;
+}
+
+std::vector<std::string> SqliteSettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->values.size());
+  for (const auto& [key, value] : impl_->values) keys.push_back(key);
+  return keys;
+}
+
+const std::filesystem::path& SqliteSettingsStore::file() const { return impl_->file; }
+
+bool SqliteSettingsStore::persistent() const { return impl_->db != nullptr; }
+
+}  // namespace orv
