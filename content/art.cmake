@@ -3,7 +3,8 @@
 if(NOT DEFINED ORVELLO_STAGE_DIR)
   set(ORVELLO_STAGE_DIR "${CMAKE_BINARY_DIR}/content-stage")
 endif()
-set(art_sheets duplicate/tanks duplicate/tiles gameplay/battle)
+set(art_sheets duplicate/tanks duplicate/tiles duplicate/ui duplicate/backgrounds gameplay/battle gameplay/hud
+               gamemenu/menu construction/editor)
 file(GLOB art_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/art/*.art")
 set(art_outputs "")
 foreach(sheet IN LISTS art_sheets)

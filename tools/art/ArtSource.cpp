@@ -152,8 +152,15 @@ void ArtSource::Parse(const std::string& text, const std::string& origin) {
         if (palettes_.count(name) || grids_.count(name) || recipes_.count(name)) {
           Fail(where(), "\"" + name + "\" is defined twice");
         }
-        if (words[0] == "palette" && words.size() == 2) {
-          palettes_[name];
+        if (words[0] == "palette" && (words.size() == 2 || (words.size() == 4 && words[2] == "from"))) {
+          if (words.size() == 4) {
+            auto base = palettes_.find(words[3]);
+            if (base == palettes_.end()) Fail(where(), "no palette \"" + words[3] + "\" to start from");
+            const Palette copy = base->second;
+            palettes_[name] = copy;
+          } else {
+            palettes_[name];
+          }
           block = Block::Palette;
         } else if (words[0] == "grid" && (words.size() == 3 || (words.size() == 4 && words[3] == "mirror"))) {
           grids_[name] = GridSource{words[2], words.size() == 4, {}, where()};

@@ -20,6 +20,7 @@ using Palette = std::map<std::string, std::vector<Rgba>, std::less<>>;
 //     k    #14141c                      ...kyyyy                       rect 9 9 22 26 body
 //   end                               end                              disc 15.5 18 5.5 turret
 //                                                                    end
+// "palette NAME from BASE" starts as a copy of BASE and changes the colours it lists.
 // A grid row holds one character per pixel, "." for transparent; "mirror" rows hold the left half only and
 // are completed by their mirror image. Recipe shapes are drawn in order, each with a dark edge, a lit
 // top-left and a shaded bottom-right ("flat" leaves the inside plain); "track" shapes draw treads that move

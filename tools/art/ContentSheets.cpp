@@ -18,6 +18,8 @@ PackSheet Sheet(const char* pack, const char* name, float pixelsPerUnit, const A
 
 void AddBattle(SpriteSheet& sheet, const ArtSource& source) {
   AddHeadquarters(sheet, source);
+  AddPickups(sheet, source);
+  AddEffects(sheet, source);
 }
 
 }  // namespace
@@ -26,7 +28,12 @@ std::vector<PackSheet> BuildContentSheets(const ArtSource& source) {
   std::vector<PackSheet> sheets;
   sheets.push_back(Sheet("duplicate", "tanks", kFieldPixelsPerUnit, source, AddTanks));
   sheets.push_back(Sheet("duplicate", "tiles", kFieldPixelsPerUnit, source, AddTiles));
+  sheets.push_back(Sheet("duplicate", "ui", kUiPixelsPerUnit, source, AddInterface));
+  sheets.push_back(Sheet("duplicate", "backgrounds", kFieldPixelsPerUnit, source, AddBackgrounds));
   sheets.push_back(Sheet("gameplay", "battle", kFieldPixelsPerUnit, source, AddBattle));
+  sheets.push_back(Sheet("gameplay", "hud", kUiPixelsPerUnit, source, AddHud));
+  sheets.push_back(Sheet("gamemenu", "menu", kUiPixelsPerUnit, source, AddMenu));
+  sheets.push_back(Sheet("construction", "editor", kUiPixelsPerUnit, source, AddEditor));
   return sheets;
 }
 

@@ -18,6 +18,13 @@ struct PackSheet {
 // wrong.
 std::vector<PackSheet> BuildContentSheets(const ArtSource& source);
 
+struct BoxStyle;
+
+// An icon grid outlined in the interface's dark colour and enlarged `scale` times.
+Canvas Icon(const ArtSource& source, const std::string& grid, const std::string& palette, int scale);
+// The box style of an interface colour role (face, light rim, lip).
+BoxStyle BoxStyleOf(const ArtSource& source, const std::string& role, int radius, int lip);
+
 // Sheet builders, one per subject (each in its own file).
 void AddTanks(SpriteSheet& sheet, const ArtSource& source);
 void AddTiles(SpriteSheet& sheet, const ArtSource& source);

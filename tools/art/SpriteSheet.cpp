@@ -71,8 +71,10 @@ void SpriteSheet::AddAnimation(const std::string& name, std::vector<std::string>
   animations_.push_back({name, std::move(frames), fps, loop});
 }
 
-bool SpriteSheet::Has(const std::string& name) const {
-  return std::any_of(sprites_.begin(), sprites_.end(), [&](const Sprite& s) { return s.name == name; });
+const SpriteSheet::Sprite* SpriteSheet::Find(const std::string& name) const {
+  auto found =
+      std::find_if(sprites_.begin(), sprites_.end(), [&](const Sprite& s) { return s.name == name; });
+  return found == sprites_.end() ? nullptr : &*found;
 }
 
 SpriteSheet::Packed SpriteSheet::Pack() const {

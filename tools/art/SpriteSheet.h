@@ -53,7 +53,8 @@ class SpriteSheet {
   void Add(const std::string& name, Canvas image, float pivotX, float pivotY);
   // Every frame must already be a sprite of this sheet.
   void AddAnimation(const std::string& name, std::vector<std::string> frames, float fps, bool loop);
-  bool Has(const std::string& name) const;
+  bool Has(const std::string& name) const { return Find(name) != nullptr; }
+  const Sprite* Find(const std::string& name) const;
 
   const std::vector<Sprite>& Sprites() const { return sprites_; }
   const std::vector<Animation>& Animations() const { return animations_; }

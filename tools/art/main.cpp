@@ -12,6 +12,7 @@
 #include "ArtSource.h"
 #include "ContactSheet.h"
 #include "ContentSheets.h"
+#include "Preview.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws Orvello's sprite sheets (PNG + atlas JSON) from the art sources."};
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   app.add_option("--source", sourceDir, "folder of the .art sources (content/art)")->required();
   app.add_option("--stage", stageDir, "staging folder: sheets go to <stage>/<pack>/sprites/");
   app.add_option("--contact", contactDir,
-                 "also write a labelled contact sheet of every sheet into this folder");
+                 "also write a labelled contact sheet of every sheet, and battle previews, into this folder");
   app.add_option("--expect", expected, "the build's list of sheets as pack/name; any difference is an error");
   CLI11_PARSE(app, argc, argv);
   if (stageDir.empty() && contactDir.empty()) {
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
                   entry.sheet.Animations().size());
       if (!stageDir.empty()) entry.sheet.Write(std::filesystem::path(stageDir) / entry.pack / "sprites");
       if (!contactDir.empty()) orv::art::WriteContactSheet(entry.sheet, contactDir);
+    }
+    if (!contactDir.empty()) {
+      orv::art::WriteBattlePreviews(sheets, contactDir);
+      std::printf("art: contact sheets and battle previews in %s\n", contactDir.c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orvello_art: %s\n", error.what());

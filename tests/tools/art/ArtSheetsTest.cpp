@@ -127,13 +127,46 @@ TEST(ArtSheets, HoldEveryPictureTheGameNames) {
       }
     }
   }
-  const SpriteSheet& tiles = SheetNamed("tiles");
-  for (const char* tile :
+  const std::vector<std::pair<std::string, std::vector<std::string>>> named = {
+      {"tiles",
        {"tile_snow", "tile_forest", "tile_steel", "tile_water_0", "tile_brick_01", "tile_brick_02",
-        "tile_brick_03", "tile_brick_04", "tile_background", "tile_wall"}) {
-    EXPECT_TRUE(tiles.Has(tile)) << tile;
+        "tile_brick_03", "tile_brick_04", "tile_background", "tile_wall"}},
+      {"battle",
+       {"eagle_life", "eagle_die", "item_bomb", "item_clock", "item_gun", "item_shield", "item_shovel",
+        "item_star", "item_tank", "item_ship", "gold_50", "gold_100", "gold_200", "bullet", "bullet_laser"}},
+      {"hud", {"joystick_base", "joystick_knob", "button_fire", "button_item", "button_pause"}},
+      {"ui", {"icon_star",      "icon_star_empty", "icon_lock",     "icon_lock_open", "icon_gold",
+              "icon_life",      "icon_pause",      "icon_sound_on", "icon_sound_off", "icon_music_on",
+              "icon_music_off", "icon_back",       "icon_next",     "icon_replay",    "icon_play",
+              "icon_shovel",    "icon_shield",     "icon_helper",   "panel",          "button_green"}},
+      {"menu", {"logo", "chains"}},
+      {"editor", {"icon_eraser", "icon_clear", "icon_save", "icon_plus"}},
+      {"backgrounds", {"bg_default", "bg_grass", "bg_brow", "bg_purple"}},
+  };
+  for (const auto& [sheet, names] : named) {
+    for (const std::string& name : names) EXPECT_TRUE(SheetNamed(sheet).Has(name)) << sheet << ": " << name;
   }
-  EXPECT_TRUE(SheetNamed("battle").Has("eagle_life") && SheetNamed("battle").Has("eagle_die"));
+  const std::vector<std::string> animations = {"tile_water",  "explosion_big", "explosion_small",
+                                               "spawn_flash", "shield",        "boat"};
+  for (const std::string& animation : animations) {
+    bool found = false;
+    for (const PackSheet& entry : Sheets()) {
+      for (const auto& known : entry.sheet.Animations()) found = found || known.name == animation;
+    }
+    EXPECT_TRUE(found) << animation;
+  }
+}
+
+// Nine-slice borders leave a middle to stretch.
+TEST(ArtSheets, NineSliceBordersFitTheirSprites) {
+  for (const PackSheet& entry : Sheets()) {
+    for (const SpriteSheet::Sprite& sprite : entry.sheet.Sprites()) {
+      if (!sprite.options.border) continue;
+      const auto [left, bottom, right, top] = *sprite.options.border;
+      EXPECT_LT(left + right, sprite.image.Width()) << sprite.name;
+      EXPECT_LT(bottom + top, sprite.image.Height()) << sprite.name;
+    }
+  }
 }
 
 // The two track frames of a tank differ (the treads move) while its outline stays the same.
