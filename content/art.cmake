@@ -1,8 +1,5 @@
 # Sprite sheets drawn by tools/art from the sources in content/art, staged as <pack>/sprites/<sheet>.png with
 # <sheet>.atlas.json. The list names every sheet the tool makes; the tool checks it against its own.
-if(NOT DEFINED ORVELLO_STAGE_DIR)
-  set(ORVELLO_STAGE_DIR "${CMAKE_BINARY_DIR}/content-stage")
-endif()
 set(art_sheets duplicate/tanks duplicate/tiles duplicate/ui duplicate/backgrounds gameplay/battle gameplay/hud
                gamemenu/menu construction/editor)
 file(GLOB art_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/art/*.art")
@@ -18,7 +15,6 @@ add_custom_command(
   COMMENT "Drawing the sprite sheets"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY ORVELLO_STAGED_FILES ${art_outputs})
-add_custom_target(orvello_art_content ALL DEPENDS ${art_outputs})
 
 # Labelled contact sheets of every sprite and animation frame, for looking at the art: build/<preset>/art-contact.
 add_custom_target(art_contact_sheets

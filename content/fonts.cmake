@@ -1,7 +1,4 @@
 # The two DejaVu fonts of the text layer (Debian package fonts-dejavu-core), staged into the shared pack.
-if(NOT DEFINED ORVELLO_STAGE_DIR)
-  set(ORVELLO_STAGE_DIR "${CMAKE_BINARY_DIR}/content-stage")
-endif()
 set(font_outputs "")
 foreach(font DejaVuSans DejaVuSans-Bold)
   find_file(ORVELLO_FONT_${font} "${font}.ttf" PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
@@ -15,4 +12,3 @@ foreach(font DejaVuSans DejaVuSans-Bold)
   list(APPEND font_outputs "${staged}")
 endforeach()
 set_property(GLOBAL APPEND PROPERTY ORVELLO_STAGED_FILES ${font_outputs})
-add_custom_target(orvello_font_content ALL DEPENDS ${font_outputs})

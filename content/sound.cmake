@@ -1,8 +1,5 @@
 # Effects and music loops synthesised by tools/sound from the recipes in content/sound, staged into the shared
 # pack as sounds/<effect>.wav and music/<piece>.wav (the sound service outlives every scene).
-if(NOT DEFINED ORVELLO_STAGE_DIR)
-  set(ORVELLO_STAGE_DIR "${CMAKE_BINARY_DIR}/content-stage")
-endif()
 set(sound_files
   sounds/button sounds/start_game sounds/game_over sounds/give_item sounds/fire_tank_3_4
   sounds/effect_tank_normal sounds/effect_tank_item sounds/effect_fire_bullet sounds/engine_noise_tank
@@ -20,4 +17,3 @@ add_custom_command(
   COMMENT "Synthesising the sound effects and music loops"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY ORVELLO_STAGED_FILES ${sound_outputs})
-add_custom_target(orvello_sound_content ALL DEPENDS ${sound_outputs})
