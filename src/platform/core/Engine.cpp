@@ -96,6 +96,14 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
   return found;
 }
 
+void Engine::NotifyTransformChanged(GameObject& object) {
+  for (auto& system : systems_) system->TransformChanged(object);
+}
+
+void Engine::NotifyLayerChanged(GameObject& object) {
+  for (auto& system : systems_) system->LayerChanged(object);
+}
+
 // --- lifecycle
 
 Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }

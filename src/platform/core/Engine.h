@@ -113,6 +113,7 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
   friend class SceneManager;
 
   struct FrameList {
@@ -132,6 +133,8 @@ class Engine {
   void DestroyNow(GameObject& object);
   void DestroyAllExceptKept();
   void Unlink(GameObject& object);
+  void NotifyTransformChanged(GameObject& object);
+  void NotifyLayerChanged(GameObject& object);
 
   Time time_;
   RoutineScheduler routines_{time_};

@@ -3,6 +3,7 @@
 namespace orv {
 
 class Engine;
+class GameObject;
 
 // A service the frame loop drives at fixed points (input, physics, rendering). Added with Engine::AddSystem.
 class EngineSystem {
@@ -14,6 +15,11 @@ class EngineSystem {
   virtual void FixedStep(Engine& /*engine*/, float /*deltaTime*/) {}
   // After LateUpdate.
   virtual void Render(Engine& /*engine*/) {}
+  // A watched transform (Transform::Watch) changed, by itself or through an ancestor. Systems that mirror
+  // transforms (physics) learn of code-made moves this way instead of polling every object.
+  virtual void TransformChanged(GameObject& /*object*/) {}
+  // An object's layer changed.
+  virtual void LayerChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace orv

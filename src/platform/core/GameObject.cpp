@@ -11,7 +11,12 @@ GameObject::GameObject(Engine& engine, std::string name, std::uint64_t serial)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == layer_) return;
+  layer_ = clamped;
+  engine_.NotifyLayerChanged(*this);
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

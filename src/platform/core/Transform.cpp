@@ -3,14 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace orv {
 
-namespace {
-
-// Sine and cosine that are exact at multiples of 90 degrees, where the battlefield's objects always sit.
-void SinCos(float degrees, float& s, float& c) {
+// Exact at multiples of 90 degrees, where the battlefield's objects always sit.
+void Transform::SinCosDegrees(float degrees, float& s, float& c) {
   const float quarter = degrees / 90.0f;
   if (quarter == std::floor(quarter)) {
     static constexpr float kSin[4] = {0, 1, 0, -1};
@@ -25,8 +24,6 @@ void SinCos(float degrees, float& s, float& c) {
   c = std::cos(radians);
 }
 
-}  // namespace
-
 float Transform::NormalizeDegrees(float degrees) {
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
@@ -40,6 +37,7 @@ const Transform* Transform::ParentTransform() const {
 
 void Transform::MarkChanged() {
   ++version_;
+  if (watchers_ > 0) owner_.engine().NotifyTransformChanged(owner_);
   for (GameObject* child : owner_.children()) child->transform().MarkChanged();
 }
 
@@ -61,7 +59,7 @@ void Transform::SetLocalScale(Vec3 s) {
 Vec3 Transform::TransformPoint(Vec3 local) const {
   float s;
   float c;
-  SinCos(localEulerZ_, s, c);
+  SinCosDegrees(localEulerZ_, s, c);
   const float x = local.x * localScale_.x;
   const float y = local.y * localScale_.y;
   const Vec3 inParent{localPosition_.x + x * c - y * s, localPosition_.y + x * s + y * c,
@@ -75,7 +73,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 p = (parent ? parent->InverseTransformPoint(world) : world) - localPosition_;
   float s;
   float c;
-  SinCos(localEulerZ_, s, c);
+  SinCosDegrees(localEulerZ_, s, c);
   const float x = p.x * c + p.y * s;
   const float y = -p.x * s + p.y * c;
   return {localScale_.x != 0 ? x / localScale_.x : 0, localScale_.y != 0 ? y / localScale_.y : 0,

@@ -37,10 +37,16 @@ class Transform {
 
   // Changes whenever this transform or an ancestor's changes; systems compare it to see code-made moves.
   std::uint64_t version() const { return version_; }
+  // While watched, every change is reported to the engine's systems (EngineSystem::TransformChanged).
+  // Watches are counted: each Watch is undone by one Unwatch.
+  void Watch() { ++watchers_; }
+  void Unwatch() { --watchers_; }
 
   GameObject& gameObject() const { return owner_; }
 
   static float NormalizeDegrees(float degrees);
+  // Sine and cosine of an angle in degrees, exact at multiples of 90 degrees.
+  static void SinCosDegrees(float degrees, float& s, float& c);
 
  private:
   friend class GameObject;
@@ -52,6 +58,7 @@ class Transform {
   float localEulerZ_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t version_ = 0;
+  int watchers_ = 0;
 };
 
 }  // namespace orv
