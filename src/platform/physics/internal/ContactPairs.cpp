@@ -1,0 +1,178 @@
+#include "platform/physics/internal/ContactPairs.h"
+
+#include <functional>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/internal/State.h"
+#include "platform/physics/internal/Units.h"
+
+namespace orv::detail {
+
+namespace {
+
+Collider2D& OwnerOf(b2Fixture& fixture) {
+  return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer)->owner;
+}
+
+// Colliders on moving bodies hear of a contact first (a bullet before the brick it strikes), then the older one.
+bool HearsFirst(const Collider2D& a, const Collider2D& b) {
+  const auto moving = [](const Collider2D& c) {
+    const Rigidbody2D* body = c.attachedRigidbody();
+    return body && body->bodyType() != RigidbodyType2D::Static;
+  };
+  if (moving(a) != moving(b)) return moving(a);
+  return a.gameObject().serial() <= b.gameObject().serial();
+}
+
+}  // namespace
+
+bool ContactPairs::Alive(const Collider2D& collider) {
+  return collider.state_->world != nullptr && !collider.gameObject().destroyPending();
+}
+
+void ContactPairs::ForEachReceiver(Collider2D& self, const std::function<void(Component&)>& call) {
+  GameObject* targets[2] = {&self.gameObject(), nullptr};
+  if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0]) {
+    targets[1] = &body->gameObject();
+  }
+  for (GameObject* target : targets) {
+    if (!target) continue;
+    for (Component* component : target->GetComponents<Component>()) {
+      if (!Alive(self)) return;
+      call(*component);
+    }
+  }
+}
+
+std::size_t ContactPairs::KeyHash::operator()(const Key& k) const {
+  const std::size_t a = std::hash<const void*>()(k.a);
+  const std::size_t b = std::hash<const void*>()(k.b);
+  return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2)) ^ static_cast<std::size_t>(k.trigger);
+}
+
+bool ContactPairs::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return layers_.Collides(OwnerOf(*a).layer(), OwnerOf(*b).layer());
+}
+
+ContactPairs::Key ContactPairs::KeyOf(b2Contact& contact, bool& fixtureAIsA) {
+  Collider2D* first = &OwnerOf(*contact.GetFixtureA());
+  Collider2D* second = &OwnerOf(*contact.GetFixtureB());
+  const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  fixtureAIsA = std::less<Collider2D*>()(first, second);
+  return fixtureAIsA ? Key{first, second, trigger} : Key{second, first, trigger};
+}
+
+void ContactPairs::BeginContact(b2Contact* contact) {
+  bool fixtureAIsA = true;
+  const Key key = KeyOf(*contact, fixtureAIsA);
+  auto [it, inserted] = pairs_.try_emplace(key);
+  if (inserted) {
+    ++key.a->state_->pairs;
+    ++key.b->state_->pairs;
+  }
+  Pair& pair = it->second;
+  if (pair.touching++ > 0) return;
+  if (!key.trigger) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const float toA = fixtureAIsA ? 1.0f : -1.0f;  // Box2D's normal points from its fixture A to B
+    const Vec2 normal{manifold.normal.x * toA, manifold.normal.y * toA};
+    pair.contactCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < pair.contactCount; ++i) pair.contacts[i] = {FromB2(manifold.points[i]), normal};
+    const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
+    pair.relativeVelocity = FromB2(fixtureAIsA ? vb - va : va - vb);
+  }
+  Queue(key, pair);
+}
+
+void ContactPairs::EndContact(b2Contact* contact) {
+  bool fixtureAIsA = true;
+  const Key key = KeyOf(*contact, fixtureAIsA);
+  auto it = pairs_.find(key);
+  if (it == pairs_.end() || --it->second.touching > 0) return;
+  if (leaving_ && (key.a == leaving_ || key.b == leaving_)) {
+    Erase(it);
+  } else {
+    Queue(key, it->second);
+  }
+}
+
+void ContactPairs::EndLeaving(Collider2D& collider) {
+  leaving_ = nullptr;
+  for (auto it = pairs_.begin(); collider.state_->pairs > 0 && it != pairs_.end();) {
+    it = it->first.a == &collider || it->first.b == &collider ? Erase(it) : std::next(it);
+  }
+}
+
+void ContactPairs::Queue(const Key& key, Pair& pair) {
+  if (pair.queued) return;
+  pair.queued = true;
+  queue_.push_back(key);
+}
+
+ContactPairs::Map::iterator ContactPairs::Erase(Map::iterator it) {
+  --it->first.a->state_->pairs;
+  --it->first.b->state_->pairs;
+  return pairs_.erase(it);
+}
+
+void ContactPairs::Dispatch() {
+  // Changes made by the handlers themselves wait for the next dispatch, after the next step.
+  std::swap(delivering_, queue_);
+  for (const Key& key : delivering_) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) continue;
+    it->second.queued = false;
+    Deliver(key);
+  }
+  delivering_.clear();
+}
+
+void ContactPairs::Deliver(const Key& key) {
+  Collider2D* order[2] = {key.a, key.b};
+  if (!HearsFirst(*key.a, *key.b)) std::swap(order[0], order[1]);
+  for (int i = 0; i < 2; ++i) {
+    auto it = pairs_.find(key);  // a handler may have ended the pair
+    if (it == pairs_.end()) return;
+    Pair& pair = it->second;
+    Collider2D& self = *order[i];
+    Collider2D& other = *order[1 - i];
+    bool& entered = &self == key.a ? pair.enteredA : pair.enteredB;
+    if (!Alive(self)) continue;
+    if (pair.touching > 0 && !entered && Alive(other)) {
+      entered = true;
+      Send(key, Pair(pair), true, self, other);
+    } else if (pair.touching == 0 && entered) {
+      entered = false;
+      Send(key, Pair(pair), false, self, other);
+    }
+  }
+  auto it = pairs_.find(key);
+  if (it != pairs_.end()) {
+    const Pair& pair = it->second;
+    if (pair.touching == 0 && !pair.enteredA && !pair.enteredB && !pair.queued) Erase(it);
+  }
+}
+
+void ContactPairs::Send(const Key& key, const Pair& pair, bool enter, Collider2D& self, Collider2D& other) {
+  if (key.trigger) {
+    ForEachReceiver(self, [&](Component& c) { enter ? c.OnTriggerEnter2D(other) : c.OnTriggerExit2D(other); });
+    return;
+  }
+  // Stored as seen from a; b sees the other way round.
+  const float sign = &self == key.a ? 1.0f : -1.0f;
+  std::array<ContactPoint2D, 2> contacts{};
+  const int count = enter ? pair.contactCount : 0;
+  for (int i = 0; i < count; ++i) {
+    // The normal points from the other collider towards this one.
+    contacts[i] = {pair.contacts[i].point, pair.contacts[i].normal * -sign};
+  }
+  Collision2D collision(other, self, pair.relativeVelocity * sign, contacts, count);
+  ForEachReceiver(self, [&](Component& c) { enter ? c.OnCollisionEnter2D(collision) : c.OnCollisionExit2D(collision); });
+}
+
+}  // namespace orv::detail

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace orv {
+class Collider2D;
+class Component;
+}
+
+namespace orv::detail {
+
+// Filters contacts by the layer matrix and turns Box2D's per-fixture contacts into per-collider-pair events:
+// a pair is touching while any of its fixture contacts touches. Changes are collected while Box2D runs and
+// delivered by Dispatch, after the step, when the world may be changed again.
+class ContactPairs final : public b2ContactFilter, public b2ContactListener {
+ public:
+  explicit ContactPairs(const PhysicsLayers& layers) : layers_(layers) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  // Between these two calls the collider's fixtures are destroyed; afterwards none of its pairs is left.
+  void BeginLeaving(Collider2D& collider) { leaving_ = &collider; }
+  void EndLeaving(Collider2D& collider);
+
+  // Delivers the Enter and Exit events of the pairs that changed since the last dispatch.
+  void Dispatch();
+
+ private:
+  struct Key {
+    Collider2D* a;  // the lower address
+    Collider2D* b;
+    bool trigger;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Pair {
+    int touching = 0;  // touching fixture contacts
+    bool enteredA = false;
+    bool enteredB = false;
+    bool queued = false;
+    // As the collision began, seen from a: b's velocity minus a's, and contact normals pointing from a to b.
+    Vec2 relativeVelocity;
+    std::array<ContactPoint2D, 2> contacts{};
+    int contactCount = 0;
+  };
+  using Map = std::unordered_map<Key, Pair, KeyHash>;
+
+  static Key KeyOf(b2Contact& contact, bool& fixtureAIsA);
+  // Still in the world and not waiting to be destroyed: may receive events and be named in them.
+  static bool Alive(const Collider2D& collider);
+  // Every component of the collider's object and of its body's object, while the collider stays alive.
+  static void ForEachReceiver(Collider2D& self, const std::function<void(Component&)>& call);
+  void Queue(const Key& key, Pair& pair);
+  Map::iterator Erase(Map::iterator it);
+  void Deliver(const Key& key);
+  void Send(const Key& key, const Pair& pair, bool enter, Collider2D& self, Collider2D& other);
+
+  const PhysicsLayers& layers_;
+  Map pairs_;
+  std::vector<Key> queue_;
+  std::vector<Key> delivering_;
+  Collider2D* leaving_ = nullptr;
+};
+
+}  // namespace orv::detail

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/internal/Affine2.h"
+
+namespace orv::detail {
+
+class WorldImpl;
+
+struct BodyState {
+  WorldImpl* world = nullptr;  // set while the body is in the world
+  b2Body* body = nullptr;
+  RigidbodyType2D type = RigidbodyType2D::Dynamic;
+  // Settings kept while out of the world.
+  Vec2 velocity;
+  float angularVelocity = 0;
+  bool fixedRotation = false;
+  float mass = 1;
+  // A MovePosition waiting for the next step.
+  bool moving = false;
+  Vec2 moveTarget;
+  b2Vec2 velocityBeforeMove{0, 0};
+  // The transform as last pushed to or written from the body, to tell code-made changes.
+  Vec2 syncedPosition;
+  float syncedAngle = 0;
+  b2Vec2 positionBeforeStep{0, 0};
+  float angleBeforeStep = 0;
+  std::vector<Collider2D*> colliders;  // attached to this body
+  bool dirty = false;
+};
+
+// One box of a collider and, while attached, its fixture. The fixture's user data points here.
+struct FixtureSlot {
+  Collider2D* owner = nullptr;
+  Collider2D::Box box;
+  b2Fixture* fixture = nullptr;
+  // The box as built, in its body's frame and simulation units: centre, half extents, rotation.
+  b2Vec2 center{0, 0};
+  b2Vec2 half{0, 0};
+  b2Rot rotation{0};
+};
+
+struct ColliderState {
+  WorldImpl* world = nullptr;  // set while the collider is in the world
+  bool trigger = false;
+  Vec2 offset;
+  std::unordered_map<std::int64_t, FixtureSlot> slots;
+  bool attached = false;         // its fixtures exist
+  Rigidbody2D* body = nullptr;   // when attached: its body, or null for the static pool
+  Affine2 frame;                 // when attached: local space in the body's frame
+  bool dirty = false;            // to be checked at the next sync
+  bool rebuild = false;          // to be rebuilt at the next sync
+  int pairs = 0;                 // contact pairs that name it
+};
+
+}  // namespace orv::detail

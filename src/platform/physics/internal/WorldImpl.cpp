@@ -1,0 +1,514 @@
+#include "platform/physics/internal/WorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/internal/Units.h"
+
+namespace orv::detail {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Boxes that share only an edge or a corner, give or take rounding, do not overlap.
+constexpr float kTouchTolerance = 1e-5f * kUnitsPerWorldUnit;
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+FixtureSlot& SlotOf(b2Fixture& fixture) {
+  return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer);
+}
+
+// An oriented box in simulation units.
+struct Obb {
+  b2Vec2 center;
+  b2Rot rotation;
+  b2Vec2 half;
+};
+
+Obb WorldObb(b2Fixture& fixture) {
+  const FixtureSlot& slot = SlotOf(fixture);
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  return {b2Mul(xf, slot.center), b2Mul(xf.q, slot.rotation), slot.half};
+}
+
+// Box2D rounds polygons by a skin radius outside their vertices; the vertices are pulled in by that radius so
+// that the rounded box has exactly the collider's size and bodies stop at its faces.
+void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot) {
+  const float r = std::min(b2_polygonRadius, 0.5f * std::min(slot.half.x, slot.half.y));
+  const float ix = slot.half.x - r;
+  const float iy = slot.half.y - r;
+  const b2Transform xf(slot.center, slot.rotation);
+  const b2Vec2 corners[4] = {{-ix, -iy}, {ix, -iy}, {ix, iy}, {-ix, iy}};
+  const b2Vec2 normals[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  shape.m_count = 4;
+  for (int i = 0; i < 4; ++i) {
+    shape.m_vertices[i] = b2Mul(xf, corners[i]);
+    shape.m_normals[i] = b2Mul(xf.q, normals[i]);
+  }
+  shape.m_centroid = slot.center;
+  shape.m_radius = r;
+}
+
+// Separating axes: the boxes overlap when they overlap by more than the tolerance along each box's two axes.
+bool Overlaps(const Obb& a, const Obb& b) {
+  const b2Vec2 axes[4] = {a.rotation.GetXAxis(), a.rotation.GetYAxis(), b.rotation.GetXAxis(),
+                          b.rotation.GetYAxis()};
+  const b2Vec2 d = b.center - a.center;
+  for (const b2Vec2& axis : axes) {
+    const float ra = a.half.x * std::abs(b2Dot(a.rotation.GetXAxis(), axis)) +
+                     a.half.y * std::abs(b2Dot(a.rotation.GetYAxis(), axis));
+    const float rb = b.half.x * std::abs(b2Dot(b.rotation.GetXAxis(), axis)) +
+                     b.half.y * std::abs(b2Dot(b.rotation.GetYAxis(), axis));
+    if (std::abs(b2Dot(d, axis)) >= ra + rb - kTouchTolerance) return false;
+  }
+  return true;
+}
+
+// Where the segment p -> q first meets the closed box, as a fraction of its length; 0 with the normal
+// pointing back along the segment when p lies inside.
+bool SegmentHit(b2Vec2 p, b2Vec2 q, const Obb& box, float& fraction, b2Vec2& normal) {
+  const b2Vec2 start = b2MulT(box.rotation, p - box.center);
+  const b2Vec2 dir = b2MulT(box.rotation, q - p);
+  float enter = -std::numeric_limits<float>::infinity();
+  float leave = std::numeric_limits<float>::infinity();
+  b2Vec2 enterNormal{0, 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const float s = axis == 0 ? start.x : start.y;
+    const float d = axis == 0 ? dir.x : dir.y;
+    const float h = axis == 0 ? box.half.x : box.half.y;
+    if (d == 0) {
+      if (std::abs(s) > h) return false;
+      continue;
+    }
+    float t0 = (-h - s) / d;
+    float t1 = (h - s) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      enterNormal = axis == 0 ? b2Vec2(d > 0 ? -1.0f : 1.0f, 0) : b2Vec2(0, d > 0 ? -1.0f : 1.0f);
+    }
+    leave = std::min(leave, t1);
+  }
+  if (enter > leave || leave < 0 || enter > 1) return false;
+  if (enter <= 0) {
+    fraction = 0;
+    normal = -(q - p);
+    normal.Normalize();
+  } else {
+    fraction = enter;
+    normal = b2Mul(box.rotation, enterNormal);
+  }
+  return true;
+}
+
+class QueryFixtures final : public b2QueryCallback {
+ public:
+  explicit QueryFixtures(std::function<void(b2Fixture&)> visit) : visit_(std::move(visit)) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    visit_(*fixture);
+    return true;
+  }
+
+ private:
+  std::function<void(b2Fixture&)> visit_;
+};
+
+bool CreatedBefore(const Collider2D* a, const Collider2D* b) {
+  return a->gameObject().serial() < b->gameObject().serial();
+}
+
+}  // namespace
+
+WorldImpl::WorldImpl() {
+  world_.SetAllowSleeping(false);  // bodies moved by their transforms must keep their contacts up to date
+  world_.SetContinuousPhysics(false);
+  world_.SetContactFilter(&pairs_);
+  world_.SetContactListener(&pairs_);
+}
+
+WorldImpl::~WorldImpl() {
+  world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
+}
+
+// --- bodies
+
+void WorldImpl::AddBody(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  Transform& t = body.transform();
+  t.Watch();
+  s.world = this;
+  s.syncedPosition = t.position().xy();
+  s.syncedAngle = t.eulerZ();
+  b2BodyDef def;
+  def.type = ToB2(s.type);
+  def.position = ToB2(s.syncedPosition);
+  def.angle = Radians(s.syncedAngle);
+  def.fixedRotation = s.fixedRotation;
+  def.linearVelocity = ToB2(s.velocity);
+  def.angularVelocity = Radians(s.angularVelocity);
+  def.allowSleep = false;
+  s.body = world_.CreateBody(&def);
+  bodies_.push_back(&body);
+  // Colliders below may now belong to this body.
+  MarkCollidersBelow(body.gameObject());
+}
+
+void WorldImpl::RemoveBody(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  s.velocity = FromB2(s.body->GetLinearVelocity());
+  s.angularVelocity = Degrees(s.body->GetAngularVelocity());
+  for (Collider2D* collider : std::exchange(s.colliders, {})) {
+    ColliderState& cs = *collider->state_;
+    for (auto& [key, slot] : cs.slots) slot.fixture = nullptr;  // destroyed with the body
+    cs.attached = false;
+    cs.body = nullptr;
+    MarkDirty(*collider, true);
+  }
+  world_.DestroyBody(s.body);
+  s.body = nullptr;
+  s.moving = false;
+  s.world = nullptr;
+  std::erase(bodies_, &body);
+  body.transform().Unwatch();
+}
+
+void WorldImpl::BodySettingsChanged(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  if (!s.body) return;
+  if (s.body->GetType() != ToB2(s.type)) s.body->SetType(ToB2(s.type));
+  if (s.body->IsFixedRotation() != s.fixedRotation) s.body->SetFixedRotation(s.fixedRotation);
+  ApplyMass(body);
+}
+
+void WorldImpl::ApplyMass(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  if (s.type != RigidbodyType2D::Dynamic || s.mass <= 0) return;
+  b2MassData data;
+  s.body->GetMassData(&data);
+  if (data.mass > 0) data.I *= s.mass / data.mass;
+  data.mass = s.mass;
+  s.body->SetMassData(&data);
+}
+
+void WorldImpl::MarkDirty(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  if (s.dirty) return;
+  s.dirty = true;
+  dirtyBodies_.emplace_back(body);
+}
+
+void WorldImpl::SyncBody(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  s.dirty = false;
+  if (!s.world) return;
+  const Transform& t = body.transform();
+  const Vec2 position = t.position().xy();
+  const float angle = t.eulerZ();
+  if (position == s.syncedPosition && angle == s.syncedAngle) return;
+  s.syncedPosition = position;
+  s.syncedAngle = angle;
+  s.body->SetTransform(ToB2(position), Radians(angle));
+}
+
+void WorldImpl::WriteBack(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  const b2Vec2 p = s.body->GetPosition();
+  const float angle = s.body->GetAngle();
+  const bool moved = p != s.positionBeforeStep;
+  const bool turned = angle != s.angleBeforeStep;
+  if (!moved && !turned) return;
+  Transform& t = body.transform();
+  if (moved) {
+    const Vec2 world = FromB2(p);
+    t.SetPosition({world.x, world.y, t.position().z});
+  }
+  if (turned) t.SetEulerZ(Degrees(angle));
+  s.syncedPosition = t.position().xy();
+  s.syncedAngle = t.eulerZ();
+}
+
+// --- colliders
+
+void WorldImpl::AddCollider(Collider2D& collider) {
+  collider.state_->world = this;
+  collider.transform().Watch();
+  MarkDirty(collider, true);
+}
+
+void WorldImpl::RemoveCollider(Collider2D& collider) {
+  pairs_.BeginLeaving(collider);
+  Detach(collider);
+  pairs_.EndLeaving(collider);
+  collider.transform().Unwatch();
+  ColliderState& s = *collider.state_;
+  s.world = nullptr;
+  s.dirty = false;
+}
+
+void WorldImpl::ColliderChanged(Collider2D& collider) {
+  if (collider.state_->world) MarkDirty(collider, true);
+}
+
+void WorldImpl::SlotChanged(Collider2D& collider, FixtureSlot& slot) {
+  ColliderState& s = *collider.state_;
+  if (!s.attached || s.rebuild) return;
+  DestroyFixture(s, slot);
+  CreateFixture(s, slot);
+}
+
+void WorldImpl::SlotRemoved(Collider2D& collider, FixtureSlot& slot) { DestroyFixture(*collider.state_, slot); }
+
+Rigidbody2D* WorldImpl::AttachedBody(const Collider2D& collider) const {
+  const ColliderState& s = *collider.state_;
+  if (s.attached) return s.body;
+  return s.world ? FindBody(collider.gameObject()) : nullptr;
+}
+
+void WorldImpl::MarkDirty(Collider2D& collider, bool rebuild) {
+  ColliderState& s = *collider.state_;
+  s.rebuild = s.rebuild || rebuild;
+  if (s.dirty) return;
+  s.dirty = true;
+  dirtyColliders_.emplace_back(collider);
+}
+
+void WorldImpl::MarkCollidersBelow(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* collider = dynamic_cast<Collider2D*>(component.get());
+    if (collider && collider->state_->world) MarkDirty(*collider, false);
+  }
+  for (GameObject* child : object.children()) MarkCollidersBelow(*child);
+}
+
+void WorldImpl::SyncCollider(Collider2D& collider) {
+  ColliderState& s = *collider.state_;
+  s.dirty = false;
+  if (!s.world) return;
+  Rigidbody2D* body = FindBody(collider.gameObject());
+  if (s.attached && !s.rebuild && body == s.body &&
+      FrameOf(collider.gameObject(), body ? &body->gameObject() : nullptr) == s.frame) {
+    return;
+  }
+  s.rebuild = false;
+  Detach(collider);
+  Attach(collider, body);
+}
+
+void WorldImpl::Attach(Collider2D& collider, Rigidbody2D* body) {
+  ColliderState& s = *collider.state_;
+  s.attached = true;
+  s.body = body;
+  s.frame = FrameOf(collider.gameObject(), body ? &body->gameObject() : nullptr);
+  for (auto& [key, slot] : s.slots) CreateFixture(s, slot);
+  if (body) {
+    body->state_->colliders.push_back(&collider);
+    ApplyMass(*body);
+  }
+}
+
+void WorldImpl::Detach(Collider2D& collider) {
+  ColliderState& s = *collider.state_;
+  if (!s.attached) return;
+  for (auto& [key, slot] : s.slots) DestroyFixture(s, slot);
+  if (s.body) {
+    std::erase(s.body->state_->colliders, &collider);
+    ApplyMass(*s.body);
+  }
+  s.attached = false;
+  s.body = nullptr;
+}
+
+void WorldImpl::CreateFixture(ColliderState& s, FixtureSlot& slot) {
+  const Vec2 center = s.frame.Apply(s.offset + slot.box.center);
+  const Vec2 axisX = s.frame.axisX();
+  const float lengthX = axisX.Length();
+  const float lengthY = s.frame.axisY().Length();
+  const Vec2 half{std::abs(slot.box.size.x) * lengthX * 0.5f, std::abs(slot.box.size.y) * lengthY * 0.5f};
+  if (!(half.x > 0 && half.y > 0)) return;  // a box without area has no fixture
+  slot.center = ToB2(center);
+  slot.half = ToB2(half);
+  slot.rotation.c = axisX.x / lengthX;
+  slot.rotation.s = axisX.y / lengthX;
+
+  b2PolygonShape shape;
+  MakeBox(shape, slot);
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.isSensor = s.trigger;
+  def.density = s.trigger ? 0.0f : 1.0f;
+  def.friction = 0;
+  def.restitution = 0;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
+  slot.fixture = s.body ? s.body->state_->body->CreateFixture(&def) : statics_.CreateFixture(def);
+}
+
+void WorldImpl::DestroyFixture(ColliderState& s, FixtureSlot& slot) {
+  if (!slot.fixture) return;
+  if (s.body) {
+    s.body->state_->body->DestroyFixture(slot.fixture);
+  } else {
+    statics_.DestroyFixture(slot.fixture);
+  }
+  slot.fixture = nullptr;
+}
+
+Rigidbody2D* WorldImpl::FindBody(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    for (const auto& component : at->components()) {
+      auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+      if (body && body->state_->world) return body;
+    }
+  }
+  return nullptr;
+}
+
+// --- changes
+
+void WorldImpl::TransformChanged(GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
+      if (body->state_->world) MarkDirty(*body);
+    } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+      if (collider->state_->world) MarkDirty(*collider, false);
+    }
+  }
+}
+
+void WorldImpl::LayerChanged(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* collider = dynamic_cast<Collider2D*>(component.get());
+    if (!collider) continue;
+    for (auto& [key, slot] : collider->state_->slots) {
+      if (slot.fixture) slot.fixture->Refilter();
+    }
+  }
+}
+
+void WorldImpl::Sync() {
+  if (layers_.matrixVersion() != filteredMatrix_) {
+    filteredMatrix_ = layers_.matrixVersion();
+    // Every contact involves a moving body: re-filtering theirs re-checks them all and finds new pairs.
+    for (Rigidbody2D* body : bodies_) {
+      for (b2Fixture* f = body->state_->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+  }
+  if (!dirtyBodies_.empty()) {
+    for (const auto& ref : std::exchange(dirtyBodies_, {})) {
+      if (Rigidbody2D* body = ref.get(); body && body->state_->dirty) SyncBody(*body);
+    }
+  }
+  if (!dirtyColliders_.empty()) {
+    for (const auto& ref : std::exchange(dirtyColliders_, {})) {
+      if (Collider2D* collider = ref.get(); collider && collider->state_->dirty) SyncCollider(*collider);
+    }
+  }
+}
+
+// --- step
+
+void WorldImpl::Step(float deltaTime) {
+  Sync();
+  for (Rigidbody2D* body : bodies_) {
+    BodyState& s = *body->state_;
+    s.positionBeforeStep = s.body->GetPosition();
+    s.angleBeforeStep = s.body->GetAngle();
+    if (!s.moving) continue;
+    if (s.type == RigidbodyType2D::Static) {
+      s.moving = false;
+      continue;
+    }
+    s.velocityBeforeMove = s.body->GetLinearVelocity();
+    s.body->SetLinearVelocity((1.0f / deltaTime) * (ToB2(s.moveTarget) - s.positionBeforeStep));
+  }
+  world_.Step(deltaTime, kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* body : bodies_) {
+    BodyState& s = *body->state_;
+    if (s.moving) {
+      s.body->SetLinearVelocity(s.velocityBeforeMove);
+      s.moving = false;
+    }
+    if (s.type != RigidbodyType2D::Static) WriteBack(*body);
+  }
+  pairs_.Dispatch();
+}
+
+// --- queries
+
+bool WorldImpl::Visible(const Collider2D& collider, LayerMask mask) {
+  return mask.Contains(collider.layer()) && !collider.gameObject().destroyPending();
+}
+
+std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask mask, bool firstOnly) {
+  Sync();
+  const b2Vec2 p = ToB2(start);
+  const b2Vec2 q = ToB2(end);
+  const float length = Vec2::Distance(start, end);
+  std::vector<RaycastHit2D> hits;
+  QueryFixtures query([&](b2Fixture& fixture) {
+    Collider2D& collider = *SlotOf(fixture).owner;
+    if (!Visible(collider, mask)) return;
+    float fraction = 0;
+    b2Vec2 normal;
+    if (!SegmentHit(p, q, WorldObb(fixture), fraction, normal)) return;
+    auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == &collider; });
+    if (same == hits.end()) {
+      same = hits.insert(hits.end(), RaycastHit2D{});
+    } else if (same->fraction <= fraction) {
+      return;
+    }
+    *same = {&collider, start + (end - start) * fraction, {normal.x, normal.y}, fraction * length, fraction};
+  });
+  b2AABB box;
+  box.lowerBound = b2Min(p, q);
+  box.upperBound = b2Max(p, q);
+  world_.QueryAABB(&query, box);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.fraction != b.fraction) return a.fraction < b.fraction;
+    return CreatedBefore(a.collider, b.collider);
+  });
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+std::vector<Collider2D*> WorldImpl::OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask) {
+  Sync();
+  float s;
+  float c;
+  Transform::SinCosDegrees(angle, s, c);
+  b2Rot rotation;
+  rotation.s = s;
+  rotation.c = c;
+  const Obb area{ToB2(point), rotation, ToB2({std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f})};
+  std::vector<Collider2D*> found;
+  QueryFixtures query([&](b2Fixture& fixture) {
+    Collider2D* collider = SlotOf(fixture).owner;
+    if (!Visible(*collider, mask) || !Overlaps(area, WorldObb(fixture))) return;
+    if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+  });
+  const b2Vec2 extent{std::abs(c) * area.half.x + std::abs(s) * area.half.y,
+                      std::abs(s) * area.half.x + std::abs(c) * area.half.y};
+  b2AABB box;
+  box.lowerBound = area.center - extent;
+  box.upperBound = area.center + extent;
+  world_.QueryAABB(&query, box);
+  std::stable_sort(found.begin(), found.end(), CreatedBefore);
+  return found;
+}
+
+}  // namespace orv::detail

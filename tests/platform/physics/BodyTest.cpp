@@ -1,0 +1,81 @@
+#include "PhysicsTest.h"
+
+namespace orv::test {
+namespace {
+
+class BodyTest : public PhysicsTest {
+ protected:
+  void Drive(GameObject& tank, float step, int steps) {
+    auto& body = *tank.GetComponent<Rigidbody2D>();
+    for (int i = 0; i < steps; ++i) {
+      body.MovePosition(body.position() + Vec2{step, 0});
+      Steps(1);
+    }
+  }
+};
+
+TEST_F(BodyTest, MovePositionIntoAWallStopsAtItsFace) {
+  GameObject& tank = MakeBox("Tank", {0, 0}, {0.6f, 0.6f}, Body::Dynamic);
+  MakeBox("Wall", {2, 0}, {0.6f, 0.6f});
+  Drive(tank, 0.05f, 60);
+  EXPECT_NEAR(At(tank).x, 1.4f, 0.01f);  // the wall's face is at 1.7, the tank's half width 0.3
+  EXPECT_NEAR(At(tank).y, 0.0f, 1e-5f);
+  EXPECT_EQ(tank.GetComponent<Rigidbody2D>()->velocity(), Vec2(0, 0));  // the move's velocity lasts one step
+}
+
+TEST_F(BodyTest, MovePositionReachesItsTargetInOneStep) {
+  GameObject& tank = MakeBox("Tank", {0, 0}, {0.6f, 0.6f}, Body::Dynamic);
+  tank.GetComponent<Rigidbody2D>()->MovePosition({0.072f, 0});
+  Steps(1);
+  EXPECT_NEAR(At(tank).x, 0.072f, 1e-5f);
+  Steps(3);
+  EXPECT_NEAR(At(tank).x, 0.072f, 1e-5f);
+}
+
+TEST_F(BodyTest, ABodySwitchedToStaticIsNotPushed) {
+  for (const bool toStatic : {false, true}) {
+    GameObject& pusher = MakeBox("Pusher", {0, toStatic ? 5.0f : 0.0f}, {0.6f, 0.6f}, Body::Dynamic);
+    GameObject& block = MakeBox("Block", {0.7f, toStatic ? 5.0f : 0.0f}, {0.6f, 0.6f}, Body::Dynamic);
+    if (toStatic) block.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    Drive(pusher, 0.05f, 20);
+    if (toStatic) {
+      EXPECT_NEAR(At(block).x, 0.7f, 1e-6f);
+      EXPECT_NEAR(At(pusher).x, 0.1f, 0.01f);
+    } else {
+      EXPECT_GT(At(block).x, 1.0f);  // a dynamic block gives way
+    }
+  }
+}
+
+TEST_F(BodyTest, CodeMadeMovesReachTheBodyAndTheBodyFollowsTheTransformsRotation) {
+  GameObject& stick = MakeBox("Stick", {0, 0}, {2, 0.2f}, Body::Dynamic);
+  auto& body = *stick.GetComponent<Rigidbody2D>();
+  stick.transform().SetPosition(Vec2{5, 5});
+  stick.transform().SetEulerZ(90);
+  EXPECT_EQ(world().OverlapBox({5, 5.8f}, {0.1f, 0.1f}, 0), stick.GetComponent<Collider2D>());
+  EXPECT_EQ(world().OverlapBox({5.8f, 5}, {0.1f, 0.1f}, 0), nullptr);
+  Steps(1);
+  EXPECT_EQ(body.position(), Vec2(5, 5));
+  EXPECT_FLOAT_EQ(body.rotation(), 90);
+  EXPECT_EQ(At(stick), Vec2(5, 5));  // nothing pushed it: the write-back leaves the transform as it was
+}
+
+TEST_F(BodyTest, DynamicBodiesWriteBackAndKeepTheirSettingsWhileInactive) {
+  GameObject& tank = MakeBox("Tank", {0, 0}, {0.6f, 0.6f}, Body::Dynamic);
+  auto& body = *tank.GetComponent<Rigidbody2D>();
+  tank.transform().SetPosition(Vec3{0, 0, 3});
+  body.SetVelocity({1, 0});
+  Steps(10);
+  EXPECT_NEAR(At(tank).x, 0.2f, 1e-5f);
+  EXPECT_EQ(tank.transform().position().z, 3);  // depth is the transform's own
+  tank.SetActive(false);
+  Steps(5);
+  EXPECT_NEAR(At(tank).x, 0.2f, 1e-5f);
+  tank.SetActive(true);
+  EXPECT_EQ(body.velocity(), Vec2(1, 0));
+  Steps(5);
+  EXPECT_NEAR(At(tank).x, 0.3f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace orv::test

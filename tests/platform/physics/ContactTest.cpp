@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "PhysicsTest.h"
+
+namespace orv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+struct ContactCase {
+  const char* name;
+  Body moverBody;
+  bool moverTrigger;
+  Body standBody;
+  bool standTrigger;
+  bool refusedByMatrix;
+  const char* enter;  // expected event on both sides, or nullptr for none
+  const char* exit;
+};
+
+class ContactTable : public PhysicsTest, public ::testing::WithParamInterface<ContactCase> {};
+
+// A mover is put onto a standing box, then taken away: an allowed pair hears one Enter on each side, then one
+// Exit; a refused one hears nothing.
+TEST_P(ContactTable, EachAllowedPairEntersOnceAndExitsOnce) {
+  const ContactCase& c = GetParam();
+  constexpr int kMoverLayer = 3;
+  constexpr int kStandLayer = 4;
+  if (c.refusedByMatrix) world().layers().SetCollision(kMoverLayer, kStandLayer, false);
+  GameObject& mover = MakeBox("Mover", {-3, 0}, {1, 1}, c.moverBody, c.moverTrigger, kMoverLayer);
+  MakeBox("Stand", {0, 0}, {1, 1}, c.standBody, c.standTrigger, kStandLayer);
+  Steps(2);
+  ASSERT_THAT(journal, IsEmpty());
+
+  mover.transform().SetPosition(Vec2{-0.6f, 0});
+  Steps(1);
+  if (!c.enter) {
+    Steps(5);
+    EXPECT_THAT(journal, IsEmpty());
+    return;
+  }
+  EXPECT_THAT(journal, UnorderedElementsAre(std::string("Mover.") + c.enter + ":Stand",
+                                            std::string("Stand.") + c.enter + ":Mover"));
+  Steps(3);  // staying in touch (or pushed apart) adds no second Enter
+  mover.transform().SetPosition(Vec2{-5, 0});
+  Steps(3);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("Mover.") + c.enter + ":Stand"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("Stand.") + c.exit + ":Mover"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("Mover.") + c.exit + ":Stand"), 1);
+  EXPECT_EQ(journal.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ContactTable,
+    ::testing::Values(
+        ContactCase{"DynamicTriggerOnStaticSolid", Body::Dynamic, true, Body::None, false, false, "TriggerEnter",
+                    "TriggerExit"},
+        ContactCase{"DynamicSolidOnStaticTrigger", Body::Dynamic, false, Body::None, true, false, "TriggerEnter",
+                    "TriggerExit"},
+        ContactCase{"DynamicTriggerOnDynamicTrigger", Body::Dynamic, true, Body::Dynamic, true, false,
+                    "TriggerEnter", "TriggerExit"},
+        ContactCase{"DynamicSolidOnDynamicSolid", Body::Dynamic, false, Body::Dynamic, false, false,
+                    "CollisionEnter", "CollisionExit"},
+        ContactCase{"DynamicSolidOnStaticBodySolid", Body::Dynamic, false, Body::Static, false, false,
+                    "CollisionEnter", "CollisionExit"},
+        ContactCase{"KinematicTriggerOnStaticTrigger", Body::Kinematic, true, Body::None, true, false, nullptr,
+                    nullptr},
+        ContactCase{"RefusedTriggerPair", Body::Dynamic, true, Body::None, false, true, nullptr, nullptr},
+        ContactCase{"RefusedSolidPair", Body::Dynamic, false, Body::Dynamic, false, true, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A handler on a bullet that deactivates it at its first hit, as a bullet returning to its pool does.
+struct StopsAtFirstHit : Component {
+  void OnTriggerEnter2D(Collider2D& /*other*/) override { gameObject().SetActive(false); }
+};
+
+TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreAndIsNotNamedAgain) {
+  GameObject& bullet = MakeBox("Bullet", {-3, 0}, {0.2f, 0.2f}, Body::Dynamic, true);
+  bullet.AddComponent<StopsAtFirstHit>();
+  MakeBox("BrickA", {0, 0.1f}, {0.3f, 0.3f}, Body::None, true);
+  MakeBox("BrickB", {0, -0.1f}, {0.3f, 0.3f}, Body::None, true);
+  Steps(1);
+  bullet.transform().SetPosition(Vec2{0, 0});  // touches both bricks in the same step
+  Steps(3);
+  // The bullet, on a moving body, hears first and stops: neither brick hears of it.
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_THAT(journal[0], ::testing::StartsWith("Bullet.TriggerEnter:Brick"));
+}
+
+TEST_F(PhysicsTest, ObjectsWaitingToBeDestroyedGetNoEventsAndLeaveTheirPairs) {
+  GameObject& mover = MakeBox("Mover", {-3, 0}, {1, 1}, Body::Dynamic, true);
+  GameObject& doomed = MakeBox("Doomed", {0, 0}, {1, 1}, Body::None, true);
+  MakeBox("Other", {0.3f, 0}, {1, 1}, Body::None, true);
+  Steps(1);
+  engine.Destroy(doomed);  // pending until the end of the frame; the next step still runs before that
+  mover.transform().SetPosition(Vec2{0, 0});
+  Steps(2);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerEnter:Other", "Other.TriggerEnter:Mover"));
+  journal.clear();
+  mover.transform().SetPosition(Vec2{-5, 0});
+  Steps(2);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerExit:Other", "Other.TriggerExit:Mover"));
+}
+
+TEST_F(PhysicsTest, DeactivatedCollidersLeaveTheWorldAndComeBackWhenReactivated) {
+  GameObject& wall = MakeBox("Wall", {0, 0}, {1, 1});
+  GameObject& mover = MakeBox("Mover", {-3, 0}, {0.5f, 0.5f}, Body::Dynamic, true);
+  Steps(1);
+  wall.SetActive(false);
+  EXPECT_EQ(world().OverlapBox({0, 0}, {0.5f, 0.5f}, 0), nullptr);
+  mover.transform().SetPosition(Vec2{0, 0});
+  Steps(2);
+  EXPECT_THAT(journal, IsEmpty());
+
+  wall.SetActive(true);
+  EXPECT_EQ(world().OverlapBox({0, 0}, {0.1f, 0.1f}, 0, LayerMask::All()), wall.GetComponent<Collider2D>());
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerEnter:Wall", "Wall.TriggerEnter:Mover"));
+}
+
+TEST_F(PhysicsTest, ChildCollidersJoinTheBodyAndReportToItsObjectToo) {
+  GameObject& tank = engine.CreateObject("Tank");
+  auto& body = tank.AddComponent<Rigidbody2D>();
+  body.SetFixedRotation(true);
+  tank.AddComponent<ContactLog>(journal);
+  GameObject& sensor = engine.CreateObject("Sensor", &tank);
+  sensor.transform().SetLocalPosition({1, 0, 0});
+  auto& sensorBox = sensor.AddComponent<BoxCollider2D>();
+  sensorBox.SetSize({0.5f, 0.5f});
+  sensorBox.SetTrigger(true);
+  sensor.AddComponent<ContactLog>(journal);
+  MakeBox("Item", {2.2f, 0}, {0.5f, 0.5f}, Body::None, true);
+  Steps(1);
+  EXPECT_EQ(sensorBox.attachedRigidbody(), &body);
+
+  body.SetVelocity({10, 0});  // the body carries its child one unit, onto the item
+  Steps(5);
+  body.SetVelocity({0, 0});
+  EXPECT_NEAR(At(tank).x, 1.0f, 1e-4f);
+  EXPECT_NEAR(At(sensor).x, 2.0f, 1e-4f);
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Sensor.TriggerEnter:Item", "Tank.TriggerEnter:Item",
+                                            "Item.TriggerEnter:Sensor"));
+}
+
+TEST_F(PhysicsTest, CollisionReportsTheOtherSideAndANormalPointingAtTheReceiver) {
+  struct Keeps : Component {
+    std::vector<Vec2> normals;
+    std::vector<std::string> others;
+    void OnCollisionEnter2D(Collision2D& c) override {
+      others.push_back(c.gameObject().name());
+      normals.push_back(c.GetContact(0).normal);
+    }
+  };
+  GameObject& mover = MakeBox("Mover", {-3, 0}, {1, 1}, Body::Dynamic);
+  GameObject& wall = MakeBox("Wall", {0, 0}, {1, 1});
+  auto& moverSeen = mover.AddComponent<Keeps>();
+  auto& wallSeen = wall.AddComponent<Keeps>();
+  Steps(1);
+  mover.transform().SetPosition(Vec2{-0.99f, 0});
+  Steps(1);
+  ASSERT_EQ(moverSeen.others, std::vector<std::string>{"Wall"});
+  ASSERT_EQ(wallSeen.others, std::vector<std::string>{"Mover"});
+  EXPECT_NEAR(moverSeen.normals[0].x, -1, 1e-5f);  // the mover is pushed back to the left
+  EXPECT_NEAR(wallSeen.normals[0].x, 1, 1e-5f);
+}
+
+}  // namespace
+}  // namespace orv::test
