@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/HeadlessRunner.h"
 #include "app/SmokeScene.h"
+#include "app/UiGalleryScene.h"
+#include "app/WindowRunner.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/StartupScene.h"
 #include "platform/core/Engine.h"
@@ -15,23 +18,11 @@ namespace {
 
 struct Options {
   bool headless = false;
-  long long frames = 0;
+  orv::RunOptions run;
   unsigned seed = 1;
   std::string dataDir;
   std::string scene = std::string(orv::kStartupSceneName);
 };
-
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-int RunHeadless(orv::Engine& engine, long long frames) {
-  long long ran = 0;
-  // A start-up stopped by broken content packs ends a headless run: no one is there to read the error screen.
-  for (; (frames <= 0 || ran < frames) && !engine.quitRequested() && orv::GRIVFlashScene::Failures().empty(); ++ran) {
-    engine.Frame(kHeadlessFrame);
-  }
-  std::printf("ran %lld frames, %.3f s of game time\n", ran, engine.time().time);
-  return 0;
-}
 
 }  // namespace
 
@@ -40,11 +31,14 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("orvello ") + ORVELLO_VERSION);
   Options options;
   app.add_flag("--headless", options.headless, "run without a window or sound, on a fixed 1/60 s virtual clock");
-  app.add_option("--frames", options.frames, "stop after this many frames (0: run until the game quits)")
+  app.add_option("--frames", options.run.frames, "stop after this many frames (0: run until the game quits)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "seed of the game's random numbers")->capture_default_str();
   app.add_option("--data-dir", options.dataDir, "folder for the profile, saved maps and the log");
   app.add_option("--scene", options.scene, "scene to start in")->capture_default_str();
+  app.add_option("--screenshot", options.run.screenshotFile, "write the frame at --at seconds as a PNG file");
+  app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
+      ->check(CLI::NonNegativeNumber)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   if (!options.dataDir.empty()) orv::AppFolders::SetPersistentDataOverride(options.dataDir);
@@ -54,16 +48,21 @@ int main(int argc, char** argv) {
   orv::Engine engine;
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
   engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);
+  engine.scenes().Register("UiGallery", orv::BuildUiGalleryScene);
   if (!engine.scenes().Has(options.scene)) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
   }
-  if (!options.headless) {
-    orv::Log::Info() << "no window back end in this build: running headless";
-  }
   engine.scenes().LoadScene(options.scene);
-  engine.Frame(0);
-  const int status = RunHeadless(engine, options.frames);
-  // A start-up stopped by broken content packs fails the run.
-  return orv::GRIVFlashScene::Failures().empty() ? status : 1;
+  // A start-up stopped by broken content packs ends a headless run (no one is there to read the error screen)
+  // and fails it.
+  const auto startupFailed = [] { return !orv::GRIVFlashScene::Failures().empty(); };
+  options.run.stopWhen = startupFailed;
+  if (options.headless) {
+    const int status = orv::RunHeadless(engine, options.run);
+    return startupFailed() ? 1 : status;
+  }
+  const int result = orv::RunWindowed(engine, options.run);
+  if (result != 0) std::fprintf(stderr, "orvello: cannot open a window (no display?); --headless runs without one\n");
+  return result;
 }

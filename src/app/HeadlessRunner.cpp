@@ -1,0 +1,40 @@
+#include "app/HeadlessRunner.h"
+
+#include <cstdio>
+
+#include "app/PresentationSystems.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+
+namespace orv {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}
+
+int RunHeadless(Engine& engine, const RunOptions& options) {
+  auto renderer = Renderer::CreateOffscreen(1280, 720);
+  if (!renderer) return 1;
+  AddPresentationSystems(engine, std::move(renderer), true);
+  auto& render = *engine.GetSystem<RenderSystem>();
+  render.SetDrawOnlyCaptures(true);
+  const bool screenshot = !options.screenshotFile.empty();
+  if (screenshot) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
+
+  engine.Frame(0);
+  long long ran = 0;
+  for (; (options.frames <= 0 || ran < options.frames) && !engine.quitRequested(); ++ran) {
+    if (options.stopWhen && options.stopWhen()) break;
+    if (screenshot && options.frames <= 0 && !render.screenshotPending()) break;
+    engine.Frame(kHeadlessFrame);
+  }
+  std::printf("ran %lld frames, %.3f s of game time\n", ran, engine.time().time);
+  if (screenshot && (render.screenshotPending() || render.lastScreenshot()->empty())) {
+    Log::Error() << "no screenshot written to " << options.screenshotFile;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orv

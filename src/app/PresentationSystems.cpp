@@ -1,0 +1,18 @@
+#include "app/PresentationSystems.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+
+namespace orv {
+
+void AddPresentationSystems(Engine& engine, std::unique_ptr<Renderer> renderer, bool dummyAudio) {
+  // Input first: a frame begins by reading it.
+  engine.AddSystem<InputSystem>();
+  engine.AddSystem<AudioSystem>(std::make_unique<MixerAudioBackend>(dummyAudio));
+  engine.AddSystem<RenderSystem>(std::move(renderer));
+}
+
+}  // namespace orv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+namespace orv {
+
+class Engine;
+class Renderer;
+
+// Adds rendering (with the given renderer), input and audio to an engine; the gallery's and the game's scenes
+// find them with Engine::GetSystem.
+void AddPresentationSystems(Engine& engine, std::unique_ptr<Renderer> renderer, bool dummyAudio);
+
+}  // namespace orv

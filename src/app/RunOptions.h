@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orv {
+
+// How a run goes, from the command line.
+struct RunOptions {
+  long long frames = 0;         // stop after this many frames; 0: until the game quits
+  std::string screenshotFile;   // write the frame at screenshotAt seconds here as PNG
+  double screenshotAt = 0;
+  std::function<bool()> stopWhen;  // a headless run also ends once this says so
+};
+
+}  // namespace orv

@@ -1,0 +1,38 @@
+#include "app/WindowRunner.h"
+
+#include <chrono>
+
+#include "app/PresentationSystems.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/DesktopEventPump.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+
+namespace orv {
+
+int RunWindowed(Engine& engine, const RunOptions& options) {
+  auto window = Window::Open("Orvello", 1280, 720);
+  if (!window) return 1;
+  auto renderer = Renderer::CreateForWindow(window, true);
+  if (!renderer) return 1;
+  AddPresentationSystems(engine, std::move(renderer), false);
+  auto& render = *engine.GetSystem<RenderSystem>();
+  if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
+  DesktopEventPump events(*window, *engine.GetSystem<InputSystem>());
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  engine.Frame(0);
+  for (long long i = 0; (options.frames <= 0 || i < options.frames) && !engine.quitRequested(); ++i) {
+    if (!events.Pump()) break;
+    const auto now = Clock::now();
+    engine.Frame(std::chrono::duration<float>(now - last).count());
+    last = now;
+  }
+  Log::Info() << "window closed after " << engine.time().frameCount << " frames";
+  return 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,9 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/core/Engine.h"
+
+namespace orv {
+
+void AudioSystem::BeginFrame(Engine& engine) { backend_->Advance(engine.time().unscaledDeltaTime); }
+
+}  // namespace orv

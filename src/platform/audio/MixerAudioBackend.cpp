@@ -1,0 +1,170 @@
+#include "platform/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kFirstChannels = 16;
+constexpr int kMaxChannels = 64;
+
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+bool OpenDevice(bool dummy) {
+  if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+struct CachedChunk {
+  std::weak_ptr<const AudioClip> alive;
+  Mix_Chunk* chunk = nullptr;
+};
+
+}  // namespace
+
+struct MixerAudioBackend::Impl {
+  bool open = false;
+  int channels = kFirstChannels;
+  float effectVolume = 1;
+  bool paused = false;
+  std::unordered_map<std::uint64_t, CachedChunk> chunks;
+  Mix_Music* music = nullptr;
+  AudioClipPtr musicClip;  // keeps the bytes the music stream reads from
+
+  Mix_Chunk* ChunkOf(const AudioClipPtr& clip) {
+    if (auto it = chunks.find(clip->id()); it != chunks.end()) return it->second.chunk;
+    const auto bytes = clip->bytes();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+      Log::Warn() << "sound " << clip->name() << ": cannot load: " << Mix_GetError();
+      return nullptr;
+    }
+    chunks.emplace(clip->id(), CachedChunk{clip, chunk});
+    return chunk;
+  }
+
+  void ForgetDeadChunks() {
+    std::erase_if(chunks, [](auto& entry) {
+      if (!entry.second.alive.expired()) return false;
+      // A chunk still sounding on a channel must not be freed under it.
+      for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
+        if (Mix_Playing(c) && Mix_GetChunk(c) == entry.second.chunk) return false;
+      }
+      Mix_FreeChunk(entry.second.chunk);
+      return true;
+    });
+  }
+
+  void FreeMusic() {
+    if (music) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(music);
+    }
+    music = nullptr;
+    musicClip.reset();
+  }
+};
+
+MixerAudioBackend::MixerAudioBackend(bool dummyDriver) : impl_(std::make_unique<Impl>()) {
+  impl_->open = OpenDevice(dummyDriver);
+  if (!impl_->open && !dummyDriver) {
+    Log::Warn() << "sound: no audio device (" << SDL_GetError() << "), playing silently";
+    impl_->open = OpenDevice(true);
+  }
+  if (!impl_->open) {
+    Log::Error() << "sound: cannot start the mixer: " << Mix_GetError();
+    return;
+  }
+  Mix_AllocateChannels(impl_->channels);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  if (!impl_->open) return;
+  Mix_HaltChannel(-1);
+  impl_->FreeMusic();
+  for (auto& [id, cached] : impl_->chunks) Mix_FreeChunk(cached.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioBackend::open() const { return impl_->open; }
+
+void MixerAudioBackend::PlayEffect(const AudioClipPtr& clip, float volume) {
+  if (!impl_->open || !clip) return;
+  Mix_Chunk* chunk = impl_->ChunkOf(clip);
+  if (!chunk) return;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0 && impl_->channels < kMaxChannels) {
+    impl_->channels = std::min(impl_->channels * 2, kMaxChannels);
+    Mix_AllocateChannels(impl_->channels);
+    channel = Mix_PlayChannel(-1, chunk, 0);
+  }
+  if (channel < 0) {
+    Log::Debug() << "sound " << clip->name() << ": every channel is busy";
+    return;
+  }
+  Mix_Volume(channel, MixVolume(volume * impl_->effectVolume));
+}
+
+void MixerAudioBackend::StopEffects() {
+  if (impl_->open) Mix_HaltChannel(-1);
+}
+
+void MixerAudioBackend::PauseEffects() {
+  if (impl_->open) Mix_Pause(-1);
+}
+
+void MixerAudioBackend::ResumeEffects() {
+  if (impl_->open) Mix_Resume(-1);
+}
+
+void MixerAudioBackend::SetEffectVolume(float volume) {
+  impl_->effectVolume = volume;
+  if (impl_->open) Mix_Volume(-1, MixVolume(volume));
+}
+
+void MixerAudioBackend::PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
+  if (!impl_->open || !clip) return;
+  if (impl_->musicClip != clip) {
+    impl_->FreeMusic();
+    const auto bytes = clip->bytes();
+    impl_->music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), MUS_WAV, 1);
+    if (!impl_->music) {
+      Log::Warn() << "music " << clip->name() << ": cannot load: " << Mix_GetError();
+      return;
+    }
+    impl_->musicClip = clip;
+  }
+  Mix_VolumeMusic(MixVolume(volume));
+  if (Mix_PlayMusic(impl_->music, loop ? -1 : 1) != 0) {
+    Log::Warn() << "music " << clip->name() << ": cannot play: " << Mix_GetError();
+  }
+}
+
+void MixerAudioBackend::StopMusic() {
+  if (impl_->open) Mix_HaltMusic();
+}
+
+void MixerAudioBackend::SetMusicVolume(float volume) {
+  if (impl_->open) Mix_VolumeMusic(MixVolume(volume));
+}
+
+bool MixerAudioBackend::musicPlaying() const { return impl_->open && Mix_PlayingMusic() != 0; }
+
+void MixerAudioBackend::Advance(float) {
+  if (impl_->open) impl_->ForgetDeadChunks();
+}
+
+}  // namespace orv

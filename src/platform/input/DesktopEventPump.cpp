@@ -1,0 +1,190 @@
+#include "platform/input/DesktopEventPump.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Window.h"
+#include "platform/render/WindowImpl.h"
+
+namespace orv {
+
+namespace {
+
+// The mouse's pointer id; fingers get 1, 2, ... while they touch.
+constexpr int kMousePointer = 0;
+
+Key KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Control;
+    case SDLK_LALT:
+    case SDLK_RALT: return Key::Alt;
+    default: return Key::Unknown;
+  }
+}
+
+PadButton PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    default: return PadButton::Count;
+  }
+}
+
+float StickValue(Sint16 raw) { return raw < 0 ? raw / 32768.0f : raw / 32767.0f; }
+
+}  // namespace
+
+struct DesktopEventPump::Impl {
+  Window& window;
+  InputSystem& input;
+  std::map<SDL_JoystickID, SDL_GameController*> pads;
+  std::map<SDL_FingerID, int> fingers;
+  Vec2 stick;
+
+  Impl(Window& w, InputSystem& i) : window(w), input(i) {}
+
+  // Window coordinates to output pixels (they differ on high-density screens).
+  Vec2 ToPixels(float x, float y) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window.impl().window, &ww, &wh);
+    SDL_GetWindowSizeInPixels(window.impl().window, &pw, &ph);
+    return {x * pw / std::max(ww, 1), y * ph / std::max(wh, 1)};
+  }
+
+  int FingerPointer(SDL_FingerID finger) {
+    if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+      taken = false;
+      for (const auto& [f, used] : fingers) taken = taken || used == id;
+      if (!taken) break;
+    }
+    fingers[finger] = id;
+    return id;
+  }
+
+  void Key(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    const bool down = e.type == SDL_KEYDOWN;
+    const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    if (down && (e.keysym.sym == SDLK_F11 || (alt && (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER)))) {
+      window.ToggleFullscreen();
+      return;
+    }
+    input.InjectKey(KeyOf(e.keysym.sym), down);
+  }
+
+  void Finger(const SDL_TouchFingerEvent& e) {
+    int pw = 1, ph = 1;
+    SDL_GetWindowSizeInPixels(window.impl().window, &pw, &ph);
+    const Vec2 at{e.x * pw, e.y * ph};
+    const int id = FingerPointer(e.fingerId);
+    const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                               : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                        : PointerPhase::Move;
+    input.InjectPointer(id, phase, at);
+    if (phase == PointerPhase::Up) fingers.erase(e.fingerId);
+  }
+
+  void Pad(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+        pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        Log::Info() << "controller connected: " << SDL_GameControllerName(pad);
+      }
+    } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+      if (auto it = pads.find(e.cdevice.which); it != pads.end()) {
+        SDL_GameControllerClose(it->second);
+        pads.erase(it);
+        stick = {};
+        input.InjectPadStick(stick);
+      }
+    } else if (e.type == SDL_CONTROLLERAXISMOTION) {
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = StickValue(e.caxis.value);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -StickValue(e.caxis.value);
+      input.InjectPadStick(stick);
+    } else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
+      input.InjectPadButton(PadButtonOf(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+    }
+  }
+};
+
+DesktopEventPump::DesktopEventPump(Window& window, InputSystem& input)
+    : impl_(std::make_unique<Impl>(window, input)) {
+  // Touches and the mouse stay separate pointers.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warn() << "input: no game controller support: " << SDL_GetError();
+  }
+}
+
+DesktopEventPump::~DesktopEventPump() {
+  for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool DesktopEventPump::Pump() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        impl_->Key(e.key);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          impl_->input.InjectPointer(kMousePointer,
+                                     e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                     impl_->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) {
+          impl_->input.InjectPointer(kMousePointer, PointerPhase::Move,
+                                     impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        impl_->Finger(e.tfinger);
+        break;
+      default:
+        impl_->Pad(e);
+        break;
+    }
+  }
+  return open;
+}
+
+}  // namespace orv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace orv {
+
+class InputSystem;
+class Window;
+
+// Reads the desktop's events for a window: keys, mouse, touch and game controllers go to the input system;
+// F11 and Alt+Enter switch full screen; closing the window ends the run.
+class DesktopEventPump {
+ public:
+  DesktopEventPump(Window& window, InputSystem& input);
+  ~DesktopEventPump();
+  DesktopEventPump(const DesktopEventPump&) = delete;
+  DesktopEventPump& operator=(const DesktopEventPump&) = delete;
+
+  // Handles every waiting event; false once the window was asked to close.
+  bool Pump();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orv

@@ -1,0 +1,70 @@
+#include "platform/input/Joystick.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace orv {
+
+Vec2 Joystick::Shape(Vec2 raw, float zone) const {
+  if (axes == Axes::Horizontal) raw.y = 0;
+  if (axes == Axes::Vertical) raw.x = 0;
+  const float length = raw.Length();
+  if (length <= zone || length == 0) return {};
+  return length > 1 ? raw / length : raw;
+}
+
+Vec2 Joystick::KeyDirection() const {
+  if (!followKeys) return {};
+  const auto* input = engine().GetSystem<InputSystem>();
+  if (!input) return {};
+  return Shape({input->GetAxisRaw("Horizontal"), input->GetAxisRaw("Vertical")}, deadZone);
+}
+
+Vec2 Joystick::Direction() const { return pointerHeld_ ? pointerValue_ : KeyDirection(); }
+
+bool Joystick::isHeld() const {
+  if (pointerHeld_) return true;
+  const Vec2 keys = KeyDirection();
+  return keys.x != 0 || keys.y != 0;
+}
+
+void Joystick::OnPointerDown(PointerEventData& event) {
+  if (pointerHeld_) return;
+  pointerHeld_ = true;
+  pointerId_ = event.pointerId;
+  OnDrag(event);
+}
+
+void Joystick::OnDrag(PointerEventData& event) {
+  if (!pointerHeld_ || event.pointerId != pointerId_) return;
+  const auto* rect = GetComponent<RectTransform>();
+  if (!rect) return;
+  const Vec2 local = rect->ScreenToLocal(event.position);
+  const Vec2 radius = rect->size() * 0.5f;
+  pointerValue_ = Shape({radius.x > 0 ? local.x / radius.x : 0, radius.y > 0 ? local.y / radius.y : 0}, deadZone);
+}
+
+void Joystick::OnPointerUp(PointerEventData& event) {
+  if (!pointerHeld_ || event.pointerId != pointerId_) return;
+  pointerHeld_ = false;
+  pointerValue_ = {};
+}
+
+void Joystick::OnDisable() {
+  pointerHeld_ = false;
+  pointerValue_ = {};
+}
+
+void Joystick::LateUpdate() {
+  auto* knob = handle.get();
+  const auto* rect = GetComponent<RectTransform>();
+  if (!knob || !rect) return;
+  const Vec2 radius = rect->size() * 0.5f;
+  const Vec2 push = Direction();
+  knob->SetAnchoredPosition({push.x * radius.x * handleRange, push.y * radius.y * handleRange});
+}
+
+}  // namespace orv

@@ -1,0 +1,104 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OverlayRenderable.h"
+#include "platform/render/WorldRenderable.h"
+
+namespace orv {
+
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer)
+    : renderer_(std::move(renderer)), lastWidth_(renderer_->width()), lastHeight_(renderer_->height()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+int RenderSystem::AddResizeListener(ResizeListener listener) {
+  resizeListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void RenderSystem::RemoveResizeListener(int id) {
+  std::erase_if(resizeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::RequestScreenshot(std::filesystem::path file, double atSeconds) {
+  screenshot_ = Screenshot{std::move(file), atSeconds};
+}
+
+void RenderSystem::NotifyResize() {
+  if (renderer_->width() == lastWidth_ && renderer_->height() == lastHeight_) return;
+  lastWidth_ = renderer_->width();
+  lastHeight_ = renderer_->height();
+  // A listener may remove itself while being called.
+  const auto listeners = resizeListeners_;
+  for (const auto& [id, listener] : listeners) listener(lastWidth_, lastHeight_);
+}
+
+void RenderSystem::Render(Engine& engine) {
+  const bool captureDue = screenshot_ && engine.time().unscaledTime + 1e-9 >= screenshot_->at;
+  if (drawOnlyCaptures_ && !captureDue) return;
+  DrawFrame(engine);
+  if (captureDue) {
+    const Bitmap picture = renderer_->ReadPixels();
+    if (picture.SavePng(screenshot_->file)) {
+      Log::Info() << "screenshot written: " << screenshot_->file.string();
+      lastScreenshot_ = screenshot_->file;
+    } else {
+      lastScreenshot_ = std::filesystem::path();
+    }
+    screenshot_.reset();
+  }
+  renderer_->EndFrame();
+  text_.EndFrame();
+}
+
+Bitmap RenderSystem::Capture(Engine& engine) {
+  DrawFrame(engine);
+  Bitmap picture = renderer_->ReadPixels();
+  renderer_->EndFrame();
+  text_.EndFrame();
+  return picture;
+}
+
+void RenderSystem::DrawFrame(Engine& engine) {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
+    if (camera->enabled()) cameras.push_back(camera);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  renderer_->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
+  NotifyResize();
+
+  struct Entry {
+    int order;
+    float z;
+    const WorldRenderable* renderable;
+  };
+  std::vector<Entry> world;
+  if (!cameras.empty()) {
+    for (const WorldRenderable* r : engine.FindObjectsOfType<WorldRenderable>()) {
+      if (r->enabled()) world.push_back({r->sortingOrder, r->transform().position().z, r});
+    }
+    std::stable_sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
+      return a.order != b.order ? a.order < b.order : a.z > b.z;
+    });
+  }
+  for (Camera* camera : cameras) {
+    camera->SetPixelSize(renderer_->width(), renderer_->height());
+    for (const Entry& e : world) e.renderable->Draw(*camera, *renderer_);
+  }
+
+  std::vector<OverlayRenderable*> overlays;
+  for (OverlayRenderable* o : engine.FindObjectsOfType<OverlayRenderable>()) {
+    if (o->enabled()) overlays.push_back(o);
+  }
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](const OverlayRenderable* a, const OverlayRenderable* b) { return a->overlayOrder < b->overlayOrder; });
+  RenderContext context{*renderer_, text_, renderer_->width(), renderer_->height()};
+  for (OverlayRenderable* o : overlays) o->DrawOverlay(context);
+}
+
+}  // namespace orv

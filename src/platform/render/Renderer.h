@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/core/Vector.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Sprite.h"
+
+namespace orv {
+
+class Window;
+
+// A rectangle in output pixels: origin at the top-left, y down.
+struct ScreenRect {
+  float x = 0;
+  float y = 0;
+  float w = 0;
+  float h = 0;
+
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  constexpr bool operator==(const ScreenRect&) const = default;
+  ScreenRect Intersect(const ScreenRect& o) const;
+};
+
+// How to draw one sprite: where, turned how far about which point, mirrored and tinted.
+struct SpriteDraw {
+  ScreenRect dest;
+  float angle = 0;   // degrees, clockwise on the screen
+  Vec2 center;       // rotation centre in pixels from dest's top-left corner
+  bool flipX = false;
+  bool flipY = false;
+  Color tint = Color::White();
+};
+
+// Draws sprites, texts and rectangles into a window or into an off-screen picture (which needs no display, so
+// headless runs and tests can take screenshots). Pixel art scales with nearest-neighbour sampling.
+class Renderer {
+ public:
+  struct Impl;
+
+  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+  // The renderer keeps the window open for as long as it lives.
+  static std::unique_ptr<Renderer> CreateForWindow(std::shared_ptr<Window> window, bool vsync);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Output size in pixels; a window's follows its size at each BeginFrame.
+  int width() const;
+  int height() const;
+  bool offscreen() const;
+  // Resizes an off-screen picture (windows follow their window instead).
+  void ResizeOffscreen(int width, int height);
+
+  void BeginFrame(Color clear);
+  void Draw(const Sprite& sprite, const SpriteDraw& how);
+  // Part of a texture, unturned: used for texts and slices.
+  void DrawRegion(const Texture& texture, PixelRect source, ScreenRect dest, Color tint);
+  // A sprite stretched over dest with its borders kept at borderScale pixels per sprite pixel (nine-slice).
+  void DrawSliced(const Sprite& sprite, ScreenRect dest, float borderScale, Color tint);
+  void FillRect(ScreenRect rect, Color color);
+  // Later draws stay inside the rectangle (intersected with any outer clip) until PopClip.
+  void PushClip(ScreenRect rect);
+  void PopClip();
+  // Shows the frame (windows) and forgets uploads of textures that no longer exist.
+  void EndFrame();
+
+  // The current picture (the last frame drawn).
+  Bitmap ReadPixels() const;
+
+  // Draw calls since BeginFrame.
+  std::size_t drawCount() const;
+
+ private:
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orv
