@@ -1,5 +1,6 @@
 #include "app/GalleryAssets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <span>
@@ -8,9 +9,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Png.h"
+
 namespace orv {
 
 namespace {
+
+// Plain drawing on a picture, clipped to it.
+class Picture {
+ public:
+  Picture(int w, int h) : image(w, h) {}
+  void FillRect(int x, int y, int w, int h, Color c) {
+    for (int row = std::max(y, 0); row < std::min(y + h, image.height); ++row) {
+      for (int col = std::max(x, 0); col < std::min(x + w, image.width); ++col) {
+        std::uint8_t* p = image.At(col, row);
+        p[0] = Byte(c.r);
+        p[1] = Byte(c.g);
+        p[2] = Byte(c.b);
+        p[3] = Byte(c.a);
+      }
+    }
+  }
+  void SetPixel(int x, int y, Color c) { FillRect(x, y, 1, 1, c); }
+  RgbaImage image;
+
+ private:
+  static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+};
 
 const std::map<char, Color>& Palette() {
   static const std::map<char, Color> palette{
@@ -22,7 +47,7 @@ const std::map<char, Color>& Palette() {
 }
 
 // Paints rows of palette letters ('.' is transparent) with the top-left corner at (x, y).
-void Paint(Bitmap& sheet, int x, int y, std::span<const std::string_view> rows) {
+void Paint(Picture& sheet, int x, int y, std::span<const std::string_view> rows) {
   int row = 0;
   for (std::string_view line : rows) {
     for (int col = 0; col < static_cast<int>(line.size()); ++col) {
@@ -33,7 +58,7 @@ void Paint(Bitmap& sheet, int x, int y, std::span<const std::string_view> rows) 
   }
 }
 
-void Brick(Bitmap& sheet, int x, int y) {
+void Brick(Picture& sheet, int x, int y) {
   sheet.FillRect(x, y, 16, 16, Color::Bytes(200, 164, 128));
   for (int row = 0; row < 4; ++row) {
     const int shift = row % 2 ? 4 : 0;
@@ -43,7 +68,7 @@ void Brick(Bitmap& sheet, int x, int y) {
   }
 }
 
-void Steel(Bitmap& sheet, int x, int y) {
+void Steel(Picture& sheet, int x, int y) {
   sheet.FillRect(x, y, 16, 16, Color::Bytes(96, 96, 104));
   for (int q = 0; q < 4; ++q) {
     const int qx = x + (q % 2) * 8;
@@ -53,12 +78,12 @@ void Steel(Bitmap& sheet, int x, int y) {
   }
 }
 
-void Water(Bitmap& sheet, int x, int y) {
+void Water(Picture& sheet, int x, int y) {
   sheet.FillRect(x, y, 16, 16, Color::Bytes(36, 84, 196));
   for (int i = 0; i < 16; i += 4) sheet.FillRect(x + (i * 3) % 13, y + i + 1, 4, 1, Color::Bytes(130, 200, 255));
 }
 
-void Forest(Bitmap& sheet, int x, int y) {
+void Forest(Picture& sheet, int x, int y) {
   for (int i = 0; i < 4; ++i) {
     const int cx = x + 4 + (i % 2) * 8;
     const int cy = y + 4 + (i / 2) * 8;
@@ -72,7 +97,7 @@ void Forest(Bitmap& sheet, int x, int y) {
   }
 }
 
-void Disc(Bitmap& sheet, int x, int y, int size, Color fill, Color rim) {
+void Disc(Picture& sheet, int x, int y, int size, Color fill, Color rim) {
   const float r = size / 2.0f;
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
@@ -82,7 +107,7 @@ void Disc(Bitmap& sheet, int x, int y, int size, Color fill, Color rim) {
   }
 }
 
-void RoundedBox(Bitmap& sheet, int x, int y, int size, Color fill, Color rim, Color shine) {
+void RoundedBox(Picture& sheet, int x, int y, int size, Color fill, Color rim, Color shine) {
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
       const bool corner = (px < 2 || px >= size - 2) && (py < 2 || py >= size - 2);
@@ -136,7 +161,7 @@ std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples, int chan
 }  // namespace
 
 std::shared_ptr<SpriteSheet> MakeGallerySheet() {
-  Bitmap sheet(128, 64);
+  Picture sheet(128, 64);
   Brick(sheet, 0, 0);
   Steel(sheet, 16, 0);
   Water(sheet, 32, 0);
@@ -168,7 +193,7 @@ std::shared_ptr<SpriteSheet> MakeGallerySheet() {
   sprites["button_green"]["border"] = {6, 6, 6, 6};
   sprites["panel"]["border"] = {6, 6, 6, 6};
   atlas["animations"]["tank_move"] = {{"frames", {"tank_0", "tank_1"}}, {"fps", 8}, {"loop", true}};
-  return SpriteSheet::Load("gallery", atlas.dump(), sheet.EncodePng());
+  return SpriteSheet::Load("gallery", atlas.dump(), Png::Encode(sheet.image));
 }
 
 std::vector<std::uint8_t> MakeClickWav() {

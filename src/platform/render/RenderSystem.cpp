@@ -1,7 +1,9 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/codec/Png.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -9,6 +11,21 @@
 #include "platform/render/WorldRenderable.h"
 
 namespace orv {
+
+namespace {
+
+bool WritePng(const RgbaImage& picture, const std::filesystem::path& file) {
+  const auto png = Png::Encode(picture);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (png.empty() || !out) {
+    Log::Warn() << "screenshot: cannot write " << file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer)
     : renderer_(std::move(renderer)), lastWidth_(renderer_->width()), lastHeight_(renderer_->height()) {}
@@ -42,8 +59,7 @@ void RenderSystem::Render(Engine& engine) {
   if (drawOnlyCaptures_ && !captureDue) return;
   DrawFrame(engine);
   if (captureDue) {
-    const Bitmap picture = renderer_->ReadPixels();
-    if (picture.SavePng(screenshot_->file)) {
+    if (WritePng(renderer_->ReadPixels(), screenshot_->file)) {
       Log::Info() << "screenshot written: " << screenshot_->file.string();
       lastScreenshot_ = screenshot_->file;
     } else {
@@ -55,9 +71,9 @@ void RenderSystem::Render(Engine& engine) {
   text_.EndFrame();
 }
 
-Bitmap RenderSystem::Capture(Engine& engine) {
+RgbaImage RenderSystem::Capture(Engine& engine) {
   DrawFrame(engine);
-  Bitmap picture = renderer_->ReadPixels();
+  RgbaImage picture = renderer_->ReadPixels();
   renderer_->EndFrame();
   text_.EndFrame();
   return picture;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/render/Bitmap.h"
+#include "platform/codec/RgbaImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextRenderer.h"
@@ -44,7 +44,7 @@ class RenderSystem : public EngineSystem {
   const std::optional<std::filesystem::path>& lastScreenshot() const { return lastScreenshot_; }
 
   // Draws the current scene now and returns the picture (tests, tools).
-  Bitmap Capture(Engine& engine);
+  RgbaImage Capture(Engine& engine);
 
   void Render(Engine& engine) override;
 

@@ -55,15 +55,15 @@ struct Renderer::Impl {
   SDL_Texture* Uploaded(const Texture& texture) {
     auto it = uploads.find(texture.id());
     if (it != uploads.end()) return it->second.sdl;
-    const Bitmap& px = texture.pixels();
-    if (px.empty()) return nullptr;
+    const RgbaImage& px = texture.pixels();
+    if (px.Empty() || !px.Consistent()) return nullptr;
     SDL_Texture* sdl =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!sdl) {
       Log::Warn() << "renderer: cannot make a texture: " << SDL_GetError();
       return nullptr;
     }
-    SDL_UpdateTexture(sdl, nullptr, px.bytes().data(), px.width() * 4);
+    SDL_UpdateTexture(sdl, nullptr, px.pixels.data(), px.width * 4);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
     uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl});
@@ -235,9 +235,9 @@ void Renderer::EndFrame() {
   });
 }
 
-Bitmap Renderer::ReadPixels() const {
-  Bitmap picture(impl_->width, impl_->height);
-  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.bytes().data(),
+RgbaImage Renderer::ReadPixels() const {
+  RgbaImage picture(impl_->width, impl_->height);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                            impl_->width * 4) != 0) {
     Log::Warn() << "renderer: cannot read the picture: " << SDL_GetError();
   }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Vector.h"
-#include "platform/render/Bitmap.h"
+#include "platform/codec/RgbaImage.h"
 #include "platform/render/Sprite.h"
 
 namespace orv {
@@ -67,7 +67,7 @@ class Renderer {
   void EndFrame();
 
   // The current picture (the last frame drawn).
-  Bitmap ReadPixels() const;
+  RgbaImage ReadPixels() const;
 
   // Draw calls since BeginFrame.
   std::size_t drawCount() const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Png.h"
 #include "platform/core/Log.h"
 
 namespace orv {
@@ -37,7 +38,7 @@ bool ReadBorder(const Json& object, SpriteBorder& border) {
 
 std::shared_ptr<SpriteSheet> SpriteSheet::Load(std::string name, std::string_view atlasJson,
                                                std::span<const std::uint8_t> imageBytes) {
-  auto pixels = Bitmap::Decode(imageBytes);
+  auto pixels = Png::Decode(imageBytes);
   if (!pixels) {
     Log::Warn() << "sprite sheet " << name << ": unreadable picture";
     return nullptr;

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "platform/core/Log.h"
-#include "platform/render/SurfaceBitmap.h"
+#include "platform/render/SurfaceImage.h"
 
 namespace orv {
 
@@ -78,7 +78,7 @@ struct TextRenderer::Impl {
       if (!ttf) return nullptr;
       SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!surface) return nullptr;
-      auto bitmap = BitmapFromSurface(surface);
+      auto bitmap = ImageFromSurface(surface);
       SDL_FreeSurface(surface);
       if (!bitmap) return nullptr;
       it = lines.emplace(key, CachedLine{Texture::Create(std::move(*bitmap)), frame}).first;

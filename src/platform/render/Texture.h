@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/render/Bitmap.h"
+#include "platform/codec/RgbaImage.h"
 
 namespace orv {
 
@@ -11,17 +11,17 @@ namespace orv {
 // texture is gone, so a texture may be shared freely (sprites of one sheet share theirs).
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  static std::shared_ptr<const Texture> Create(Bitmap pixels);
+  static std::shared_ptr<const Texture> Create(RgbaImage pixels);
 
-  explicit Texture(Bitmap pixels);
-  const Bitmap& pixels() const { return pixels_; }
-  int width() const { return pixels_.width(); }
-  int height() const { return pixels_.height(); }
+  explicit Texture(RgbaImage pixels);
+  const RgbaImage& pixels() const { return pixels_; }
+  int width() const { return pixels_.width; }
+  int height() const { return pixels_.height; }
   // Unique for the process: renderers key their uploaded copies by it.
   std::uint64_t id() const { return id_; }
 
  private:
-  Bitmap pixels_;
+  RgbaImage pixels_;
   std::uint64_t id_;
 };
 

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/codec/Png.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/PresentationTest.h"
+
+namespace orv {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000ff;
+constexpr std::uint32_t kBlue = 0x0000ffff;
+constexpr std::uint32_t kBackground = 0x000000ff;
+
+// A 10 × 10 sprite at 10 pixels per unit: red, or red on the left half and blue on the right.
+Sprite Square(bool split = false, float ppu = 10) {
+  RgbaImage image(10, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      std::uint8_t* p = image.At(x, y);
+      const bool blue = split && x >= 5;
+      p[0] = blue ? 0 : 255;
+      p[2] = blue ? 255 : 0;
+      p[3] = 255;
+    }
+  }
+  return Sprite::Whole(Texture::Create(std::move(image)), "square", ppu);
+}
+
+// 100 × 100 pixels, a camera of size 5 at the origin: 10 pixels per unit, world (0, 0) at pixel (50, 50).
+class RenderTest : public test::PresentationTest {
+ protected:
+  void SetUp() override {
+    width = height = 100;
+    PresentationTest::SetUp();
+    GameObject& eye = engine.CreateObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    camera = &eye.AddComponent<Camera>();
+  }
+  SpriteRenderer& Put(Sprite sprite, Vec2 at, int order = 0) {
+    GameObject& object = engine.CreateObject("Sprite");
+    object.transform().SetPosition(at);
+    return object.AddComponent<SpriteRenderer>(std::move(sprite), order);
+  }
+  Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, CameraMapsWorldAndScreenBothWays) {
+  camera->transform().SetPosition({2, 1, -10});
+  render->Capture(engine);  // the camera learns the output size
+  struct Case {
+    Vec2 world;
+    Vec2 screen;
+  };
+  for (const Case& c : {Case{{2, 1}, {50, 50}}, Case{{7, 6}, {100, 0}}, Case{{-3, -4}, {0, 100}}}) {
+    EXPECT_EQ(camera->WorldToScreenPoint(c.world), c.screen);
+    EXPECT_EQ(camera->ScreenToWorldPoint(c.screen), c.world);
+  }
+  camera->orthographicSize = 2.5f;
+  EXPECT_EQ(camera->WorldToScreenPoint({3, 1}), (Vec2{70, 50}));
+  EXPECT_EQ(Camera::Main(engine), camera);
+}
+
+TEST_F(RenderTest, SpriteCoversItsBoundsOnScreen) {
+  SpriteRenderer& sprite = Put(Square(), {1, 2});
+  const Bounds b = sprite.bounds();
+  EXPECT_EQ(b.center, (Vec2{1, 2}));
+  EXPECT_EQ(b.extents, (Vec2{0.5f, 0.5f}));
+  const RgbaImage picture = render->Capture(engine);
+  // World x 0.5..1.5, y 1.5..2.5 is pixels x 55..64, y 25..34.
+  EXPECT_EQ(PixelAt(picture, 55, 25), kRed);
+  EXPECT_EQ(PixelAt(picture, 64, 34), kRed);
+  EXPECT_EQ(PixelAt(picture, 54, 30), kBackground);
+  EXPECT_EQ(PixelAt(picture, 65, 30), kBackground);
+  EXPECT_EQ(PixelAt(picture, 60, 35), kBackground);
+}
+
+TEST_F(RenderTest, PivotScaleAndTurnMoveTheBounds) {
+  Sprite corner = Square();
+  corner.pivot = {0, 0};
+  SpriteRenderer& sprite = Put(corner, {0, 0});
+  sprite.transform().SetLocalScale({2, 1, 1});
+  EXPECT_EQ(sprite.bounds().center, (Vec2{1, 0.5f}));
+  EXPECT_EQ(sprite.bounds().extents, (Vec2{1, 0.5f}));
+  sprite.transform().SetEulerZ(90);
+  EXPECT_NEAR(sprite.bounds().center.x, -0.5f, 1e-5f);
+  EXPECT_NEAR(sprite.bounds().center.y, 1, 1e-5f);
+  EXPECT_NEAR(sprite.bounds().extents.x, 0.5f, 1e-5f);
+  const RgbaImage picture = render->Capture(engine);
+  EXPECT_EQ(PixelAt(picture, 47, 40), kRed);  // world (-0.3, 1) after the quarter turn
+  EXPECT_EQ(PixelAt(picture, 55, 45), kBackground);
+}
+
+TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
+  Put(Square(true), {0, 0}, 5).SetColor({0, 0, 1, 1});  // tinted blue: red parts become black, blue stays
+  Put(Square(), {0, 0}, 1);
+  const RgbaImage picture = render->Capture(engine);
+  EXPECT_EQ(PixelAt(picture, 47, 50), kBackground);
+  EXPECT_EQ(PixelAt(picture, 52, 50), kBlue);
+}
+
+TEST_F(RenderTest, FlipMirrorsTheSprite) {
+  SpriteRenderer& sprite = Put(Square(true), {0, 0});
+  RgbaImage picture = render->Capture(engine);
+  EXPECT_EQ(PixelAt(picture, 46, 50), kRed);
+  EXPECT_EQ(PixelAt(picture, 53, 50), kBlue);
+  sprite.flipX = true;
+  picture = render->Capture(engine);
+  EXPECT_EQ(PixelAt(picture, 46, 50), kBlue);
+  EXPECT_EQ(PixelAt(picture, 53, 50), kRed);
+  sprite.flipX = false;
+  sprite.transform().SetLocalScale({-1, 1, 1});  // a negative scale mirrors as well
+  picture = render->Capture(engine);
+  EXPECT_EQ(PixelAt(picture, 46, 50), kBlue);
+}
+
+TEST_F(RenderTest, PixelArtScalesWithoutBlending) {
+  SpriteRenderer& sprite = Put(Square(true), {0, 0});
+  sprite.transform().SetLocalScale({3, 3, 1});
+  const RgbaImage picture = render->Capture(engine);
+  // Every pixel of the enlarged sprite is one of its two colours: no blend at the seam.
+  for (int x = 36; x < 64; ++x) {
+    const auto p = PixelAt(picture, x, 50);
+    EXPECT_TRUE(p == kRed || p == kBlue) << x;
+  }
+}
+
+TEST_F(RenderTest, AnimationShowsFramesOnGameTime) {
+  SpriteRenderer& sprite = Put(Square(), {0, 0});
+  SpriteAnimationClip clip;
+  clip.fps = 10;
+  clip.loop = false;
+  for (const char* name : {"a", "b", "c"}) {
+    Sprite frame = Square();
+    frame.name = name;
+    clip.frames.push_back(frame);
+  }
+  auto& animation = sprite.gameObject().AddComponent<SpriteAnimation>();
+  int completed = 0;
+  animation.onComplete = [&] { ++completed; };
+  animation.Play(clip);
+  EXPECT_EQ(sprite.sprite().name, "a");
+  RunFor(0.15f);
+  EXPECT_EQ(sprite.sprite().name, "b");
+  engine.SetTimeScale(0);
+  RunFor(1);
+  EXPECT_EQ(sprite.sprite().name, "b");
+  engine.SetTimeScale(1);
+  RunFor(0.5f);
+  EXPECT_EQ(sprite.sprite().name, "c");
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(animation.isPlaying());
+}
+
+TEST_F(RenderTest, ScreenshotIsTheFrameAtTheRequestedTime) {
+  const auto file = std::filesystem::temp_directory_path() / "orvello_render_screenshot.png";
+  std::filesystem::remove(file);
+  SpriteRenderer& sprite = Put(Square(), {0, 0});
+  render->SetDrawOnlyCaptures(true);
+  render->RequestScreenshot(file, 0.5);
+  RunFor(0.45f);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  sprite.transform().SetPosition({-3, 0});
+  RunFor(0.1f);
+  ASSERT_TRUE(render->lastScreenshot());
+  EXPECT_EQ(*render->lastScreenshot(), file);
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto picture = Png::Decode(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 100);
+  EXPECT_EQ(PixelAt(*picture, 20, 50), kRed);
+  EXPECT_EQ(PixelAt(*picture, 50, 50), kBackground);
+  std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, ResizeListenersHearNewSizesOnce) {
+  std::vector<std::pair<int, int>> heard;
+  const int id = render->AddResizeListener([&](int w, int h) { heard.emplace_back(w, h); });
+  render->Capture(engine);
+  render->renderer().ResizeOffscreen(160, 90);
+  render->Capture(engine);
+  render->Capture(engine);
+  render->RemoveResizeListener(id);
+  render->renderer().ResizeOffscreen(90, 160);
+  render->Capture(engine);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{160, 90}}));
+  EXPECT_EQ(camera->pixelWidth(), 90);
+}
+
+}  // namespace
+}  // namespace orv
