@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <type_traits>
 
 #include "backend/IOManager.h"
 #include "platform/codec/Base64.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/RecordJson.h"
 #include "platform/codec/Nrbf.h"
 #include "platform/core/Log.h"
 #include "platform/device/WallClock.h"
@@ -14,55 +15,6 @@
 #include "profile/GRIVProfileKeys.h"
 
 namespace orv {
-
-// --- the records' JSON: fields in declaration order; a missing field keeps its default.
-
-static void to_json(Json& json, const GRIVDataManager::INFO_MAP& map) {
-  json = Json::object();
-  json["LevelMap"] = map.LevelMap;
-  json["BlockMap"] = map.BlockMap;
-}
-static void from_json(const Json& json, GRIVDataManager::INFO_MAP& map) {
-  ReadField(json, "LevelMap", map.LevelMap);
-  ReadField(json, "BlockMap", map.BlockMap);
-}
-static void to_json(Json& json, const GRIVDataManager::INFO_SELECT_MAP& stage) {
-  json = Json::object();
-  json["LevelSelectMap"] = stage.LevelSelectMap;
-  json["BlockSelectMap"] = stage.BlockSelectMap;
-}
-static void from_json(const Json& json, GRIVDataManager::INFO_SELECT_MAP& stage) {
-  ReadField(json, "LevelSelectMap", stage.LevelSelectMap);
-  ReadField(json, "BlockSelectMap", stage.BlockSelectMap);
-}
-static void to_json(Json& json, const GRIVDataManager::INFO_STAGE& record) {
-  json = Json::object();
-  json["lsInfoStage"] = record.lsInfoStage;
-}
-static void from_json(const Json& json, GRIVDataManager::INFO_STAGE& record) {
-  ReadField(json, "lsInfoStage", record.lsInfoStage);
-}
-static void to_json(Json& json, const GRIVDataManager::LIST_INFO_MAP& record) {
-  json = Json::object();
-  json["lsInfoMap"] = record.lsInfoMap;
-}
-static void from_json(const Json& json, GRIVDataManager::LIST_INFO_MAP& record) {
-  ReadField(json, "lsInfoMap", record.lsInfoMap);
-}
-static void to_json(Json& json, const GRIVDataManager::LIST_INFO_SELECT_MAP& record) {
-  json = Json::object();
-  json["lsInfoSelectMap"] = record.lsInfoSelectMap;
-}
-static void from_json(const Json& json, GRIVDataManager::LIST_INFO_SELECT_MAP& record) {
-  ReadField(json, "lsInfoSelectMap", record.lsInfoSelectMap);
-}
-static void to_json(Json& json, const GRIVDataManager::INFO_TANK& record) {
-  json = Json::object();
-  json["lsInfoTank"] = record.lsInfoTank;
-}
-static void from_json(const Json& json, GRIVDataManager::INFO_TANK& record) {
-  ReadField(json, "lsInfoTank", record.lsInfoTank);
-}
 
 namespace {
 
@@ -164,20 +116,77 @@ std::string ReadTicks(const ProfileKey& key) {
   return IO().GetString(key.name, std::to_string(WallClock::NowTicks()));
 }
 
-// A record from its JSON text: absent or empty text gives an empty record, and so does text that does not
-// parse as the record (with a log line).
-template <class Record>
-Record ReadRecord(const ProfileKey& key) {
-  const std::string text = IO().GetString(key.name, "");
-  if (text.empty()) return {};
-  if (auto record = JsonText::Read<Record>(text)) return std::move(*record);
-  Log::Warn() << "profile: " << key.name << " does not hold a readable record; reading it as empty";
-  return {};
+// --- the records' JSON: fields in declaration order; a missing or mistyped field keeps its default.
+
+using DM = GRIVDataManager;
+
+RecordJson ToJson(const DM::INFO_MAP& map) {
+  RecordJson json = RecordJson::object();
+  json["LevelMap"] = map.LevelMap;
+  json["BlockMap"] = map.BlockMap;
+  return json;
+}
+void FromJson(const RecordJson& json, DM::INFO_MAP& map) {
+  record_json::Read(json, "LevelMap", map.LevelMap);
+  record_json::Read(json, "BlockMap", map.BlockMap);
+}
+RecordJson ToJson(const DM::INFO_SELECT_MAP& stage) {
+  RecordJson json = RecordJson::object();
+  json["LevelSelectMap"] = stage.LevelSelectMap;
+  json["BlockSelectMap"] = stage.BlockSelectMap;
+  return json;
+}
+void FromJson(const RecordJson& json, DM::INFO_SELECT_MAP& stage) {
+  record_json::Read(json, "LevelSelectMap", stage.LevelSelectMap);
+  record_json::Read(json, "BlockSelectMap", stage.BlockSelectMap);
 }
 
-template <class Record>
-void WriteRecord(const ProfileKey& key, const Record& record) {
-  Write(key, std::string_view(JsonText::Write(record)));
+// A record whose one field is a list: of integers, or of records.
+template <class Item>
+RecordJson ListRecord(std::string_view field, const std::vector<Item>& items) {
+  RecordJson list = RecordJson::array();
+  for (const Item& item : items) {
+    if constexpr (std::is_same_v<Item, int>) {
+      list.push_back(item);
+    } else {
+      list.push_back(ToJson(item));
+    }
+  }
+  RecordJson json = RecordJson::object();
+  json[std::string(field)] = std::move(list);
+  return json;
+}
+
+// The list field of a record; items of records that are not objects are skipped.
+template <class Item>
+std::vector<Item> ReadList(const RecordJson& json, std::string_view field) {
+  std::vector<Item> items;
+  if constexpr (std::is_same_v<Item, int>) {
+    record_json::Read(json, field, items);
+  } else {
+    const auto list = json.is_object() ? json.find(field) : json.end();
+    if (list == json.end() || !list->is_array()) return items;
+    for (const RecordJson& element : *list) {
+      if (!element.is_object()) continue;
+      FromJson(element, items.emplace_back());
+    }
+  }
+  return items;
+}
+
+// The list of the record stored under a key. Absent or empty text gives an empty list, and so does text that
+// is not JSON (with a log line).
+template <class Item>
+std::vector<Item> ReadRecordList(const ProfileKey& key, std::string_view field) {
+  const std::string text = IO().GetString(key.name, "");
+  if (text.empty()) return {};
+  const auto json = record_json::Parse(text, key.name);
+  return json ? ReadList<Item>(*json, field) : std::vector<Item>{};
+}
+
+template <class Item>
+void WriteRecordList(const ProfileKey& key, std::string_view field, const std::vector<Item>& items) {
+  Write(key, std::string_view(record_json::Dump(ListRecord(field, items))));
 }
 
 // Loads the cached properties in their fixed order; the setter rules do not apply here.
@@ -413,18 +422,22 @@ void GRIVDataManager::SetLevelFlag(int index) { WriteNumberText(K::LevelFlag, in
 bool GRIVDataManager::GetItemSwimming() { return ReadBool(K::ItemSwimming); }
 void GRIVDataManager::SetItemSwimming(bool value) { Write(K::ItemSwimming, value); }
 
-std::vector<int> GRIVDataManager::GetDataStageMap() { return ReadRecord<INFO_STAGE>(K::StageMap).lsInfoStage; }
-void GRIVDataManager::SaveStageMap(const std::vector<int>& stars) { WriteRecord(K::StageMap, INFO_STAGE{stars}); }
-GRIVDataManager::LIST_INFO_MAP GRIVDataManager::GetDataAllMap() { return ReadRecord<LIST_INFO_MAP>(K::AllMap); }
-void GRIVDataManager::SaveAllMap(const LIST_INFO_MAP& maps) { WriteRecord(K::AllMap, maps); }
-std::vector<int> GRIVDataManager::GetDataTankMap() { return ReadRecord<INFO_TANK>(K::TankMap).lsInfoTank; }
+std::vector<int> GRIVDataManager::GetDataStageMap() { return ReadRecordList<int>(K::StageMap, "lsInfoStage"); }
+void GRIVDataManager::SaveStageMap(const std::vector<int>& stars) { WriteRecordList(K::StageMap, "lsInfoStage", stars); }
+GRIVDataManager::LIST_INFO_MAP GRIVDataManager::GetDataAllMap() {
+  return {ReadRecordList<INFO_MAP>(K::AllMap, "lsInfoMap")};
+}
+void GRIVDataManager::SaveAllMap(const LIST_INFO_MAP& maps) { WriteRecordList(K::AllMap, "lsInfoMap", maps.lsInfoMap); }
+std::vector<int> GRIVDataManager::GetDataTankMap() { return ReadRecordList<int>(K::TankMap, "lsInfoTank"); }
 void GRIVDataManager::SaveTankMap(const std::vector<int>& compositions) {
-  WriteRecord(K::TankMap, INFO_TANK{compositions});
+  WriteRecordList(K::TankMap, "lsInfoTank", compositions);
 }
 GRIVDataManager::LIST_INFO_SELECT_MAP GRIVDataManager::GetDataCheckLevelMap() {
-  return ReadRecord<LIST_INFO_SELECT_MAP>(K::CheckLevelMap);
+  return {ReadRecordList<INFO_SELECT_MAP>(K::CheckLevelMap, "lsInfoSelectMap")};
 }
-void GRIVDataManager::SaveCheckLevelMap(const LIST_INFO_SELECT_MAP& stages) { WriteRecord(K::CheckLevelMap, stages); }
+void GRIVDataManager::SaveCheckLevelMap(const LIST_INFO_SELECT_MAP& stages) {
+  WriteRecordList(K::CheckLevelMap, "lsInfoSelectMap", stages.lsInfoSelectMap);
+}
 
 int GRIVDataManager::getReviavalTank() { return ReadIntTextStoringDefault(K::ReviavalTank); }
 void GRIVDataManager::setReviavalTank(int count) { WriteNumberText(K::ReviavalTank, count); }

@@ -26,10 +26,10 @@ class GRIVDataManager {
   static constexpr int kMaxLife = 5;
   static constexpr int kLifeRegenerationSeconds = 900;
 
-  // --- records, stored as compact JSON
-  struct INFO_STAGE {
-    std::vector<int> lsInfoStage;  // stars 0..3 per campaign map index
-  };
+  // --- records, stored as compact JSON with fields in this order: the stars per campaign map index as
+  // {"lsInfoStage":[0,3,2,...]}, the enemy composition (0..34) per campaign map index as {"lsInfoTank":[...]},
+  // and the two lists below as {"lsInfoMap":[{"LevelMap":0,"BlockMap":true},...]} and
+  // {"lsInfoSelectMap":[{"LevelSelectMap":1,"BlockSelectMap":true},...]}.
   struct INFO_MAP {
     int LevelMap = 1;       // classic map record to load, counted from 0
     bool BlockMap = false;  // true: the map is playable
@@ -45,9 +45,6 @@ class GRIVDataManager {
   };
   struct LIST_INFO_SELECT_MAP {
     std::vector<INFO_SELECT_MAP> lsInfoSelectMap;
-  };
-  struct INFO_TANK {
-    std::vector<int> lsInfoTank;  // enemy composition 0..34 per campaign map index
   };
 
   // --- cached properties

@@ -45,8 +45,11 @@ class ProfileFixture : public ::testing::Test {
   void AdvanceSeconds(std::int64_t seconds) { now_ += seconds * 10'000'000; }
   std::int64_t now() const { return now_; }
 
- private:
+ protected:
+  // Forgets the class-level profile, store, backend and device state (the store stays open).
   void ForgetClassState();
+
+ private:
 
   TempFolder folder_;
   std::int64_t now_ = kStartTicks;

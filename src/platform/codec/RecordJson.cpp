@@ -1,5 +1,7 @@
 #include "platform/codec/RecordJson.h"
 
+#include <limits>
+
 #include "platform/core/Log.h"
 
 namespace orv::record_json {
@@ -36,6 +38,39 @@ void Read(const RecordJson& object, std::string_view key, std::string& field) {
 
 void Read(const RecordJson& object, std::string_view key, bool& field) {
   if (const auto* value = Member(object, key); value && value->is_boolean()) field = value->get<bool>();
+}
+
+namespace {
+std::optional<int> IntOf(const RecordJson& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
+}
+}  // namespace
+
+void Read(const RecordJson& object, std::string_view key, int& field) {
+  const auto* value = Member(object, key);
+  if (!value) return;
+  if (const auto number = IntOf(*value)) field = *number;
+}
+
+void Read(const RecordJson& object, std::string_view key, std::vector<int>& field) {
+  const auto* value = Member(object, key);
+  if (!value || !value->is_array()) return;
+  std::vector<int> items;
+  items.reserve(value->size());
+  for (const auto& item : *value) {
+    const auto number = IntOf(item);
+    if (!number) return;
+    items.push_back(*number);
+  }
+  field = std::move(items);
 }
 
 void Read(const RecordJson& object, std::string_view key, float& field) {

@@ -30,6 +30,8 @@ RecordJson FromVec2(Vec2 v);
 // Readers for fields of a parsed object: a missing key or a value of another type leaves `field` as it is.
 void Read(const RecordJson& object, std::string_view key, std::string& field);
 void Read(const RecordJson& object, std::string_view key, bool& field);
+void Read(const RecordJson& object, std::string_view key, int& field);  // integers in the int range only
+void Read(const RecordJson& object, std::string_view key, std::vector<int>& field);  // all items such integers
 void Read(const RecordJson& object, std::string_view key, float& field);
 void Read(const RecordJson& object, std::string_view key, Vec2& field);
 
