@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ButtonKeyBinding.h"
 #include "platform/input/Joystick.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAnimation.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -128,7 +131,16 @@ void BuildTexts(GameObject& canvas) {
 
 void BuildImages(GameObject& canvas, const SpriteSheet& sheet) {
   Caption(canvas, "Images", kTopLeft, {24, -372});
-  UiBuilder::CreateImage(canvas, "Simple", SpriteOf(sheet, "star"), kTopLeft, {24, -404}, {64, 64});
+  Image& star = UiBuilder::CreateImage(canvas, "Simple", SpriteOf(sheet, "star"), kTopLeft, {24, -404}, {64, 64});
+  // An attention pulse: the animator's "pulse" parameter switches between a still and a pulsing state.
+  star.rectTransform()->pivot = {0.5f, 0.5f};
+  star.rectTransform()->SetAnchoredPosition({56, -436});
+  auto& animator = star.gameObject().AddComponent<Animator>();
+  animator.AddClip({"Still", 1, true, {{0, {1, 1, 1}}}, {}, {}, {}});
+  animator.AddClip({"ScaleStage", 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}});
+  animator.AddTransition("Still", "ScaleStage", "pulse", true);
+  animator.AddTransition("ScaleStage", "Still", "pulse", false);
+  animator.SetBool("pulse", true);
   UiBuilder::CreateImage(canvas, "Sliced", SpriteOf(sheet, "panel"), kTopLeft, {104, -404}, {140, 64});
   Image& aspect = UiBuilder::CreateImage(canvas, "Aspect", SpriteOf(sheet, "tank_0"), kTopLeft, {260, -404}, {120, 64});
   aspect.preserveAspect = true;
@@ -188,7 +200,7 @@ void BuildButtons(Engine& engine, GameObject& canvas, const SpriteSheet& sheet, 
     if (audio) audio->effects().PlayOneShot(click);
   });
 
-  Caption(canvas, "Joystick: drag, arrows, WASD", kBottomLeft, {240, 76}, 330);
+  Caption(canvas, "Joystick: drag or keys", kBottomLeft, {240, 76}, 330);
   Image& base = UiBuilder::CreateImage(canvas, "Joystick", SpriteOf(sheet, "joystick_base"), kBottomLeft, {40, 40},
                                        {180, 180});
   base.rectTransform()->pivot = {0.5f, 0.5f};
@@ -211,6 +223,28 @@ void BuildButtons(Engine& engine, GameObject& canvas, const SpriteSheet& sheet, 
   readout.bar = bar;
 }
 
+void BuildScrollView(GameObject& canvas, const SpriteSheet& sheet) {
+  Caption(canvas, "Scroll view: drag it", kBottomLeft, {580, 214}, 300);
+  Image& view = UiBuilder::CreateImage(canvas, "ScrollView", SpriteOf(sheet, "panel"), kBottomLeft, {580, 130},
+                                       {300, 80});
+  view.gameObject().AddComponent<RectMask>();
+  auto& scroll = view.gameObject().AddComponent<ScrollView>();
+  scroll.vertical = false;
+  RectTransform& content = UiBuilder::CreateRect(view.gameObject(), "Content", {0, 0.5f}, {}, {0, 80});
+  content.pivot = {0, 0.5f};
+  auto& row = content.gameObject().AddComponent<HorizontalLayoutGroup>();
+  row.spacing = 8;
+  row.padding = {8, 8, 8, 8};
+  row.childAlignment = TextAnchor::MiddleLeft;
+  constexpr int kItems = 10;
+  for (int i = 1; i <= kItems; ++i) {
+    UiBuilder::CreateButton(content.gameObject(), "Item", SpriteOf(sheet, "button_green"), std::to_string(i), {}, {},
+                            {56, 56});
+  }
+  content.sizeDelta.x = 16 + kItems * 56 + (kItems - 1) * 8;
+  scroll.content = content;
+}
+
 }  // namespace
 
 void BuildUiGalleryScene(Engine& engine) {
@@ -229,6 +263,7 @@ void BuildUiGalleryScene(Engine& engine) {
   BuildImages(root, *sheet);
   BuildLayouts(root, *sheet);
   BuildButtons(engine, root, *sheet, readout);
+  BuildScrollView(root, *sheet);
   Caption(root, "World: tiles, animated, turned, mirrored + tinted, scaled tank", kBottomLeft, {420, 260}, 460);
 }
 

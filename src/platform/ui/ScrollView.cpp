@@ -1,0 +1,153 @@
+#include "platform/ui/ScrollView.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace orv {
+
+namespace {
+
+// Resistance when dragged past an edge: the further out, the less the content follows.
+float RubberDelta(float overStretching, float viewSize) {
+  if (viewSize <= 0) return 0;
+  return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1 : 1);
+}
+
+// A critically damped spring towards target (the usual smooth-damp of game engines).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = 0;
+  }
+  return result;
+}
+
+}  // namespace
+
+RectTransform* ScrollView::View() const { return viewport ? viewport.get() : GetComponent<RectTransform>(); }
+
+Vec2 ScrollView::Overshoot(Vec2 delta) const {
+  const RectTransform* view = View();
+  const RectTransform* body = content.get();
+  if (!view || !body) return {};
+  const ScreenRect v = view->screenRect();
+  ScreenRect c = body->screenRect();
+  const Vec2 scale = body->pixelScale();
+  c.x += delta.x * scale.x;
+  c.y -= delta.y * scale.y;
+  Vec2 offset;
+  // A content smaller than the view is held at the view's near edge (left, top).
+  auto axis = [](float viewMin, float viewSize, float min, float size) {
+    const float max = min + std::max(size, viewSize);
+    if (min > viewMin + 0.001f) return viewMin - min;
+    if (max < viewMin + viewSize - 0.001f) return viewMin + viewSize - max;
+    return 0.0f;
+  };
+  if (horizontal && scale.x != 0) offset.x = axis(v.x, v.w, c.x, c.w) / scale.x;
+  if (vertical && scale.y != 0) offset.y = -axis(v.y, v.h, c.y, c.h) / scale.y;
+  return offset;
+}
+
+void ScrollView::MoveContent(Vec2 position) {
+  RectTransform* body = content.get();
+  if (!body) return;
+  const Vec2 now = body->anchoredPosition();
+  if (!horizontal) position.x = now.x;
+  if (!vertical) position.y = now.y;
+  if (position == now) return;
+  body->SetAnchoredPosition(position);
+  if (auto* canvas = gameObject().GetComponentInParent<Canvas>()) canvas->UpdateLayout();
+}
+
+void ScrollView::OnBeginDrag(PointerEventData& event) {
+  const RectTransform* view = View();
+  if (!view || !content || dragging_) return;
+  dragging_ = true;
+  pointerId_ = event.pointerId;
+  // From where the finger went down, so the content keeps under it through the drag threshold.
+  pointerStart_ = view->ScreenToLocal(event.pressPosition);
+  contentStart_ = content->anchoredPosition();
+  velocity_ = {};
+  onBeginDrag.Invoke(event);
+}
+
+void ScrollView::OnDrag(PointerEventData& event) {
+  const RectTransform* view = View();
+  if (!dragging_ || event.pointerId != pointerId_ || !view || !content) return;
+  Vec2 position = contentStart_ + (view->ScreenToLocal(event.position) - pointerStart_);
+  const Vec2 now = content->anchoredPosition();
+  const Vec2 over = Overshoot(position - now);
+  if (movementType != MovementType::Unrestricted) position += over;
+  if (movementType == MovementType::Elastic) {
+    // Past an edge the content follows the pointer less and less.
+    position.x -= RubberDelta(over.x, view->size().x);
+    position.y -= RubberDelta(over.y, view->size().y);
+  }
+  MoveContent(position);
+  onDrag.Invoke(event);
+}
+
+void ScrollView::OnEndDrag(PointerEventData& event) {
+  if (!dragging_ || event.pointerId != pointerId_) return;
+  dragging_ = false;
+  onEndDrag.Invoke(event);
+}
+
+void ScrollView::OnDisable() {
+  dragging_ = false;
+  velocity_ = {};
+  hasPrevious_ = false;
+}
+
+void ScrollView::LateUpdate() {
+  RectTransform* body = content.get();
+  if (!body) return;
+  const float dt = time().unscaledDeltaTime;
+  const Vec2 position = body->anchoredPosition();
+  if (dragging_) {
+    if (inertia && dt > 0 && hasPrevious_) {
+      const Vec2 fresh = (position - previous_) / dt;
+      velocity_ = velocity_ + (fresh - velocity_) * std::min(dt * 10, 1.0f);
+    }
+  } else if (dt > 0) {
+    const Vec2 over = Overshoot({});
+    Vec2 next = position;
+    float* speeds[2] = {&velocity_.x, &velocity_.y};
+    const float offsets[2] = {over.x, over.y};
+    float* coords[2] = {&next.x, &next.y};
+    for (int a = 0; a < 2; ++a) {
+      if (movementType == MovementType::Elastic && offsets[a] != 0) {
+        *coords[a] = SmoothDamp(*coords[a], *coords[a] + offsets[a], *speeds[a], elasticity, dt);
+      } else if (inertia) {
+        *speeds[a] *= std::pow(decelerationRate, dt);
+        if (std::abs(*speeds[a]) < 1) *speeds[a] = 0;
+        *coords[a] += *speeds[a] * dt;
+      } else {
+        *speeds[a] = 0;
+      }
+    }
+    if (movementType == MovementType::Clamped) {
+      const Vec2 back = Overshoot(next - position);
+      next += back;
+      if (back.x != 0) velocity_.x = 0;
+      if (back.y != 0) velocity_.y = 0;
+    }
+    MoveContent(next);
+  }
+  previous_ = body->anchoredPosition();
+  hasPrevious_ = true;
+}
+
+}  // namespace orv
