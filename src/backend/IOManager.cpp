@@ -1,9 +1,9 @@
 #include "backend/IOManager.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "backend/WebConfig.h"
+#include "battlefield/Encrypt.h"
 #include "platform/codec/Utf16.h"
 #include "platform/storage/Settings.h"
 
@@ -94,18 +94,7 @@ const std::string& IOManager::ParseKey(std::string_view keyInput) {
   return _parseKeys.emplace(std::string(keyInput), EncryptKey(scramblingKey, keyInput)).first->second;
 }
 
-std::string IOManager::EncryptKey(std::string_view key, std::string_view data) {
-  const std::u16string keyUnits = Utf8ToUtf16(key);
-  const std::u16string dataUnits = Utf8ToUtf16(data);
-  std::string scrambled;
-  scrambled.reserve(dataUnits.size() * 2);
-  for (std::size_t i = 0; i < dataUnits.size(); ++i) {
-    const unsigned value = keyUnits.empty() ? dataUnits[i] : dataUnits[i] ^ keyUnits[i % keyUnits.size()];
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02x", value);
-    scrambled += hex;
-  }
-  return scrambled;
-}
+// The same scrambling as the content packs' file names.
+std::string IOManager::EncryptKey(std::string_view key, std::string_view data) { return Encrypt::EncryptName(key, data); }
 
 }  // namespace orv

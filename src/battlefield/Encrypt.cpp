@@ -3,38 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/codec/Utf16.h"
+
 namespace orv {
-
-namespace {
-
-// The code point at the start of `text` and the length of its UTF-8 sequence; 0 if the sequence is malformed.
-std::size_t DecodeUtf8(std::string_view text, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, minimum = 0x80, code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, minimum = 0x800, code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, minimum = 0x10000, code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
-}
-
-}  // namespace
 
 void Encrypt::Initialize(std::string_view keyLarge, std::string_view keyFast) {
   keyDecryptFile_ = Utf16LittleEndian(keyLarge);
@@ -80,35 +51,12 @@ std::string Encrypt::EncryptName(std::u16string_view key, std::u16string_view da
 }
 
 std::string Encrypt::EncryptName(std::string_view key, std::string_view data) {
-  return EncryptName(ToUtf16(key), ToUtf16(data));
-}
-
-std::u16string Encrypt::ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t code = 0;
-    const std::size_t length = DecodeUtf8(text.substr(i), code);
-    if (length == 0) {
-      out += u'\uFFFD';
-      ++i;
-      continue;
-    }
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (code >> 10));
-      out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(code);
-    }
-    i += length;
-  }
-  return out;
+  return EncryptName(Utf8ToUtf16(key), Utf8ToUtf16(data));
 }
 
 Bytes Encrypt::Utf16LittleEndian(std::string_view text) {
   Bytes bytes;
-  for (const char16_t c : ToUtf16(text)) {
+  for (const char16_t c : Utf8ToUtf16(text)) {
     bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>(c >> 8));
   }

@@ -29,12 +29,9 @@ class Encrypt {
   static void DecryptBytes(std::span<std::uint8_t> data, std::span<const std::uint8_t> key);
 
   // Each 16-bit character of `data` XOR the key's character at the same position (the key repeating), written
-  // as lower-case hexadecimal of at least two digits.
+  // as lower-case hexadecimal of at least two digits. UTF-8 text is taken as its UTF-16 code units.
   static std::string EncryptName(std::u16string_view key, std::u16string_view data);
   static std::string EncryptName(std::string_view key, std::string_view data);
-
-  // UTF-8 text as 16-bit characters; malformed sequences become U+FFFD.
-  static std::u16string ToUtf16(std::string_view text);
 
  private:
   static Bytes Utf16LittleEndian(std::string_view text);

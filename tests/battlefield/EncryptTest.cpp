@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <random>
 #include <regex>
 
 #include "battlefield/ContentKeys.h"
 #include "battlefield/Encrypt.h"
+#include "support/RandomBytes.h"
 #include "support/TempFolder.h"
 
 namespace orv {
 namespace {
 
-Bytes Sequence(std::size_t length, unsigned seed) {
-  std::mt19937 random(seed);
-  Bytes data(length);
-  for (auto& b : data) b = static_cast<std::uint8_t>(random());
-  return data;
-}
-
 TEST(Encrypt, ScramblingTwiceGivesBackTheBytes) {
-  const Bytes key = Sequence(122, 7);
+  const Bytes key = test::RandomBytes(122, 7);
   for (const std::size_t length : {0u, 1u, 4u, 121u, 122u, 123u, 129u, 1000u, 65537u}) {
-    const Bytes original = Sequence(length, static_cast<unsigned>(length));
+    const Bytes original = test::RandomBytes(length, static_cast<unsigned>(length));
     Bytes data = original;
     Encrypt::DecryptBytes(data, key);
     if (length > 0) {
@@ -41,14 +33,14 @@ TEST(Encrypt, TenBytesWithAFourByteKeyTouchBytesZeroToFourAndEight) {
 }
 
 TEST(Encrypt, AFileShorterThanTheKeyIsXoredWithTheKeysFirstBytesOnly) {
-  const Bytes key = Sequence(122, 3);
+  const Bytes key = test::RandomBytes(122, 3);
   Bytes data(5, 0xFF);
   Encrypt::DecryptBytes(data, key);
   for (std::size_t i = 0; i < data.size(); ++i) EXPECT_EQ(data[i], 0xFF ^ key[i]) << i;
 }
 
 TEST(Encrypt, AnEmptyKeyLeavesTheBytesAlone) {
-  const Bytes original = Sequence(50, 1);
+  const Bytes original = test::RandomBytes(50, 1);
   Bytes data = original;
   Encrypt::DecryptBytes(data, Bytes{});
   EXPECT_EQ(data, original);
@@ -65,7 +57,7 @@ TEST(Encrypt, InitializeKeepsTheKeysAsUtf16LittleEndian) {
 TEST(Encrypt, DecryptFileReadsAndUnscramblesTheWholeFile) {
   test::TempFolder folder;
   Encrypt::Initialize(ContentKeys::FileKey(), "");
-  const Bytes original = Sequence(5000, 9);
+  const Bytes original = test::RandomBytes(5000, 9);
   Bytes scrambled = original;
   Encrypt::DecryptBytes(scrambled);
   std::error_code error;
@@ -81,13 +73,6 @@ TEST(Encrypt, EncryptName) {
   EXPECT_EQ(Encrypt::EncryptName("A", "A"), "00");           // at least two digits
   const std::string stem = Encrypt::EncryptName(ContentKeys::NameKey(), "gameplay");
   EXPECT_TRUE(std::regex_match(stem, std::regex("[0-9a-f]{16}"))) << stem;
-}
-
-TEST(Encrypt, ToUtf16ReplacesMalformedSequences) {
-  EXPECT_EQ(Encrypt::ToUtf16("a\xF0\x9F\x98\x80"), std::u16string(u"a\U0001F600"));
-  EXPECT_EQ(Encrypt::ToUtf16("\xC3"), u"\uFFFD");          // cut short
-  EXPECT_EQ(Encrypt::ToUtf16("\xC0\x80"), u"\uFFFD\uFFFD");  // overlong
-  EXPECT_EQ(Encrypt::ToUtf16("\xED\xA0\x80x"), u"\uFFFD\uFFFD\uFFFDx");  // surrogate
 }
 
 TEST(ContentKeys, WellFormedKeys) {

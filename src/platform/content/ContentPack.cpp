@@ -10,6 +10,8 @@ namespace orv {
 
 namespace {
 
+constexpr zip_uint64_t kReserveLimit = 4u << 20;
+
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -47,8 +49,9 @@ Archive OpenArchive(std::span<const std::uint8_t> bytes, std::string& error) {
 bool ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t budget, Bytes& out, std::string& error) {
   zip_stat_t stat;
   zip_stat_init(&stat);
+  // The stated size is only a hint: a hostile archive may claim any size, so a large claim is not reserved.
   if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, budget)));
+    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>({stat.size, budget, kReserveLimit})));
   }
   ArchiveFile file(zip_fopen_index(archive, index, 0));
   if (!file) {

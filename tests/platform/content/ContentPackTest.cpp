@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "platform/content/ContentPack.h"
 #include "platform/content/ContentPackWriter.h"
 #include "platform/content/ContentPacks.h"
+#include "support/RandomBytes.h"
 
 namespace orv {
 namespace {
-
-Bytes Noise(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  Bytes data(size);
-  for (auto& b : data) b = static_cast<std::uint8_t>(random());
-  return data;
-}
 
 Bytes SamplePack(const std::string& name = "gameplay") {
   ContentPackWriter writer(name);
   writer.AddScene("Scenes/ScenePlay.scene");
   writer.AddScene("Other");
-  writer.AddEntry("sprites/tanks.png", Noise(3000, 1));
+  writer.AddEntry("sprites/tanks.png", test::RandomBytes(3000, 1));
   writer.AddEntry("Map_1.json", std::string_view("{\"Snow\":\"\"}\n"));
   writer.AddEntry("sounds/fire.wav", Bytes(20000, 7));
   std::string error;
@@ -42,7 +35,7 @@ TEST(ContentPack, OpensWhatTheWriterBuilt) {
   EXPECT_EQ(pack.ReadText("Map_1.json"), "{\"Snow\":\"\"}\n");
   const auto png = pack.ReadBytes("sprites/tanks.png");
   ASSERT_TRUE(png);
-  EXPECT_EQ(Bytes(png->begin(), png->end()), Noise(3000, 1));
+  EXPECT_EQ(Bytes(png->begin(), png->end()), test::RandomBytes(3000, 1));
   EXPECT_EQ(pack.ReadBytes("sounds/fire.wav")->size(), 20000u);
   EXPECT_FALSE(pack.Has("Map_2.json"));
   EXPECT_EQ(pack.ReadText("Map_2.json"), std::nullopt);
@@ -61,7 +54,7 @@ TEST(ContentPack, DamagedArchivesAreRefused) {
   const Bytes archive = SamplePack();
   std::vector<std::pair<std::string, Bytes>> damaged;
   damaged.push_back({"empty", {}});
-  damaged.push_back({"noise", Noise(archive.size(), 2)});
+  damaged.push_back({"noise", test::RandomBytes(archive.size(), 2)});
   for (const std::size_t keep : {archive.size() - 1, archive.size() - 22, archive.size() / 2, std::size_t{30}}) {
     damaged.push_back({"truncated to " + std::to_string(keep), Bytes(archive.begin(), archive.begin() + keep)});
   }
