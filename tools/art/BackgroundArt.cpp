@@ -11,7 +11,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 // The battle camera shows 10 units of height; at 18 pixels per unit the picture covers it before scaling.
-constexpr float kBackgroundPixelsPerUnit = 18;
+constexpr double kBackgroundPixelsPerUnit = 18;
 
 using Pattern = void (*)(Canvas&, const ArtSource&, const std::string&);
 

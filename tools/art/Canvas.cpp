@@ -111,6 +111,35 @@ Canvas Canvas::Scaled(int factor) const {
   return out;
 }
 
+Canvas Canvas::ScaledTo(int width, int height) const {
+  Canvas out(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      out.Set(x, y,
+              Get(static_cast<int>(static_cast<long>(x) * Width() / width),
+                  static_cast<int>(static_cast<long>(y) * Height() / height)));
+    }
+  }
+  return out;
+}
+
+Canvas Canvas::Sliced(int width, int height, int left, int bottom, int right, int top) const {
+  // Maps one output coordinate to the source along an axis with fixed ends and a stretched middle.
+  auto map = [](int at, int size, int source, int low, int high) {
+    if (at < low) return at;
+    if (at >= size - high) return source - (size - at);
+    const int middle = std::max(size - low - high, 1);
+    return low + (at - low) * std::max(source - low - high, 1) / middle;
+  };
+  Canvas out(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      out.Set(x, y, Get(map(x, width, Width(), left, right), map(y, height, Height(), top, bottom)));
+    }
+  }
+  return out;
+}
+
 Canvas Canvas::Rotated(int turns) const {
   turns = ((turns % 4) + 4) % 4;
   if (turns == 0) return *this;

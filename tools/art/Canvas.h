@@ -47,6 +47,11 @@ class Canvas {
 
   // Every pixel repeated factor × factor times.
   Canvas Scaled(int factor) const;
+  // Nearest-neighbour resize, as the renderer draws sprites.
+  Canvas ScaledTo(int width, int height) const;
+  // Nine-slice resize: corners kept, edges stretched along their length, the middle stretched both ways.
+  // Borders are left, bottom, right, top.
+  Canvas Sliced(int width, int height, int left, int bottom, int right, int top) const;
   // Turned clockwise by a quarter turn `turns` times.
   Canvas Rotated(int turns) const;
   Canvas MirroredX() const;

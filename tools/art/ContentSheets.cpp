@@ -4,12 +4,12 @@ namespace orv::art {
 namespace {
 
 // Battlefield art: 32 art pixels per 0.6-unit block.
-constexpr float kFieldPixelsPerUnit = 53.3333f;
+constexpr double kFieldPixelsPerUnit = 53.3333;
 // Interface art is drawn for the 1280 × 720 reference canvas; its pixels per unit only matter when a UI
 // sprite is placed in the world, where one reference pixel then matches one battlefield art pixel.
-constexpr float kUiPixelsPerUnit = kFieldPixelsPerUnit;
+constexpr double kUiPixelsPerUnit = kFieldPixelsPerUnit;
 
-PackSheet Sheet(const char* pack, const char* name, float pixelsPerUnit, const ArtSource& source,
+PackSheet Sheet(const char* pack, const char* name, double pixelsPerUnit, const ArtSource& source,
                 void (*fill)(SpriteSheet&, const ArtSource&)) {
   PackSheet result{pack, SpriteSheet(name, pixelsPerUnit)};
   fill(result.sheet, source);

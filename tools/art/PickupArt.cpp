@@ -10,7 +10,7 @@ namespace {
 
 // Pick-ups are drawn 32 pixels wide but shown at half scale by the game, so they take 64 art pixels per unit
 // less: at 26.67 pixels per unit the picture is 1.2 units, a block once halved.
-constexpr float kPickupPixelsPerUnit = 53.3333f / 2;
+constexpr double kPickupPixelsPerUnit = 53.3333 / 2;
 
 // Power-up kinds by their pick-up tags' order, with the icon each shows.
 constexpr std::array<std::pair<const char*, const char*>, 8> kPowerUps = {{{"item_bomb", "icon_bomb"},

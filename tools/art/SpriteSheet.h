@@ -14,11 +14,11 @@ namespace orv::art {
 
 // How one sprite is placed and scaled.
 struct SpriteOptions {
-  float pivotX = 0.5f;
-  float pivotY = 0.5f;
+  double pivotX = 0.5;
+  double pivotY = 0.5;
   // Nine-slice borders: left, bottom, right, top.
   std::optional<std::array<int, 4>> border;
-  std::optional<float> pixelsPerUnit;
+  std::optional<double> pixelsPerUnit;
   // Repeat the edge pixels into the padding, so tiles drawn side by side at any scale show no seams.
   bool extrude = false;
 };
@@ -36,7 +36,7 @@ class SpriteSheet {
   struct Animation {
     std::string name;
     std::vector<std::string> frames;
-    float fps = 10;
+    double fps = 10;
     bool loop = true;
   };
   struct Packed {
@@ -44,15 +44,15 @@ class SpriteSheet {
     nlohmann::ordered_json atlas;
   };
 
-  SpriteSheet(std::string name, float pixelsPerUnit)
+  SpriteSheet(std::string name, double pixelsPerUnit)
       : name_(std::move(name)), pixelsPerUnit_(pixelsPerUnit) {}
 
   const std::string& Name() const { return name_; }
   // Throws std::invalid_argument for a name used twice or an empty picture.
   void Add(const std::string& name, Canvas image, Options options = {});
-  void Add(const std::string& name, Canvas image, float pivotX, float pivotY);
+  void Add(const std::string& name, Canvas image, double pivotX, double pivotY);
   // Every frame must already be a sprite of this sheet.
-  void AddAnimation(const std::string& name, std::vector<std::string> frames, float fps, bool loop);
+  void AddAnimation(const std::string& name, std::vector<std::string> frames, double fps, bool loop);
   bool Has(const std::string& name) const { return Find(name) != nullptr; }
   const Sprite* Find(const std::string& name) const;
 
@@ -66,7 +66,7 @@ class SpriteSheet {
 
  private:
   std::string name_;
-  float pixelsPerUnit_;
+  double pixelsPerUnit_;
   std::vector<Sprite> sprites_;
   std::vector<Animation> animations_;
 };

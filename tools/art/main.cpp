@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
       if (!contactDir.empty()) orv::art::WriteContactSheet(entry.sheet, contactDir);
     }
     if (!contactDir.empty()) {
-      orv::art::WriteBattlePreviews(sheets, contactDir);
-      std::printf("art: contact sheets and battle previews in %s\n", contactDir.c_str());
+      orv::art::WritePreviews(sheets, contactDir);
+      std::printf("art: contact sheets and screen previews in %s\n", contactDir.c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orvello_art: %s\n", error.what());

@@ -1,6 +1,8 @@
 // orvello_sound: synthesises the game's effects and music loops from the recipes under content/sound.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,6 +22,21 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Peak and RMS level in dBFS, printed with each file so the balance of effects and music can be read off.
+std::string Levels(const orv::sound::Pcm& pcm) {
+  double peak = 0;
+  double sum = 0;
+  for (float s : pcm.samples) {
+    peak = std::max(peak, static_cast<double>(std::abs(s)));
+    sum += static_cast<double>(s) * s;
+  }
+  const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(pcm.samples.size(), 1)));
+  char text[64];
+  std::snprintf(text, sizeof text, "peak %.1f dBFS, rms %.1f dBFS", 20 * std::log10(std::max(peak, 1e-9)),
+                20 * std::log10(std::max(rms, 1e-9)));
+  return text;
 }
 
 }  // namespace
@@ -46,16 +63,17 @@ int main(int argc, char** argv) {
     const std::size_t total = book.effects.size() + book.music.size();
     std::size_t done = 0;
     for (const orv::sound::Effect& effect : book.effects) {
+      const orv::sound::Pcm pcm = orv::sound::RenderEffect(effect);
       WriteFile(std::filesystem::path(outDir) / "sounds" / (effect.name + ".wav"),
-                orv::sound::EncodeWav(orv::sound::RenderEffect(effect)));
-      std::printf("sound [%zu/%zu] sounds/%s.wav (%.3f s)\n", ++done, total, effect.name.c_str(),
-                  effect.length);
+                orv::sound::EncodeWav(pcm));
+      std::printf("sound [%zu/%zu] sounds/%s.wav (%.3f s, %s)\n", ++done, total, effect.name.c_str(),
+                  effect.length, Levels(pcm).c_str());
     }
     for (const orv::sound::Music& piece : book.music) {
       const orv::sound::Pcm pcm = orv::sound::RenderMusic(piece);
       WriteFile(std::filesystem::path(outDir) / "music" / (piece.name + ".wav"), orv::sound::EncodeWav(pcm));
-      std::printf("sound [%zu/%zu] music/%s.wav (%.3f s loop)\n", ++done, total, piece.name.c_str(),
-                  static_cast<double>(pcm.Frames()) / orv::sound::kSampleRate);
+      std::printf("sound [%zu/%zu] music/%s.wav (%.3f s loop, %s)\n", ++done, total, piece.name.c_str(),
+                  static_cast<double>(pcm.Frames()) / orv::sound::kSampleRate, Levels(pcm).c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orvello_sound: %s\n", error.what());

@@ -6,6 +6,7 @@
 
 #include "ArtSource.h"
 #include "ContentSheets.h"
+#include "Preview.h"
 #include "platform/codec/Png.h"
 
 namespace orv::art {
@@ -177,6 +178,16 @@ TEST(ArtSheets, TrackFramesMoveOnlyTheTreads) {
   for (int y = 0; y < still.Height(); ++y) {
     for (int x = 0; x < still.Width(); ++x) EXPECT_EQ(still.Get(x, y).a, moved.Get(x, y).a);
   }
+}
+
+// The previews put the sheets together by sprite name, so they also catch a sprite renamed or dropped.
+TEST(ArtPreviews, ComposeTheScreensAtTheirSizes) {
+  const Canvas battle = DrawBattleScreen(Sheets(), 1080);
+  EXPECT_EQ(battle.Width(), 1920);
+  EXPECT_EQ(battle.Height(), 1080);
+  const Canvas menu = DrawMenuScreen(Sheets());
+  EXPECT_EQ(menu.Width(), 1280);
+  EXPECT_EQ(menu.Height(), 720);
 }
 
 }  // namespace

@@ -109,15 +109,34 @@ TEST(SoundMusic, LoopsAreStereoOfThePlannedLengthAndJoinSmoothly) {
   }
 }
 
+double Rms(const std::vector<float>& samples, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(count));
+}
+
+// Effects stay clear over the music: the loudest 50 ms of every effect is at least 6 dB above the music's
+// average level, and its peak well above the music's peak.
 TEST(SoundMusic, StaysWellBelowTheEffects) {
-  float loudestMusic = 0;
+  double musicRms = 0;
+  float musicPeak = 0;
   for (const Music& piece : Book().music) {
-    for (float s : RenderMusic(piece).samples) loudestMusic = std::max(loudestMusic, std::abs(s));
+    const Pcm pcm = RenderMusic(piece);
+    musicRms = std::max(musicRms, Rms(pcm.samples, 0, pcm.samples.size()));
+    for (float s : pcm.samples) musicPeak = std::max(musicPeak, std::abs(s));
   }
+  const std::size_t window = 44100 / 20;
   for (const Effect& effect : Book().effects) {
+    const Pcm pcm = RenderEffect(effect);
+    double loudest = 0;
+    for (std::size_t at = 0; at + window <= pcm.samples.size(); at += window / 4) {
+      loudest = std::max(loudest, Rms(pcm.samples, at, window));
+    }
+    if (pcm.samples.size() < window) loudest = Rms(pcm.samples, 0, pcm.samples.size());
+    EXPECT_GE(20 * std::log10(loudest / musicRms), 6.0) << effect.name;
     float peak = 0;
-    for (float s : RenderEffect(effect).samples) peak = std::max(peak, std::abs(s));
-    EXPECT_GE(peak, 1.6f * loudestMusic) << effect.name;
+    for (float s : pcm.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GE(peak, 1.6f * musicPeak) << effect.name;
   }
 }
 
