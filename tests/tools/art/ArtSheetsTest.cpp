@@ -8,6 +8,7 @@
 #include "ContentSheets.h"
 #include "Preview.h"
 #include "platform/codec/Png.h"
+#include "platform/render/SpriteSheet.h"
 
 namespace orv::art {
 namespace {
@@ -177,6 +178,43 @@ TEST(ArtSheets, TrackFramesMoveOnlyTheTreads) {
   EXPECT_NE(still, moved);
   for (int y = 0; y < still.Height(); ++y) {
     for (int x = 0; x < still.Width(); ++x) EXPECT_EQ(still.Get(x, y).a, moved.Get(x, y).a);
+  }
+}
+
+// The render layer's loader, which the game uses, reads every sprite and animation of every sheet as drawn.
+TEST(ArtSheets, LoadThroughTheGamesSpriteSheetLoader) {
+  for (const PackSheet& entry : Sheets()) {
+    SCOPED_TRACE(entry.sheet.Name());
+    const SpriteSheet::Packed packed = entry.sheet.Pack();
+    const auto loaded =
+        ::orv::SpriteSheet::Load(entry.sheet.Name(), packed.atlas.dump(), Png::Encode(packed.image));
+    ASSERT_TRUE(loaded);
+    for (const SpriteSheet::Sprite& sprite : entry.sheet.Sprites()) {
+      const ::orv::Sprite* found = loaded->FindSprite(sprite.name);
+      ASSERT_TRUE(found) << sprite.name;
+      EXPECT_EQ(found->rect.w, sprite.image.Width()) << sprite.name;
+      const double ppu =
+          sprite.options.pixelsPerUnit.value_or(packed.atlas.at("pixelsPerUnit").get<double>());
+      EXPECT_NEAR(found->pixelsPerUnit, ppu, 1e-3) << sprite.name;
+      if (sprite.options.border) {
+        EXPECT_EQ(found->border.left, (*sprite.options.border)[0]) << sprite.name;
+      }
+    }
+    for (const auto& animation : entry.sheet.Animations()) {
+      const ::orv::SpriteAnimationClip* clip = loaded->FindAnimation(animation.name);
+      ASSERT_TRUE(clip) << animation.name;
+      EXPECT_EQ(clip->frames.size(), animation.frames.size()) << animation.name;
+    }
+  }
+}
+
+// The game finds sprites by name across all loaded sheets, so no name may stand in two sheets.
+TEST(ArtSheets, SpriteNamesAreUniqueAcrossSheets) {
+  std::set<std::string> seen;
+  for (const PackSheet& entry : Sheets()) {
+    for (const SpriteSheet::Sprite& sprite : entry.sheet.Sprites()) {
+      EXPECT_TRUE(seen.insert(sprite.name).second) << sprite.name << " again in " << entry.sheet.Name();
+    }
   }
 }
 
