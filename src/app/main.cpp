@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "app/ProfileCommand.h"
 #include "app/SmokeScene.h"
 #include "app/UiGalleryScene.h"
 #include "app/WindowRunner.h"
@@ -39,9 +41,11 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", options.run.screenshotFile, "write the frame at --at seconds as a PNG file");
   app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
       ->check(CLI::NonNegativeNumber)->capture_default_str();
+  const orv::ProfileCommand profileCommand(app);
   CLI11_PARSE(app, argc, argv);
 
   if (!options.dataDir.empty()) orv::AppFolders::SetPersistentDataOverride(options.dataDir);
+  if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
   orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");
   orv::Random::Seed(options.seed);
 

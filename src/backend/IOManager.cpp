@@ -90,8 +90,12 @@ void IOManager::SaveAll() {
 
 const std::string& IOManager::ParseKey(std::string_view keyInput) {
   if (const auto cached = _parseKeys.find(keyInput); cached != _parseKeys.end()) return cached->second;
-  const std::string scramblingKey = WebConfig::Instance().BuildID() + std::to_string(Utf8ToUtf16(keyInput).size());
-  return _parseKeys.emplace(std::string(keyInput), EncryptKey(scramblingKey, keyInput)).first->second;
+  return _parseKeys.emplace(std::string(keyInput), ScrambledName(WebConfig::Instance().BuildID(), keyInput))
+      .first->second;
+}
+
+std::string IOManager::ScrambledName(std::string_view storeIdentifier, std::string_view keyInput) {
+  return EncryptKey(std::string(storeIdentifier) + std::to_string(Utf8ToUtf16(keyInput).size()), keyInput);
 }
 
 // The same scrambling as the content packs' file names.

@@ -41,6 +41,8 @@ class IOManager {
   void SaveAll();
 
   const std::string& ParseKey(std::string_view keyInput);
+  // The scrambled form of a key name under a store identifier (empty before the backend client starts).
+  static std::string ScrambledName(std::string_view storeIdentifier, std::string_view keyInput);
   // Each 16-bit character unit of `data` XOR the unit of `key` at the same position modulo its length, as
   // lower-case hexadecimal of at least two digits. Empty data gives empty text; an empty key leaves the units
   // as they are.

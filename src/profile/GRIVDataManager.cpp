@@ -1,12 +1,12 @@
 #include "profile/GRIVDataManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <type_traits>
 
 #include "backend/IOManager.h"
 #include "platform/codec/Base64.h"
+#include "platform/codec/Decimal.h"
 #include "platform/codec/RecordJson.h"
 #include "platform/codec/Nrbf.h"
 #include "platform/core/Log.h"
@@ -79,14 +79,6 @@ IOManager& IO() {
 }
 
 bool Saves(const ProfileKey& key) { return key.write == ProfileWrite::Saved; }
-
-template <class T>
-std::optional<T> ParseDecimal(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 int ReadInt(const ProfileKey& key) { return IO().GetInt(key.name, static_cast<int>(key.defaultNumber)); }
 bool ReadBool(const ProfileKey& key) { return IO().GetBool(key.name, key.defaultNumber != 0); }

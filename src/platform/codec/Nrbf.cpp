@@ -68,7 +68,8 @@ class Writer {
     out_.insert(out_.end(), text.begin(), text.end());
   }
 
-  void ListHeader(Items items, std::size_t size) {
+  // The stream header, the list object and the head of its items array; returns the array's length.
+  std::int32_t ListHeader(Items items, std::size_t size) {
     Byte(kSerializedStreamHeader);
     for (std::int32_t field : {kListId, -1, 1, 0}) Int32(field);  // root id, header id, major, minor version
     Byte(kSystemClassWithMembersAndTypes);
@@ -87,6 +88,12 @@ class Writer {
     Int32(kItemsId);
     Int32(static_cast<std::int32_t>(size));
     Int32(static_cast<std::int32_t>(size));  // _version: one change per item added
+    // The items array: its record, id and length (the capacity).
+    const std::int32_t capacity = CapacityFor(size);
+    Byte(items == Items::Int32 ? kArraySinglePrimitive : kArraySingleString);
+    Int32(kItemsId);
+    Int32(capacity);
+    return capacity;
   }
 
   void Nulls(std::int32_t count) {
@@ -166,6 +173,7 @@ class Reader {
 struct ListHeader {
   std::int32_t itemsId = 0;
   std::int32_t size = 0;
+  std::int32_t length = 0;  // of the items array: the list's capacity
 };
 
 bool IsListClassName(std::string_view name, Items items) {
@@ -178,7 +186,7 @@ bool IsListClassName(std::string_view name, Items items) {
   return name.ends_with("]]") && (name.size() == 2 || name.starts_with(','));
 }
 
-// The stream header and the list object, up to its items array.
+// The stream header, the list object and the head of its items array.
 ListHeader ReadListHeader(Reader& in, Items items) {
   in.Expect(kSerializedStreamHeader);
   const std::int32_t rootId = in.Int32();
@@ -201,26 +209,19 @@ ListHeader ReadListHeader(Reader& in, Items items) {
   header.size = in.Int32();
   in.Int32();  // _version
   if (header.size < 0 || header.itemsId == rootId) in.Fail();
-  return header;
-}
-
-// The array record's id and length, which must hold the list's items.
-std::int32_t ReadArrayInfo(Reader& in, const ListHeader& header) {
+  // The items array's record, id and length, which must hold the list's items.
+  in.Expect(items == Items::Int32 ? kArraySinglePrimitive : kArraySingleString);
   if (in.Int32() != header.itemsId) in.Fail();
-  const std::int32_t length = in.Int32();
-  if (length < header.size) in.Fail();
-  return length;
+  header.length = in.Int32();
+  if (header.length < header.size) in.Fail();
+  return header;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> Nrbf::WriteIntList(std::span<const std::int32_t> values) {
   Writer out;
-  out.ListHeader(Items::Int32, values.size());
-  const std::int32_t capacity = CapacityFor(values.size());
-  out.Byte(kArraySinglePrimitive);
-  out.Int32(kItemsId);
-  out.Int32(capacity);
+  const std::int32_t capacity = out.ListHeader(Items::Int32, values.size());
   out.Byte(kPrimitiveInt32);
   for (std::int32_t value : values) out.Int32(value);
   for (std::size_t slot = values.size(); slot < static_cast<std::size_t>(capacity); ++slot) out.Int32(0);
@@ -229,11 +230,7 @@ std::vector<std::uint8_t> Nrbf::WriteIntList(std::span<const std::int32_t> value
 
 std::vector<std::uint8_t> Nrbf::WriteStringList(std::span<const std::string> values) {
   Writer out;
-  out.ListHeader(Items::String, values.size());
-  const std::int32_t capacity = CapacityFor(values.size());
-  out.Byte(kArraySingleString);
-  out.Int32(kItemsId);
-  out.Int32(capacity);
+  const std::int32_t capacity = out.ListHeader(Items::String, values.size());
   // Each distinct text is written once; repeats refer back to it.
   std::unordered_map<std::string_view, std::int32_t> written;
   std::int32_t nextId = kFirstStringId;
@@ -255,8 +252,7 @@ std::vector<std::uint8_t> Nrbf::WriteStringList(std::span<const std::string> val
 std::optional<std::vector<std::int32_t>> Nrbf::ReadIntList(std::span<const std::uint8_t> bytes) {
   Reader in(bytes);
   const ListHeader header = ReadListHeader(in, Items::Int32);
-  in.Expect(kArraySinglePrimitive);
-  const std::int32_t length = ReadArrayInfo(in, header);
+  const std::int32_t length = header.length;
   in.Expect(kPrimitiveInt32);
   if (!in.ok() || in.remaining() / 4 < static_cast<std::size_t>(length)) return std::nullopt;
   std::vector<std::int32_t> values;
@@ -271,8 +267,7 @@ std::optional<std::vector<std::int32_t>> Nrbf::ReadIntList(std::span<const std::
 std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std::uint8_t> bytes) {
   Reader in(bytes);
   const ListHeader header = ReadListHeader(in, Items::String);
-  in.Expect(kArraySingleString);
-  const std::int32_t length = ReadArrayInfo(in, header);
+  const std::int32_t length = header.length;
   std::vector<std::string> values;
   std::map<std::int32_t, std::string> strings;
   // Slots are filled by one record each, or by a run of nulls; items of the list must not be null.
