@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine.scenes().LoadScene(options.scene);
-  // A start-up stopped by broken content packs ends a headless run (no one is there to read the error screen)
-  // and fails it.
+  // A start-up stopped by broken content packs ends a headless run (no one is there to read the error screen,
+  // unless it is to be photographed) and fails it.
   const auto startupFailed = [] { return !orv::GRIVFlashScene::Failures().empty(); };
-  options.run.stopWhen = startupFailed;
+  if (options.run.screenshotFile.empty()) options.run.stopWhen = startupFailed;
   if (options.headless) {
     const int status = orv::RunHeadless(engine, options.run);
     return startupFailed() ? 1 : status;

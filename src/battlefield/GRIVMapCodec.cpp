@@ -1,5 +1,9 @@
 #include "battlefield/GRIVMapCodec.h"
 
+#include <limits>
+
+#include "platform/tilemap/Tilemap.h"
+
 namespace orv {
 
 namespace {
@@ -56,13 +60,29 @@ const std::map<TILE_DATA, int>& GRIVMapCodec::dicTilevsUint() {
   return lookup;
 }
 
-GRIVMapCodec::CellBounds GRIVMapCodec::BoundsOfLayer(std::string_view layerName) {
+CellBounds GRIVMapCodec::BoundsOfLayer(std::string_view layerName) {
   return layerName == kLayerBrick || layerName == kLayerBrickEagle ? kBrickBounds : kCoarseBounds;
 }
 
 char GRIVMapCodec::CharOfTile(int rawValue) {
   if (rawValue < 0 || rawValue > static_cast<int>(TILE_DATA::WALL)) return kEmptyCell;
   return static_cast<char>('0' + dicTilevsUint().at(static_cast<TILE_DATA>(rawValue)));
+}
+
+std::string GRIVMapCodec::ReadTileData(const Tilemap& layer) {
+  if (layer.usedTileCount() == 0) return {};
+  return EncodeCells(layer.bounds(), [&](int x, int y) -> std::optional<int> {
+    const std::uint32_t value = layer.GetTileValue({x, y});
+    if (value == Tilemap::kNoTile) return std::nullopt;
+    // Values beyond the int range are no tile id either; they keep a non-digit.
+    return value <= static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value) : -1;
+  });
+}
+
+void GRIVMapCodec::LoadTiles(Tilemap& layer, std::string_view data) {
+  const CellBounds bounds = layer.bounds();
+  DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) { layer.SetTile({x, y}, static_cast<std::uint32_t>(id)); });
+  layer.Refresh();
 }
 
 void GRIVMapCodec::_SaveProperties(GRIVContructionProperties& record, std::string data, std::string_view layerName) {

@@ -10,25 +10,17 @@
 #include "battlefield/GRIVContructionProperties.h"
 #include "battlefield/TILE_DATA.h"
 #include "platform/core/Vector.h"
+#include "platform/tilemap/Cell.h"
 
 namespace orv {
+
+class Tilemap;
 
 // The cell-string codec of map records, shared by the authoring writer, the battlefield loaders and the editor:
 // one character per cell of a layer, walked from the top row (largest y) down and, within a row, from the left
 // (smallest x); the decimal digit of the cell's tile id for ids 0 to 9, 'f' for an empty cell or any other value.
 class GRIVMapCodec {
  public:
-  // Inclusive cell bounds of a layer.
-  struct CellBounds {
-    int xMin = 0;
-    int yMin = 0;
-    int xMax = -1;
-    int yMax = -1;
-    constexpr int width() const { return xMax - xMin + 1; }
-    constexpr int height() const { return yMax - yMin + 1; }
-    constexpr int count() const { return width() > 0 && height() > 0 ? width() * height() : 0; }
-    constexpr bool operator==(const CellBounds&) const = default;
-  };
   // The two resolutions: bricks are a quarter of a coarse cell.
   static constexpr CellBounds kCoarseBounds{-13, -12, 12, 13};
   static constexpr CellBounds kBrickBounds{-26, -24, 25, 27};
@@ -64,7 +56,7 @@ class GRIVMapCodec {
   template <class TileAt>
   static std::string EncodeCells(const CellBounds& bounds, TileAt&& tileAt) {
     std::string data;
-    data.reserve(static_cast<std::size_t>(bounds.count()));
+    data.reserve(static_cast<std::size_t>(bounds.width()) * bounds.height());
     bool anyTile = false;
     for (int y = bounds.yMax; y >= bounds.yMin; --y) {
       for (int x = bounds.xMin; x <= bounds.xMax; ++x) {
@@ -91,6 +83,11 @@ class GRIVMapCodec {
   }
 
   static char CharOfTile(int rawValue);
+
+  // A layer's cell string over the bounds it has ("" when it holds no tile), and the reverse: the digits of
+  // `data` set over the layer's bounds, the other cells kept, then the layer refreshed once.
+  static std::string ReadTileData(const Tilemap& layer);
+  static void LoadTiles(Tilemap& layer, std::string_view data);
 
   // Record fields by layer name; unknown names store nothing and read "".
   static void _SaveProperties(GRIVContructionProperties& record, std::string data, std::string_view layerName);

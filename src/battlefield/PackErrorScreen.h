@@ -8,10 +8,13 @@
 
 namespace orv {
 
-// The screen that stops start-up when content packs are missing or damaged: it names each broken pack and says
-// how to repair the install. The game goes no further than this screen.
+// The screen that stops start-up when content packs are missing or damaged: it names each broken pack, says
+// how to repair the install and offers a Quit button (also Escape or Enter). The game goes no further. It
+// needs nothing from the packs: plain rectangles and the system's DejaVu font. Its text also goes to the log.
 class PackErrorScreen : public Component {
  public:
+  static constexpr const char* kTitle = "Orvello cannot start";
+
   explicit PackErrorScreen(std::vector<PackFailure> failures) : failures_(std::move(failures)) {}
 
   const std::vector<PackFailure>& failures() const { return failures_; }
@@ -22,6 +25,8 @@ class PackErrorScreen : public Component {
   void Awake() override;
 
  private:
+  void Build();
+
   std::vector<PackFailure> failures_;
   std::vector<std::string> lines_;
 };

@@ -14,6 +14,7 @@ std::vector<std::string> PackFailure::Explain(const std::vector<PackFailure>& fa
   }
   // A build does not notice a damaged output, so the packs' folder goes first and the build remakes them all.
   const auto folder = failures.front().file.parent_path().string();
+  lines.emplace_back();
   lines.push_back("To repair the install, install Orvello again; in a build tree, remake the packs with");
   lines.push_back("    rm -rf " + folder + " && cmake --build --preset <preset> --target orvello_content");
   if (ContentKeys::Overridden()) {

@@ -6,10 +6,17 @@
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace orv {
 
 namespace {
+
+std::string Count(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 std::size_t CountEntries(const ContentPack* pack, std::string_view pattern) {
   if (!pack) return 0;
@@ -26,9 +33,7 @@ std::vector<std::string> PackSummary::Describe() {
   lines.push_back("content packs: " + std::to_string(names.size()) + " open");
   for (const auto& name : names) {
     const ContentPack* pack = ContentPacks::Find(name);
-    char line[160];
-    std::snprintf(line, sizeof line, "  %-13s %5zu entries", name.c_str(), pack->entryCount());
-    std::string text = line;
+    std::string text = "  " + name + ": " + Count(pack->entryCount(), "entry", "entries");
     if (!pack->scenePaths().empty()) {
       text += ", scenes:";
       for (const auto& scene : pack->SceneNames()) text += " " + scene;
@@ -37,19 +42,27 @@ std::vector<std::string> PackSummary::Describe() {
   }
   lines.push_back("scenes: menu \"" + GRIVFlashScene::SceneMenu() + "\", battle \"" + GRIVFlashScene::ScenePlay() +
                   "\", editor \"" + GRIVFlashScene::SceneConstruction() + "\"");
-  // "Map_*.json" would also count own-map names, which never live in the campaign pack.
-  lines.push_back("records: " + std::to_string(CountEntries(ContentPacks::Find(GRIVFlashScene::kPackClassic), "Map_*.json")) +
-                  " campaign maps, " +
-                  std::to_string(CountEntries(ContentPacks::Find(GRIVFlashScene::kPackNice), "MapNice_*.json")) +
-                  " picture maps");
+  const auto classic = CountEntries(ContentPacks::Find(GRIVFlashScene::kPackClassic), "Map_*.json");
+  const auto nice = CountEntries(ContentPacks::Find(GRIVFlashScene::kPackNice), "MapNice_*.json");
+  lines.push_back("records: " + Count(classic, "campaign map", "campaign maps") + ", " +
+                  Count(nice, "picture map", "picture maps"));
   return lines;
 }
 
 void PackSummary::Start() {
   if (!GRIVFlashScene::PacksOpen()) return;
   lines_ = Describe();
-  for (const auto& line : lines_) std::printf("%s\n", line.c_str());
+  std::string text;
+  for (const auto& line : lines_) {
+    std::printf("%s\n", line.c_str());
+    text += line + "\n";
+  }
   std::fflush(stdout);
+
+  GameObject& root = UiBuilder::CreateCanvas(engine(), "PackSummaryCanvas").gameObject();
+  Text& title = UiBuilder::CreateText(root, "Title", "Orvello", 48, {0.5f, 1}, {0, -40}, {1180, 64});
+  title.bold = true;
+  UiBuilder::CreateText(root, "Summary", text, 22, {0.5f, 1}, {0, -130}, {1000, 520}, TextAnchor::UpperLeft);
 }
 
 }  // namespace orv

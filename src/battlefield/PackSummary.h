@@ -7,7 +7,7 @@
 
 namespace orv {
 
-// Shows what the start-up found in the content packs: each pack with its entries and scenes, the scene names
+// Shows, on screen and on standard output, what the start-up found in the content packs: each pack with its entries and scenes, the scene names
 // and the number of campaign and picture-map records. It runs after the pack component has started (it is
 // created after it) and stays quiet when the packs did not open, since the error screen speaks then.
 class PackSummary : public Component {

@@ -8,8 +8,10 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/PackErrorScreen.h"
+#include "battlefield/PackSummary.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/files/AppFolders.h"
+#include "platform/ui/Button.h"
 #include "support/EngineTest.h"
 #include "support/PackFixtures.h"
 #include "support/TempFolder.h"
@@ -74,6 +76,7 @@ TEST_F(FlashSceneTest, OpensTheSixPacksAndLearnsTheScenes) {
   EXPECT_EQ(GRIVFlashScene::GetDataClassicAB("MapNice_3.json"), std::nullopt);  // each pack answers for itself
   EXPECT_EQ(GRIVFlashScene::GetDataNiceAB("Map_7.json"), std::nullopt);
   EXPECT_EQ(ContentPacks::ReadText("fonts/readme.txt"), "shared\n");
+  EXPECT_EQ(PackSummary::Describe().back(), "records: 12 campaign maps, 3 picture maps");
 }
 
 TEST_F(FlashSceneTest, TheFirstComponentIsTheSharedInstanceAndInitialisesTheScrambler) {
@@ -204,7 +207,14 @@ TEST_F(FlashSceneTest, EveryBrokenPackIsNamed) {
   Frames(1);
   EXPECT_EQ(GRIVFlashScene::Failures().size(), 6u);
   ASSERT_NE(ErrorScreen(), nullptr);
-  EXPECT_EQ(ErrorScreen()->lines().size(), 6u + 3u);
+  EXPECT_EQ(ErrorScreen()->lines().size(), 6u + 4u);
+  // The screen's Quit button ends the run.
+  GameObject* quit = engine.Find("Quit");
+  ASSERT_NE(quit, nullptr);
+  ASSERT_NE(quit->GetComponent<Button>(), nullptr);
+  quit->GetComponent<Button>()->Press();
+  quit->GetComponent<Button>()->Release(/*click=*/true);
+  EXPECT_TRUE(engine.quitRequested());
 }
 
 // The packs this build made, opened the way the game opens them.

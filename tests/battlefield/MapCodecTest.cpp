@@ -12,14 +12,14 @@ namespace {
 using Cell = std::pair<int, int>;
 using Cells = std::map<Cell, int>;  // raw tile values of the cells that hold a tile
 
-std::string Encode(const GRIVMapCodec::CellBounds& bounds, const Cells& cells) {
+std::string Encode(const CellBounds& bounds, const Cells& cells) {
   return GRIVMapCodec::EncodeCells(bounds, [&](int x, int y) -> std::optional<int> {
     const auto it = cells.find({x, y});
     return it == cells.end() ? std::nullopt : std::optional<int>(it->second);
   });
 }
 
-Cells Decode(const GRIVMapCodec::CellBounds& bounds, std::string_view data, Cells cells = {}) {
+Cells Decode(const CellBounds& bounds, std::string_view data, Cells cells = {}) {
   GRIVMapCodec::DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) { cells[{x, y}] = static_cast<int>(id); });
   return cells;
 }
@@ -30,8 +30,8 @@ TEST(MapCodec, LayerBounds) {
   for (const char* coarse : {"Snow", "Water", "Steel", "Forest", "Wall"}) {
     EXPECT_EQ(GRIVMapCodec::BoundsOfLayer(coarse), GRIVMapCodec::kCoarseBounds) << coarse;
   }
-  EXPECT_EQ(GRIVMapCodec::kCoarseBounds.count(), 676);
-  EXPECT_EQ(GRIVMapCodec::kBrickBounds.count(), 2704);
+  EXPECT_EQ(GRIVMapCodec::kCoarseBounds.width() * GRIVMapCodec::kCoarseBounds.height(), 676);
+  EXPECT_EQ(GRIVMapCodec::kBrickBounds.width() * GRIVMapCodec::kBrickBounds.height(), 2704);
 }
 
 TEST(MapCodec, EncodingThenDecodingKeepsIdsZeroToNineAndEmptiesOtherValues) {
@@ -73,7 +73,7 @@ TEST(MapCodec, WalkRunsFromTheTopRowDownAndLeftToRight) {
 }
 
 TEST(MapCodec, DecodingLeavesNonDigitCellsAloneAndNeverReadsPastTheString) {
-  const GRIVMapCodec::CellBounds bounds{0, 0, 2, 1};  // rows y = 1 then y = 0
+  const CellBounds bounds{0, 0, 2, 1};  // rows y = 1 then y = 0
   const Cells before{{{0, 1}, 8}, {{2, 0}, 9}};
   // Non-digits keep what the cell held.
   EXPECT_EQ(Decode(bounds, "fa 3xf", before), (Cells{{{0, 1}, 8}, {{0, 0}, 3}, {{2, 0}, 9}}));

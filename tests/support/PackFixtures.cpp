@@ -15,7 +15,7 @@ namespace orv::test {
 namespace {
 
 // A layer with about a third of its cells set to one of `ids`.
-std::string RandomLayer(std::mt19937& random, const GRIVMapCodec::CellBounds& bounds, std::initializer_list<int> ids) {
+std::string RandomLayer(std::mt19937& random, const CellBounds& bounds, std::initializer_list<int> ids) {
   std::uniform_int_distribution<int> pick(0, static_cast<int>(ids.size()) * 3 - 1);
   return GRIVMapCodec::EncodeCells(bounds, [&](int, int) -> std::optional<int> {
     const int n = pick(random);
