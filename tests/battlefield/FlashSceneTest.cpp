@@ -219,9 +219,9 @@ TEST_F(FlashSceneTest, EveryBrokenPackIsNamed) {
 
 // The packs this build made, opened the way the game opens them.
 TEST_F(FlashSceneTest, ThePacksOfTheBuildOpen) {
+  // ctest names the build folder; run by hand, the test binary sits in its tests/ folder.
   const char* build = std::getenv("ORVELLO_BUILD_DIR");
-  ASSERT_NE(build, nullptr) << "run through ctest, which names the build folder";
-  AppFolders::SetAppDataOverride(build);
+  AppFolders::SetAppDataOverride(build ? fs::path(build) : fs::read_symlink("/proc/self/exe").parent_path().parent_path());
   StartUp();
   Frames(1);
   ASSERT_TRUE(GRIVFlashScene::PacksOpen()) << (GRIVFlashScene::Failures().empty() ? "" : GRIVFlashScene::Failures()[0].reason);
