@@ -33,7 +33,6 @@ class ArtSource {
   void Parse(const std::string& text, const std::string& origin);
 
   const Palette& GetPalette(const std::string& name) const;
-  bool HasGrid(const std::string& name) const { return grids_.count(name) != 0; }
   // A grid in its own palette or in another that defines the same characters.
   Canvas Grid(const std::string& name) const;
   Canvas Grid(const std::string& name, const std::string& palette) const;

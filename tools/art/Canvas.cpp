@@ -39,11 +39,6 @@ Rgba Rgba::Shade(float factor) const {
           Clamp255(b + (255 - b) * toWhite), a};
 }
 
-Rgba Rgba::Mix(Rgba from, Rgba to, float t) {
-  auto lerp = [t](std::uint8_t x, std::uint8_t y) { return Clamp255(x + (static_cast<float>(y) - x) * t); };
-  return {lerp(from.r, to.r), lerp(from.g, to.g), lerp(from.b, to.b), lerp(from.a, to.a)};
-}
-
 Rgba Canvas::Get(int x, int y) const {
   if (!Contains(x, y)) return {};
   const std::uint8_t* p = image_.At(x, y);
@@ -83,24 +78,10 @@ void Canvas::FillRect(int x, int y, int width, int height, Rgba colour) {
   }
 }
 
-void Canvas::BlendRect(int x, int y, int width, int height, Rgba colour) {
-  for (int j = y; j < y + height; ++j) {
-    for (int i = x; i < x + width; ++i) Blend(i, j, colour);
-  }
-}
-
 void Canvas::Draw(const Canvas& source, int x, int y) {
   for (int j = 0; j < source.Height(); ++j) {
     for (int i = 0; i < source.Width(); ++i) Blend(x + i, y + j, source.Get(i, j));
   }
-}
-
-Canvas Canvas::Crop(int x, int y, int width, int height) const {
-  Canvas out(width, height);
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i) out.Set(i, j, Get(x + i, y + j));
-  }
-  return out;
 }
 
 Canvas Canvas::Scaled(int factor) const {
@@ -194,19 +175,6 @@ Canvas Canvas::Outlined(Rgba colour) const {
         for (int i = -1; i <= 1 && !touches; ++i) touches = Get(x + i, y + j).a >= 128;
       }
       if (touches) out.Set(x, y, colour);
-    }
-  }
-  return out;
-}
-
-Canvas Canvas::Tinted(Rgba tint) const {
-  Canvas out(Width(), Height());
-  for (int y = 0; y < Height(); ++y) {
-    for (int x = 0; x < Width(); ++x) {
-      const Rgba c = Get(x, y);
-      out.Set(x, y,
-              {static_cast<std::uint8_t>(c.r * tint.r / 255), static_cast<std::uint8_t>(c.g * tint.g / 255),
-               static_cast<std::uint8_t>(c.b * tint.b / 255), static_cast<std::uint8_t>(c.a * tint.a / 255)});
     }
   }
   return out;

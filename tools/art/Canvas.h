@@ -21,7 +21,6 @@ struct Rgba {
   // Channels scaled towards black (factor < 1) or white (factor > 1); alpha kept.
   Rgba Shade(float factor) const;
   Rgba WithAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
-  static Rgba Mix(Rgba from, Rgba to, float t);
 };
 
 // A picture being drawn: pixel writes outside the canvas are ignored, so shapes may overhang its edges.
@@ -39,11 +38,8 @@ class Canvas {
   // Source-over blending of one pixel.
   void Blend(int x, int y, Rgba colour);
   void FillRect(int x, int y, int width, int height, Rgba colour);
-  void BlendRect(int x, int y, int width, int height, Rgba colour);
   // Draws another canvas over this one with its top-left corner at (x, y).
   void Draw(const Canvas& source, int x, int y);
-  // Copies a region (no blending) into a new canvas.
-  Canvas Crop(int x, int y, int width, int height) const;
 
   // Every pixel repeated factor × factor times.
   Canvas Scaled(int factor) const;
@@ -59,8 +55,6 @@ class Canvas {
   Canvas Shifted(int dx, int dy) const;
   // Transparent pixels that touch an opaque one (also diagonally) take `colour`.
   Canvas Outlined(Rgba colour) const;
-  // Every colour multiplied by `tint` (used for dimmed and disabled looks).
-  Canvas Tinted(Rgba tint) const;
 
   const RgbaImage& Image() const { return image_; }
   bool operator==(const Canvas&) const = default;

@@ -96,28 +96,47 @@ Canvas Shield(const ArtSource& source, int size, int frame) {
                         : source.Colour("effects", "shield", 2).WithAlpha(150));
     }
   }
+  // Four glints on the ring, a quarter turn of a dash further on in the second frame.
+  const Rgba glint = source.Colour("effects", "shield", 0);
+  for (int i = 0; i < 4; ++i) {
+    const float angle = (i + frame * 0.5f) * std::numbers::pi_v<float> / 2 + std::numbers::pi_v<float> / 4;
+    const int gx = static_cast<int>(c + std::cos(angle) * (c - 2));
+    const int gy = static_cast<int>(c + std::sin(angle) * (c - 2));
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+      canvas.Set(gx + dx, gy + dy, glint);
+  }
   return canvas;
 }
 
-// The boat carried under the tank on water: a plank hull with ripples that alternate sides.
+// The boat carried under the tank on water: a plank hull longer than the tank with a pointed bow ahead, and
+// wake lines along both sides that swap places between the two frames.
 Canvas Boat(const ArtSource& source, int frame) {
-  Canvas canvas(40, 40);
-  BoxStyle hull{source.Colour("effects", "edge"),
-                source.Colour("effects", "wood", 1),
-                source.Colour("effects", "wood", 0),
-                source.Colour("effects", "wood", 2),
-                8,
-                3};
-  canvas.Draw(DrawBox(32, 38, hull), 4, 1);
-  for (int y = 8; y < 34; y += 5) canvas.FillRect(7, y, 26, 1, source.Colour("effects", "wood", 2));
-  const Rgba rope = source.Colour("effects", "rope");
-  canvas.FillRect(6, 5, 28, 1, rope);
-  canvas.FillRect(6, 34, 28, 1, rope);
-  const Rgba ripple = source.Colour("effects", "ripple").WithAlpha(200);
-  for (int i = 0; i < 3; ++i) {
-    const int y = 8 + i * 10 + (frame % 2) * 5;
-    canvas.FillRect(0, y, 3, 1, ripple);
-    canvas.FillRect(37, y + 5 - (frame % 2) * 10 + 5, 3, 1, ripple);
+  constexpr int kSize = 44;
+  Canvas canvas(kSize, kSize);
+  const Rgba edge = source.Colour("effects", "edge");
+  const Rgba light = source.Colour("effects", "wood", 0);
+  const Rgba face = source.Colour("effects", "wood", 1);
+  const Rgba dark = source.Colour("effects", "wood", 2);
+  // Half-width of the hull on each row: tapering to the bow over the first 12 rows.
+  auto halfWidth = [](int y) { return y < 12 ? 4 + y * 14 / 12 : 18; };
+  for (int y = 1; y < kSize - 1; ++y) {
+    const int half = halfWidth(y);
+    for (int x = kSize / 2 - half; x < kSize / 2 + half; ++x) {
+      const bool rim = x == kSize / 2 - half || x == kSize / 2 + half - 1 || y == 1 || y == kSize - 2;
+      const bool inner = x == kSize / 2 - half + 1 || x == kSize / 2 + half - 2 || y == kSize - 3;
+      canvas.Set(x, y, rim ? edge : inner ? dark : (y % 5 == 0 ? dark : (x < kSize / 2 ? light : face)));
+    }
+  }
+  canvas.FillRect(kSize / 2 - 1, 3, 2, 8, dark);
+  const Rgba wake = source.Colour("effects", "ripple").WithAlpha(220);
+  for (int i = 0; i < 4; ++i) {
+    const int y = 14 + i * 8 + (frame % 2) * 4;
+    for (int side : {-1, 1}) {
+      const int x = kSize / 2 + side * 20;
+      canvas.Set(x, y, wake);
+      canvas.Set(x + side, y + 1, wake);
+      canvas.Set(x + side, y + 2, wake);
+    }
   }
   return canvas;
 }

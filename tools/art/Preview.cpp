@@ -143,6 +143,8 @@ Canvas DrawBattlePreview(const std::vector<PackSheet>& sheets, const std::string
   painter.Centred("tank_red_2_right_0", 11 * kBlock + 16, 4 * kBlock + 16);
   painter.Centred("tank_grey_3_left_0", 4 * kBlock + 16, 6 * kBlock + 16);
   painter.Centred("tank_laser_3_up_0", 8 * kBlock + 16, 8 * kBlock + 16);
+  painter.Centred("boat_0", 11 * kBlock, 6 * kBlock);
+  painter.Centred("tank_player_4_up_1", 11 * kBlock, 6 * kBlock);
   DrawLayer(painter, "F");
   painter.Centred("shield_0", 4 * kBlock + 16, 12 * kBlock + 16);
   painter.Centred("explosion_big_1", 10 * kBlock + 16, 8 * kBlock + 16);

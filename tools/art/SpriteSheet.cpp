@@ -55,13 +55,6 @@ void SpriteSheet::Add(const std::string& name, Canvas image, Options options) {
   sprites_.push_back({name, std::move(image), options});
 }
 
-void SpriteSheet::Add(const std::string& name, Canvas image, double pivotX, double pivotY) {
-  Options options;
-  options.pivotX = pivotX;
-  options.pivotY = pivotY;
-  Add(name, std::move(image), options);
-}
-
 void SpriteSheet::AddAnimation(const std::string& name, std::vector<std::string> frames, double fps,
                                bool loop) {
   for (const std::string& frame : frames) {

@@ -50,7 +50,6 @@ class SpriteSheet {
   const std::string& Name() const { return name_; }
   // Throws std::invalid_argument for a name used twice or an empty picture.
   void Add(const std::string& name, Canvas image, Options options = {});
-  void Add(const std::string& name, Canvas image, double pivotX, double pivotY);
   // Every frame must already be a sprite of this sheet.
   void AddAnimation(const std::string& name, std::vector<std::string> frames, double fps, bool loop);
   bool Has(const std::string& name) const { return Find(name) != nullptr; }
