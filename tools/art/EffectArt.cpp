@@ -188,9 +188,10 @@ Canvas FortressBarrel(const ArtSource& source) {
 }  // namespace
 
 void AddEffects(SpriteSheet& sheet, const ArtSource& source) {
+  // A tank blowing up, and the small burst where a bullet stops.
   AddBlast(sheet, source, "explosion_big", 64,
            {{10, 1.0f}, {18, 0.8f}, {24, 0.55f}, {28, 0.32f}, {30, 0.15f}}, 15, 11);
-  AddBlast(sheet, source, "explosion_small", 16, {{3.5f, 1.0f}, {5.5f, 0.7f}, {7, 0.35f}}, 15, 5);
+  AddBlast(sheet, source, "hit", 16, {{3.5f, 1.0f}, {5.5f, 0.7f}, {7, 0.35f}}, 15, 5);
 
   const std::array<std::pair<int, bool>, 4> twinkle = {{{5, false}, {9, true}, {14, false}, {9, true}}};
   std::vector<std::string> frames;

@@ -149,7 +149,7 @@ Canvas DrawBattlePreview(const std::vector<PackSheet>& sheets, const std::string
   painter.Centred("shield_0", 4 * kBlock + 16, 12 * kBlock + 16);
   painter.Centred("explosion_big_1", 10 * kBlock + 16, 8 * kBlock + 16);
   painter.Centred("spawn_flash_2", 12 * kBlock + 16, 0 * kBlock + 16);
-  painter.Centred("explosion_small_1", 3 * kBlock + 16, 2 * kBlock + 30);
+  painter.Centred("hit_1", 3 * kBlock + 16, 2 * kBlock + 30);
   return canvas;
 }
 

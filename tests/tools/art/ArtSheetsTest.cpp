@@ -148,7 +148,7 @@ TEST(ArtSheets, HoldEveryPictureTheGameNames) {
   for (const auto& [sheet, names] : named) {
     for (const std::string& name : names) EXPECT_TRUE(SheetNamed(sheet).Has(name)) << sheet << ": " << name;
   }
-  const std::vector<std::string> animations = {"tile_water",  "explosion_big", "explosion_small",
+  const std::vector<std::string> animations = {"tile_water",  "explosion_big", "hit",
                                                "spawn_flash", "shield",        "boat"};
   for (const std::string& animation : animations) {
     bool found = false;
