@@ -90,7 +90,7 @@ Bytes ContentPackWriter::Finish(std::string& error) const {
       return false;
     }
     const auto i = static_cast<zip_uint64_t>(index);
-    const zip_int32_t method = EndsWith(name, ".png") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    const zip_int32_t method = EndsWith(name, ".png") || EndsWith(name, ".wav") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     if (zip_set_file_compression(archive, i, method, 0) < 0 || zip_file_set_dostime(archive, i, kDosTime, kDosDate, 0) < 0) {
       error = "cannot set up \"" + name + "\": " + zip_strerror(archive);
       return false;

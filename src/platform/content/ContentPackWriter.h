@@ -17,7 +17,8 @@ class ContentPackWriter {
   explicit ContentPackWriter(std::string packName) : packName_(std::move(packName)) {}
 
   void AddScene(std::string path) { scenePaths_.push_back(std::move(path)); }
-  // Entries whose names end in ".png" are stored as they are (already compressed); others are deflated.
+  // Pictures (".png", compressed already) and sounds (".wav", which deflate shrinks by a fifth at most while
+  // inflating them would dominate start-up) are stored as they are; other entries are deflated.
   void AddEntry(std::string name, Bytes data);
   void AddEntry(std::string name, std::string_view text);
 
