@@ -35,6 +35,10 @@ void GRIVFlashScene::Reset() {
 }
 
 std::filesystem::path GRIVFlashScene::_CopyData(std::string_view filename, std::string_view ext) const {
+  return CopyPack(filename, ext, copyFromPackage);
+}
+
+std::filesystem::path GRIVFlashScene::CopyPack(std::string_view filename, std::string_view ext, bool copyFromPackage) {
   const std::string file = Encrypt::EncryptName(ContentKeys::NameKey(), filename) + std::string(ext);
   if (!copyFromPackage) return AppFolders::StreamingAssets() / file;
 
@@ -54,9 +58,14 @@ std::filesystem::path GRIVFlashScene::_CopyData(std::string_view filename, std::
 }
 
 void GRIVFlashScene::_OpenPacks() {
+  if (!OpenPacks(copyFromPackage)) engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
+}
+
+bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
   Reset();
+  Encrypt::Initialize(ContentKeys::FileKey(), "");
   std::map<std::string_view, std::filesystem::path> files;
-  for (const auto pack : kCopyOrder) files[pack] = _CopyData(pack, kExtension);
+  for (const auto pack : kCopyOrder) files[pack] = CopyPack(pack, kExtension, copyFromPackage);
 
   std::map<std::string_view, const ContentPack*> opened;
   for (const auto pack : kOpenOrder) {
@@ -102,9 +111,8 @@ void GRIVFlashScene::_OpenPacks() {
   if (packsOpen_) {
     Log::Info() << "content packs open; scenes: menu \"" << sceneMenu_ << "\", battle \"" << scenePlay_
                 << "\", editor \"" << sceneConstruction_ << "\"";
-    return;
   }
-  engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
+  return packsOpen_;
 }
 
 std::optional<std::string> GRIVFlashScene::TextOf(const ContentPack* pack, std::string_view name) {

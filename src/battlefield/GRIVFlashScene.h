@@ -52,6 +52,9 @@ class GRIVFlashScene : public Component {
   static const std::vector<PackFailure>& Failures() { return failures_; }
   // Forgets the packs and scene names, as before the first start-up (tests, a reopening start-up).
   static void Reset();
+  // What the component does when it starts, for runs that begin in another scene and for tools: makes the
+  // packs available, opens them and learns the scene names. True when all six are open; no error screen.
+  static bool OpenPacks(bool copyFromPackage = AppPackage::kFilesInsidePackage);
 
   // Makes a pack file available locally and returns its path. Where shipped files live inside the app's package
   // they are copied to the persistent data folder (replacing an older copy); elsewhere the pack is used where it
@@ -68,6 +71,7 @@ class GRIVFlashScene : public Component {
 
  private:
   void _OpenPacks();
+  static std::filesystem::path CopyPack(std::string_view filename, std::string_view ext, bool copyFromPackage);
   static std::optional<std::string> TextOf(const ContentPack* pack, std::string_view name);
 
   static inline Ref<GRIVFlashScene> instance_;

@@ -79,6 +79,17 @@ TEST_F(FlashSceneTest, OpensTheSixPacksAndLearnsTheScenes) {
   EXPECT_EQ(PackSummary::Describe().back(), "records: 12 campaign maps, 3 picture maps");
 }
 
+TEST_F(FlashSceneTest, RunsThatStartElsewhereOpenThePacksWithoutTheComponent) {
+  EXPECT_FALSE(GRIVFlashScene::OpenPacks(false));
+  EXPECT_EQ(GRIVFlashScene::Failures().size(), 6u);
+  test::WriteFixturePacks(StreamingAssets(), {});
+  EXPECT_TRUE(GRIVFlashScene::OpenPacks(false));
+  EXPECT_TRUE(GRIVFlashScene::Failures().empty());
+  EXPECT_EQ(GRIVFlashScene::ScenePlay(), "ScenePlay");
+  EXPECT_TRUE(GRIVFlashScene::GetDataClassicAB("Map_1.json"));
+  EXPECT_EQ(engine.objectCount(), 0u);
+}
+
 TEST_F(FlashSceneTest, TheFirstComponentIsTheSharedInstanceAndInitialisesTheScrambler) {
   Encrypt::Initialize("", "");
   auto& first = StartUp();
