@@ -24,7 +24,7 @@ bool Collider2D::isTrigger() const { return state_->trigger; }
 void Collider2D::SetTrigger(bool trigger) {
   if (state_->trigger == trigger) return;
   state_->trigger = trigger;
-  if (state_->world) state_->world->ColliderChanged(*this);
+  if (state_->world) state_->world->ColliderChanged(*this, true);
 }
 
 Vec2 Collider2D::offset() const { return state_->offset; }
@@ -32,7 +32,7 @@ Vec2 Collider2D::offset() const { return state_->offset; }
 void Collider2D::SetOffset(Vec2 offset) {
   if (state_->offset == offset) return;
   state_->offset = offset;
-  if (state_->world) state_->world->ColliderChanged(*this);
+  if (state_->world) state_->world->ColliderChanged(*this, true);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -60,6 +60,11 @@ void Collider2D::ClearBoxes() {
     for (auto& [key, slot] : state_->slots) state_->world->SlotRemoved(*this, slot);
   }
   state_->slots.clear();
+}
+
+void Collider2D::BoxesChanged() {
+  state_->boxesOutdated = true;
+  if (state_->world) state_->world->ColliderChanged(*this, false);
 }
 
 }  // namespace orv

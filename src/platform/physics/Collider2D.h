@@ -52,6 +52,9 @@ class Collider2D : public Component {
   void SetBox(std::int64_t key, Box box);
   void RemoveBox(std::int64_t key);
   void ClearBoxes();
+  // Asks for UpdateBoxes before the physics next needs the boxes (the next step or query), so that a
+  // subclass can gather many changes into one.
+  void BoxesChanged();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +62,7 @@ class Collider2D : public Component {
  private:
   friend class detail::WorldImpl;
   friend class detail::ContactPairs;
+  virtual void UpdateBoxes() {}
   std::unique_ptr<detail::ColliderState> state_;
 };
 

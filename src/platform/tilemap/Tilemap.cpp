@@ -73,7 +73,7 @@ void Tilemap::SetTile(Cell cell, std::uint32_t value) {
     Clear(slot);
     slot.value = value;
     ++changeCount_;
-    TellCollider(cell, kind);
+    TellCollider(cell);
   }
   if (kind && kind->cellObject && !slot.object) MakeCellObject(cell, slot, *kind);
 }
@@ -86,7 +86,7 @@ void Tilemap::EraseTile(Cell cell) {
   slot.value = kNoTile;
   --usedTiles_;
   ++changeCount_;
-  TellCollider(cell, nullptr);
+  TellCollider(cell);
 }
 
 void Tilemap::Clear(Slot& slot) {
@@ -103,8 +103,8 @@ void Tilemap::MakeCellObject(Cell cell, Slot& slot, const TileKind& kind) {
   slot.object = object;
 }
 
-void Tilemap::TellCollider(Cell cell, const TileKind* kind) {
-  if (auto* collider = GetComponent<TilemapCollider>()) collider->TileChanged(cell, kind);
+void Tilemap::TellCollider(Cell cell) {
+  if (auto* collider = GetComponent<TilemapCollider>()) collider->TileChanged(cell);
 }
 
 std::uint32_t Tilemap::GetTileValue(Cell cell) const {

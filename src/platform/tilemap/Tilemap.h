@@ -99,7 +99,7 @@ class Tilemap : public Component {
   void Reshape(const CellBounds& bounds);
   void Clear(Slot& slot);
   void MakeCellObject(Cell cell, Slot& slot, const TileKind& kind);
-  void TellCollider(Cell cell, const TileKind* kind);
+  void TellCollider(Cell cell);
 
   std::shared_ptr<TileSet> tileSet_;
   std::optional<Vec2> cellSize_;

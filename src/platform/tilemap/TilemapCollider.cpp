@@ -1,32 +1,78 @@
 #include "platform/tilemap/TilemapCollider.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
 
 namespace orv {
 
 namespace {
-std::int64_t KeyOf(Cell cell) {
-  return static_cast<std::int64_t>(static_cast<std::uint32_t>(cell.x)) << 32 | static_cast<std::uint32_t>(cell.y);
+
+std::int64_t KeyOf(int y, int firstX) {
+  return static_cast<std::int64_t>(static_cast<std::uint32_t>(y)) << 32 | static_cast<std::uint32_t>(firstX);
 }
+
+bool Solid(const Tilemap& tilemap, Cell cell) {
+  const TileKind* kind = tilemap.GetTile(cell);
+  return kind && kind->collider == TileColliderKind::Box;
+}
+
 }  // namespace
 
 void TilemapCollider::Awake() { Rebuild(); }
 
-void TilemapCollider::TileChanged(Cell cell, const TileKind* kind) {
-  const Tilemap* tilemap = GetComponent<Tilemap>();
-  if (tilemap && kind && kind->collider == TileColliderKind::Box) {
-    SetBox(KeyOf(cell), {tilemap->GetCellCenterLocal(cell), tilemap->cellSize()});
-  } else {
-    RemoveBox(KeyOf(cell));
-  }
+void TilemapCollider::TileChanged(Cell cell) {
+  changedRows_.insert(cell.y);
+  BoxesChanged();
 }
 
 void TilemapCollider::Rebuild() {
   ClearBoxes();
+  rows_.clear();
   const Tilemap* tilemap = GetComponent<Tilemap>();
   if (!tilemap) return;
-  tilemap->ForEachTile([&](const Tilemap::TileView& tile) { TileChanged(tile.cell, tile.kind); });
+  for (int y = tilemap->bounds().yMin; y <= tilemap->bounds().yMax; ++y) changedRows_.insert(y);
+  BoxesChanged();
+}
+
+void TilemapCollider::UpdateBoxes() {
+  const Tilemap* tilemap = GetComponent<Tilemap>();
+  if (tilemap) {
+    for (const int y : changedRows_) RebuildRow(*tilemap, y);
+  }
+  changedRows_.clear();
+}
+
+void TilemapCollider::RebuildRow(const Tilemap& tilemap, int y) {
+  std::vector<Run> runs;
+  const CellBounds& bounds = tilemap.bounds();
+  for (int x = bounds.xMin; x <= bounds.xMax; ++x) {
+    if (!Solid(tilemap, {x, y})) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  // Only the runs that changed are rebuilt, so bodies touching the rest of the row keep their contacts.
+  std::vector<Run>& old = rows_[y];
+  for (const Run& run : old) {
+    if (std::find(runs.begin(), runs.end(), run) == runs.end()) RemoveBox(KeyOf(y, run.first));
+  }
+  const Vec2 size = tilemap.cellSize();
+  for (const Run& run : runs) {
+    if (std::find(old.begin(), old.end(), run) != old.end()) continue;
+    const float cells = static_cast<float>(run.second - run.first + 1);
+    const Vec2 center{(static_cast<float>(run.first) + cells * 0.5f) * size.x,
+                      (static_cast<float>(y) + 0.5f) * size.y};
+    SetBox(KeyOf(y, run.first), {center, {cells * size.x, size.y}});
+  }
+  if (runs.empty()) {
+    rows_.erase(y);
+  } else {
+    old = std::move(runs);
+  }
 }
 
 }  // namespace orv

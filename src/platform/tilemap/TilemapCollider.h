@@ -1,23 +1,38 @@
 #pragma once
 
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "platform/physics/Collider2D.h"
 #include "platform/tilemap/Cell.h"
 
 namespace orv {
 
+class Tilemap;
 struct TileKind;
 
-// The tiles of the Tilemap on the same object as static boxes, one per cell whose kind asks for a box
-// collider, kept in step as tiles are set and erased. The boxes are on the layer object's physics layer and
-// contact events name this collider.
+// The tiles of the Tilemap on the same object as static boxes: every cell whose kind asks for a box collider
+// is covered, kept in step as tiles are set and erased. Neighbouring cells of a row share one box, so a full
+// layer costs the physics one box per row and bodies slide along walls without catching on inner edges. The
+// boxes are on the layer object's physics layer and contact events name this collider. Changed rows are
+// rebuilt when the physics next needs them, once however many of their cells changed.
 class TilemapCollider : public Collider2D {
  protected:
   void Awake() override;
 
  private:
   friend class Tilemap;
-  void TileChanged(Cell cell, const TileKind* kind);
+  using Run = std::pair<int, int>;  // first and last x of neighbouring solid cells
+
+  void TileChanged(Cell cell);
   void Rebuild();
+  void UpdateBoxes() override;
+  void RebuildRow(const Tilemap& tilemap, int y);
+
+  std::unordered_map<int, std::vector<Run>> rows_;
+  std::set<int> changedRows_;
 };
 
 }  // namespace orv

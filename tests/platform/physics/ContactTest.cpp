@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"KinematicTriggerOnStaticTrigger", Body::Kinematic, true, Body::None, true, false, nullptr,
                     nullptr},
         ContactCase{"RefusedTriggerPair", Body::Dynamic, true, Body::None, false, true, nullptr, nullptr},
+        ContactCase{"RefusedStaticTriggerPair", Body::Dynamic, false, Body::None, true, true, nullptr, nullptr},
         ContactCase{"RefusedSolidPair", Body::Dynamic, false, Body::Dynamic, false, true, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -102,6 +103,25 @@ TEST_F(PhysicsTest, ObjectsWaitingToBeDestroyedGetNoEventsAndLeaveTheirPairs) {
   mover.transform().SetPosition(Vec2{-5, 0});
   Steps(2);
   EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerExit:Other", "Other.TriggerExit:Mover"));
+}
+
+TEST_F(PhysicsTest, ALayerChangeTakesEffectAtTheNextStep) {
+  world().layers().SetCollision(3, 4, false);
+  GameObject& mover = MakeBox("Mover", {0, 0}, {1, 1}, Body::Dynamic, false, 3);
+  GameObject& cell = MakeBox("Cell", {0.5f, 0}, {1, 1}, Body::None, true, 4);
+  Steps(2);
+  EXPECT_THAT(journal, IsEmpty());
+  cell.SetLayer(5);
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerEnter:Cell", "Cell.TriggerEnter:Mover"));
+  journal.clear();
+  cell.SetLayer(4);  // refused again: the pair ends
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerExit:Cell", "Cell.TriggerExit:Mover"));
+  journal.clear();
+  mover.SetLayer(6);
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Mover.TriggerEnter:Cell", "Cell.TriggerEnter:Mover"));
 }
 
 TEST_F(PhysicsTest, DeactivatedCollidersLeaveTheWorldAndComeBackWhenReactivated) {

@@ -147,6 +147,25 @@ TEST_F(TilemapTest, ErasingATileRemovesItsColliderSoATankPassesTheNextStep) {
   EXPECT_GT(body.position().x, 0.94f);
 }
 
+TEST_F(TilemapTest, TheColliderCoversExactlyTheSolidCellsAsTheyChange) {
+  auto& collider = layer->AddComponent<TilemapCollider>();
+  for (int x = -4; x <= 4; ++x) map->SetTile({x, 0}, kSteel);
+  map->SetTile({6, 0}, kSnow);  // no collider
+  map->EraseTile({1, 0});
+  PhysicsWorld& world = PhysicsWorld::Of(engine);
+  const auto solid = [&](int x) {
+    const Vec3 c = map->GetCellCenterWorld({x, 0});
+    return world.OverlapBox({c.x, c.y}, {0.2f, 0.2f}, 0) == &collider;
+  };
+  for (int x = -6; x <= 7; ++x) EXPECT_EQ(solid(x), x >= -4 && x <= 4 && x != 1) << x;
+  map->SetTile({1, 0}, kSteel);
+  tiles->Get(kSnow)->collider = TileColliderKind::Box;  // a kind changed at run time takes effect on refresh
+  map->Refresh();
+  EXPECT_TRUE(solid(1));
+  EXPECT_TRUE(solid(6));
+  EXPECT_FALSE(solid(5));
+}
+
 TEST_F(TilemapTest, RenderersSeeUsedCellsWithKindAndRectangleAndAChangeCount) {
   map->SetTile({1, 0}, kBrick);
   map->SetTile({0, 1}, kSnow);

@@ -57,17 +57,22 @@ bool ContactPairs::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return layers_.Collides(OwnerOf(*a).layer(), OwnerOf(*b).layer());
 }
 
-ContactPairs::Key ContactPairs::KeyOf(b2Contact& contact, bool& fixtureAIsA) {
-  Collider2D* first = &OwnerOf(*contact.GetFixtureA());
-  Collider2D* second = &OwnerOf(*contact.GetFixtureB());
-  const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
-  fixtureAIsA = std::less<Collider2D*>()(first, second);
-  return fixtureAIsA ? Key{first, second, trigger} : Key{second, first, trigger};
+ContactPairs::Key ContactPairs::KeyOf(Collider2D& first, Collider2D& second, bool trigger) {
+  return std::less<Collider2D*>()(&first, &second) ? Key{&first, &second, trigger} : Key{&second, &first, trigger};
 }
 
 void ContactPairs::BeginContact(b2Contact* contact) {
-  bool fixtureAIsA = true;
-  const Key key = KeyOf(*contact, fixtureAIsA);
+  const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  Touch(OwnerOf(*contact->GetFixtureA()), OwnerOf(*contact->GetFixtureB()), trigger, contact);
+}
+
+void ContactPairs::EndContact(b2Contact* contact) {
+  const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  Untouch(OwnerOf(*contact->GetFixtureA()), OwnerOf(*contact->GetFixtureB()), trigger);
+}
+
+void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2Contact* contact) {
+  const Key key = KeyOf(first, second, trigger);
   auto [it, inserted] = pairs_.try_emplace(key);
   if (inserted) {
     ++key.a->state_->pairs;
@@ -75,11 +80,12 @@ void ContactPairs::BeginContact(b2Contact* contact) {
   }
   Pair& pair = it->second;
   if (pair.touching++ > 0) return;
-  if (!key.trigger) {
+  if (!trigger && contact) {
+    const bool fixtureAIsA = &OwnerOf(*contact->GetFixtureA()) == key.a;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    const float toA = fixtureAIsA ? 1.0f : -1.0f;  // Box2D's normal points from its fixture A to B
-    const Vec2 normal{manifold.normal.x * toA, manifold.normal.y * toA};
+    const float toB = fixtureAIsA ? 1.0f : -1.0f;  // Box2D's normal points from its fixture A to B
+    const Vec2 normal{manifold.normal.x * toB, manifold.normal.y * toB};
     pair.contactCount = contact->GetManifold()->pointCount;
     for (int i = 0; i < pair.contactCount; ++i) pair.contacts[i] = {FromB2(manifold.points[i]), normal};
     const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
@@ -89,9 +95,8 @@ void ContactPairs::BeginContact(b2Contact* contact) {
   Queue(key, pair);
 }
 
-void ContactPairs::EndContact(b2Contact* contact) {
-  bool fixtureAIsA = true;
-  const Key key = KeyOf(*contact, fixtureAIsA);
+void ContactPairs::Untouch(Collider2D& first, Collider2D& second, bool trigger) {
+  const Key key = KeyOf(first, second, trigger);
   auto it = pairs_.find(key);
   if (it == pairs_.end() || --it->second.touching > 0) return;
   if (leaving_ && (key.a == leaving_ || key.b == leaving_)) {

@@ -29,6 +29,11 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
+  // One more, or one less, touching shape pair between two colliders. A solid pair names the Box2D contact
+  // that began it, for its contact points.
+  void Touch(Collider2D& first, Collider2D& second, bool trigger, b2Contact* contact);
+  void Untouch(Collider2D& first, Collider2D& second, bool trigger);
+
   // Between these two calls the collider's fixtures are destroyed; afterwards none of its pairs is left.
   void BeginLeaving(Collider2D& collider) { leaving_ = &collider; }
   void EndLeaving(Collider2D& collider);
@@ -58,7 +63,7 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   };
   using Map = std::unordered_map<Key, Pair, KeyHash>;
 
-  static Key KeyOf(b2Contact& contact, bool& fixtureAIsA);
+  static Key KeyOf(Collider2D& first, Collider2D& second, bool trigger);
   // Still in the world and not waiting to be destroyed: may receive events and be named in them.
   static bool Alive(const Collider2D& collider);
   // Every component of the collider's object and of its body's object, while the collider stays alive.

@@ -41,6 +41,7 @@ struct FixtureSlot {
   Collider2D* owner = nullptr;
   Collider2D::Box box;
   b2Fixture* fixture = nullptr;
+  int trigger = -1;  // or, for a trigger without a body, its entry among the static triggers
   // The box as built, in its body's frame and simulation units: centre, half extents, rotation.
   b2Vec2 center{0, 0};
   b2Vec2 half{0, 0};
@@ -57,6 +58,7 @@ struct ColliderState {
   Affine2 frame;                 // when attached: local space in the body's frame
   bool dirty = false;            // to be checked at the next sync
   bool rebuild = false;          // to be rebuilt at the next sync
+  bool boxesOutdated = false;    // the collider's UpdateBoxes is due
   int pairs = 0;                 // contact pairs that name it
 };
 

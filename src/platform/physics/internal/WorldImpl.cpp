@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/internal/Geometry.h"
 #include "platform/physics/internal/Units.h"
 
 namespace orv::detail {
@@ -33,13 +34,6 @@ FixtureSlot& SlotOf(b2Fixture& fixture) {
   return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer);
 }
 
-// An oriented box in simulation units.
-struct Obb {
-  b2Vec2 center;
-  b2Rot rotation;
-  b2Vec2 half;
-};
-
 Obb WorldObb(b2Fixture& fixture) {
   const FixtureSlot& slot = SlotOf(fixture);
   const b2Transform& xf = fixture.GetBody()->GetTransform();
@@ -47,11 +41,14 @@ Obb WorldObb(b2Fixture& fixture) {
 }
 
 // Box2D rounds polygons by a skin radius outside their vertices; the vertices are pulled in by that radius so
-// that the rounded box has exactly the collider's size and bodies stop at its faces.
-void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot) {
-  const float r = std::min(b2_polygonRadius, 0.5f * std::min(slot.half.x, slot.half.y));
-  const float ix = slot.half.x - r;
-  const float iy = slot.half.y - r;
+// that the rounded box has exactly the collider's size and bodies stop at its faces. Triggers shrink by the
+// touch tolerance besides, so that, as for queries, boxes that only touch do not overlap.
+void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot, bool trigger) {
+  const float shrink = trigger ? std::min(kTouchTolerance, 0.25f * std::min(slot.half.x, slot.half.y)) : 0.0f;
+  const b2Vec2 half{slot.half.x - shrink, slot.half.y - shrink};
+  const float r = std::min(b2_polygonRadius, 0.5f * std::min(half.x, half.y));
+  const float ix = half.x - r;
+  const float iy = half.y - r;
   const b2Transform xf(slot.center, slot.rotation);
   const b2Vec2 corners[4] = {{-ix, -iy}, {ix, -iy}, {ix, iy}, {-ix, iy}};
   const b2Vec2 normals[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
@@ -62,58 +59,6 @@ void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot) {
   }
   shape.m_centroid = slot.center;
   shape.m_radius = r;
-}
-
-// Separating axes: the boxes overlap when they overlap by more than the tolerance along each box's two axes.
-bool Overlaps(const Obb& a, const Obb& b) {
-  const b2Vec2 axes[4] = {a.rotation.GetXAxis(), a.rotation.GetYAxis(), b.rotation.GetXAxis(),
-                          b.rotation.GetYAxis()};
-  const b2Vec2 d = b.center - a.center;
-  for (const b2Vec2& axis : axes) {
-    const float ra = a.half.x * std::abs(b2Dot(a.rotation.GetXAxis(), axis)) +
-                     a.half.y * std::abs(b2Dot(a.rotation.GetYAxis(), axis));
-    const float rb = b.half.x * std::abs(b2Dot(b.rotation.GetXAxis(), axis)) +
-                     b.half.y * std::abs(b2Dot(b.rotation.GetYAxis(), axis));
-    if (std::abs(b2Dot(d, axis)) >= ra + rb - kTouchTolerance) return false;
-  }
-  return true;
-}
-
-// Where the segment p -> q first meets the closed box, as a fraction of its length; 0 with the normal
-// pointing back along the segment when p lies inside.
-bool SegmentHit(b2Vec2 p, b2Vec2 q, const Obb& box, float& fraction, b2Vec2& normal) {
-  const b2Vec2 start = b2MulT(box.rotation, p - box.center);
-  const b2Vec2 dir = b2MulT(box.rotation, q - p);
-  float enter = -std::numeric_limits<float>::infinity();
-  float leave = std::numeric_limits<float>::infinity();
-  b2Vec2 enterNormal{0, 0};
-  for (int axis = 0; axis < 2; ++axis) {
-    const float s = axis == 0 ? start.x : start.y;
-    const float d = axis == 0 ? dir.x : dir.y;
-    const float h = axis == 0 ? box.half.x : box.half.y;
-    if (d == 0) {
-      if (std::abs(s) > h) return false;
-      continue;
-    }
-    float t0 = (-h - s) / d;
-    float t1 = (h - s) / d;
-    if (t0 > t1) std::swap(t0, t1);
-    if (t0 > enter) {
-      enter = t0;
-      enterNormal = axis == 0 ? b2Vec2(d > 0 ? -1.0f : 1.0f, 0) : b2Vec2(0, d > 0 ? -1.0f : 1.0f);
-    }
-    leave = std::min(leave, t1);
-  }
-  if (enter > leave || leave < 0 || enter > 1) return false;
-  if (enter <= 0) {
-    fraction = 0;
-    normal = -(q - p);
-    normal.Normalize();
-  } else {
-    fraction = enter;
-    normal = b2Mul(box.rotation, enterNormal);
-  }
-  return true;
 }
 
 class QueryFixtures final : public b2QueryCallback {
@@ -175,7 +120,10 @@ void WorldImpl::RemoveBody(Rigidbody2D& body) {
   s.angularVelocity = Degrees(s.body->GetAngularVelocity());
   for (Collider2D* collider : std::exchange(s.colliders, {})) {
     ColliderState& cs = *collider->state_;
-    for (auto& [key, slot] : cs.slots) slot.fixture = nullptr;  // destroyed with the body
+    for (auto& [key, slot] : cs.slots) {
+      triggers_.ForgetMover(slot);
+      slot.fixture = nullptr;  // destroyed with the body
+    }
     cs.attached = false;
     cs.body = nullptr;
     MarkDirty(*collider, true);
@@ -261,8 +209,8 @@ void WorldImpl::RemoveCollider(Collider2D& collider) {
   s.dirty = false;
 }
 
-void WorldImpl::ColliderChanged(Collider2D& collider) {
-  if (collider.state_->world) MarkDirty(collider, true);
+void WorldImpl::ColliderChanged(Collider2D& collider, bool rebuild) {
+  if (collider.state_->world) MarkDirty(collider, rebuild);
 }
 
 void WorldImpl::SlotChanged(Collider2D& collider, FixtureSlot& slot) {
@@ -300,6 +248,10 @@ void WorldImpl::SyncCollider(Collider2D& collider) {
   ColliderState& s = *collider.state_;
   s.dirty = false;
   if (!s.world) return;
+  if (s.boxesOutdated) {
+    s.boxesOutdated = false;
+    collider.UpdateBoxes();
+  }
   Rigidbody2D* body = FindBody(collider.gameObject());
   if (s.attached && !s.rebuild && body == s.body &&
       FrameOf(collider.gameObject(), body ? &body->gameObject() : nullptr) == s.frame) {
@@ -346,8 +298,12 @@ void WorldImpl::CreateFixture(ColliderState& s, FixtureSlot& slot) {
   slot.rotation.c = axisX.x / lengthX;
   slot.rotation.s = axisX.y / lengthX;
 
+  if (!s.body && s.trigger) {
+    triggers_.Add(slot, slot.owner->layer());
+    return;
+  }
   b2PolygonShape shape;
-  MakeBox(shape, slot);
+  MakeBox(shape, slot, s.trigger);
   b2FixtureDef def;
   def.shape = &shape;
   def.isSensor = s.trigger;
@@ -359,8 +315,10 @@ void WorldImpl::CreateFixture(ColliderState& s, FixtureSlot& slot) {
 }
 
 void WorldImpl::DestroyFixture(ColliderState& s, FixtureSlot& slot) {
+  triggers_.Remove(slot);
   if (!slot.fixture) return;
   if (s.body) {
+    triggers_.ForgetMover(slot);
     s.body->state_->body->DestroyFixture(slot.fixture);
   } else {
     statics_.DestroyFixture(slot.fixture);
@@ -396,6 +354,7 @@ void WorldImpl::LayerChanged(GameObject& object) {
     if (!collider) continue;
     for (auto& [key, slot] : collider->state_->slots) {
       if (slot.fixture) slot.fixture->Refilter();
+      triggers_.SetLayer(slot, object.layer());
     }
   }
 }
@@ -445,7 +404,21 @@ void WorldImpl::Step(float deltaTime) {
     }
     if (s.type != RigidbodyType2D::Static) WriteBack(*body);
   }
+  UpdateStaticTriggers();
   pairs_.Dispatch();
+}
+
+void WorldImpl::UpdateStaticTriggers() {
+  movers_.clear();
+  for (Rigidbody2D* body : bodies_) {
+    if (body->state_->type != RigidbodyType2D::Dynamic) continue;  // as in Box2D: only dynamic bodies meet statics
+    for (Collider2D* collider : body->state_->colliders) {
+      for (auto& [key, slot] : collider->state_->slots) {
+        if (slot.fixture) movers_.push_back({&slot, WorldObb(*slot.fixture), collider->layer()});
+      }
+    }
+  }
+  triggers_.Update(movers_);
 }
 
 // --- queries
@@ -460,12 +433,12 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
   const b2Vec2 q = ToB2(end);
   const float length = Vec2::Distance(start, end);
   std::vector<RaycastHit2D> hits;
-  QueryFixtures query([&](b2Fixture& fixture) {
-    Collider2D& collider = *SlotOf(fixture).owner;
+  const auto test = [&](FixtureSlot& slot, const Obb& obb) {
+    Collider2D& collider = *slot.owner;
     if (!Visible(collider, mask)) return;
     float fraction = 0;
     b2Vec2 normal;
-    if (!SegmentHit(p, q, WorldObb(fixture), fraction, normal)) return;
+    if (!SegmentHit(p, q, obb, fraction, normal)) return;
     auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == &collider; });
     if (same == hits.end()) {
       same = hits.insert(hits.end(), RaycastHit2D{});
@@ -473,11 +446,13 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
       return;
     }
     *same = {&collider, start + (end - start) * fraction, {normal.x, normal.y}, fraction * length, fraction};
-  });
+  };
   b2AABB box;
   box.lowerBound = b2Min(p, q);
   box.upperBound = b2Max(p, q);
+  QueryFixtures query([&](b2Fixture& fixture) { test(SlotOf(fixture), WorldObb(fixture)); });
   world_.QueryAABB(&query, box);
+  triggers_.Query(box, test);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return CreatedBefore(a.collider, b.collider);
@@ -496,17 +471,15 @@ std::vector<Collider2D*> WorldImpl::OverlapBox(Vec2 point, Vec2 size, float angl
   rotation.c = c;
   const Obb area{ToB2(point), rotation, ToB2({std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f})};
   std::vector<Collider2D*> found;
-  QueryFixtures query([&](b2Fixture& fixture) {
-    Collider2D* collider = SlotOf(fixture).owner;
-    if (!Visible(*collider, mask) || !Overlaps(area, WorldObb(fixture))) return;
+  const auto test = [&](FixtureSlot& slot, const Obb& obb) {
+    Collider2D* collider = slot.owner;
+    if (!Visible(*collider, mask) || !Overlaps(area, obb, kTouchTolerance)) return;
     if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
-  });
-  const b2Vec2 extent{std::abs(c) * area.half.x + std::abs(s) * area.half.y,
-                      std::abs(s) * area.half.x + std::abs(c) * area.half.y};
-  b2AABB box;
-  box.lowerBound = area.center - extent;
-  box.upperBound = area.center + extent;
+  };
+  const b2AABB box = BoundsOf(area);
+  QueryFixtures query([&](b2Fixture& fixture) { test(SlotOf(fixture), WorldObb(fixture)); });
   world_.QueryAABB(&query, box);
+  triggers_.Query(box, test);
   std::stable_sort(found.begin(), found.end(), CreatedBefore);
   return found;
 }

@@ -12,6 +12,7 @@
 #include "platform/physics/internal/ContactPairs.h"
 #include "platform/physics/internal/State.h"
 #include "platform/physics/internal/StaticBodyPool.h"
+#include "platform/physics/internal/StaticTriggers.h"
 
 namespace orv {
 class Engine;
@@ -42,8 +43,8 @@ class WorldImpl {
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
-  // After a change that concerns all its boxes (trigger, offset).
-  void ColliderChanged(Collider2D& collider);
+  // After a change that concerns all its boxes (trigger, offset: rebuild) or some (the collider updates them).
+  void ColliderChanged(Collider2D& collider, bool rebuild);
   // After one box was set, or before it is removed.
   void SlotChanged(Collider2D& collider, FixtureSlot& slot);
   void SlotRemoved(Collider2D& collider, FixtureSlot& slot);
@@ -70,17 +71,20 @@ class WorldImpl {
   void DestroyFixture(ColliderState& state, FixtureSlot& slot);
   void ApplyMass(Rigidbody2D& body);
   void WriteBack(Rigidbody2D& body);
+  void UpdateStaticTriggers();
   static Rigidbody2D* FindBody(const GameObject& object);
   static bool Visible(const Collider2D& collider, LayerMask mask);
 
   PhysicsLayers layers_;
   ContactPairs pairs_{layers_};
+  StaticTriggers triggers_{layers_, pairs_};
   b2World world_{b2Vec2(0, 0)};
   StaticBodyPool statics_{world_};
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Ref<Rigidbody2D>> dirtyBodies_;
   std::vector<Ref<Collider2D>> dirtyColliders_;
   std::uint64_t filteredMatrix_ = 0;
+  std::vector<StaticTriggers::Mover> movers_;
 };
 
 }  // namespace orv::detail
