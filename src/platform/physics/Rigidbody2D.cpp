@@ -63,11 +63,12 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 Vec2 Rigidbody2D::position() const {
-  return state_->body ? FromB2(state_->body->GetPosition()) : transform().position().xy();
+  return state_->world ? FromB2(detail::WorldImpl::PoseOf(*state_).p) : transform().position().xy();
 }
 
 float Rigidbody2D::rotation() const {
-  return state_->body ? Transform::NormalizeDegrees(detail::Degrees(state_->body->GetAngle())) : transform().eulerZ();
+  if (!state_->world) return transform().eulerZ();
+  return Transform::NormalizeDegrees(detail::Degrees(state_->body ? state_->body->GetAngle() : state_->angle));
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {

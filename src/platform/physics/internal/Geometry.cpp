@@ -17,6 +17,11 @@ b2AABB BoundsOf(const Obb& box) {
   return bounds;
 }
 
+bool BoundsShareArea(const b2AABB& a, const b2AABB& b) {
+  return a.lowerBound.x < b.upperBound.x - kTouchTolerance && b.lowerBound.x < a.upperBound.x - kTouchTolerance &&
+         a.lowerBound.y < b.upperBound.y - kTouchTolerance && b.lowerBound.y < a.upperBound.y - kTouchTolerance;
+}
+
 bool Overlaps(const Obb& a, const Obb& b, float tolerance) {
   const b2Vec2 axes[4] = {a.rotation.GetXAxis(), a.rotation.GetYAxis(), b.rotation.GetXAxis(),
                           b.rotation.GetYAxis()};

@@ -4,6 +4,10 @@
 
 namespace orv::detail {
 
+// Boxes that share only an edge or a corner, give or take rounding, do not overlap: 1e-5 world units, in
+// simulation units.
+inline constexpr float kTouchTolerance = 4e-5f;
+
 // An oriented box in simulation units.
 struct Obb {
   b2Vec2 center;
@@ -13,6 +17,8 @@ struct Obb {
 
 // The axis-aligned box around an oriented one.
 b2AABB BoundsOf(const Obb& box);
+// Whether two axis-aligned boxes may share area (overlap by more than the touch tolerance along both axes).
+bool BoundsShareArea(const b2AABB& a, const b2AABB& b);
 // Whether two boxes share area: they must overlap by more than `tolerance` along each box's two axes, so that
 // boxes which only touch, give or take rounding, do not.
 bool Overlaps(const Obb& a, const Obb& b, float tolerance);

@@ -14,9 +14,16 @@ namespace orv::detail {
 
 class WorldImpl;
 
+// A body in the world is simulated by Box2D only while one of its colliders is solid. A body with triggers
+// only (a bullet) cannot be pushed, so the world moves it itself and finds its overlaps box against box,
+// sparing Box2D an island per bullet per step.
 struct BodyState {
   WorldImpl* world = nullptr;  // set while the body is in the world
-  b2Body* body = nullptr;
+  b2Body* body = nullptr;      // while Box2D simulates it
+  int solids = 0;              // attached solid colliders
+  // The pose of a body the world moves itself, in simulation units.
+  b2Vec2 position{0, 0};
+  float angle = 0;
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
   // Settings kept while out of the world.
   Vec2 velocity;
@@ -40,8 +47,9 @@ struct BodyState {
 struct FixtureSlot {
   Collider2D* owner = nullptr;
   Collider2D::Box box;
+  bool placed = false;  // in the world: as a fixture, a static trigger, or a box of a body the world moves
   b2Fixture* fixture = nullptr;
-  int trigger = -1;  // or, for a trigger without a body, its entry among the static triggers
+  int trigger = -1;  // its entry among the static triggers
   // The box as built, in its body's frame and simulation units: centre, half extents, rotation.
   b2Vec2 center{0, 0};
   b2Vec2 half{0, 0};
@@ -55,6 +63,7 @@ struct ColliderState {
   std::unordered_map<std::int64_t, FixtureSlot> slots;
   bool attached = false;         // its fixtures exist
   Rigidbody2D* body = nullptr;   // when attached: its body, or null for the static pool
+  bool solidInBody = false;      // when attached to a body: counted among its solids
   Affine2 frame;                 // when attached: local space in the body's frame
   bool dirty = false;            // to be checked at the next sync
   bool rebuild = false;          // to be rebuilt at the next sync

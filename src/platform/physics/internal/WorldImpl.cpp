@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/internal/Geometry.h"
 #include "platform/physics/internal/Units.h"
 
 namespace orv::detail {
@@ -15,8 +13,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// Boxes that share only an edge or a corner, give or take rounding, do not overlap.
-constexpr float kTouchTolerance = 1e-5f * kUnitsPerWorldUnit;
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
@@ -30,15 +26,13 @@ b2BodyType ToB2(RigidbodyType2D type) {
   return b2_dynamicBody;
 }
 
-FixtureSlot& SlotOf(b2Fixture& fixture) {
-  return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer);
+FixtureSlot& SlotOf(b2Fixture& fixture) { return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer); }
+
+Obb BoxOf(const FixtureSlot& slot, const b2Transform& pose) {
+  return {b2Mul(pose, slot.center), b2Mul(pose.q, slot.rotation), slot.half};
 }
 
-Obb WorldObb(b2Fixture& fixture) {
-  const FixtureSlot& slot = SlotOf(fixture);
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
-  return {b2Mul(xf, slot.center), b2Mul(xf.q, slot.rotation), slot.half};
-}
+Obb WorldBoxOf(b2Fixture& fixture) { return BoxOf(SlotOf(fixture), fixture.GetBody()->GetTransform()); }
 
 // Box2D rounds polygons by a skin radius outside their vertices; the vertices are pulled in by that radius so
 // that the rounded box has exactly the collider's size and bodies stop at its faces. Triggers shrink by the
@@ -93,6 +87,10 @@ WorldImpl::~WorldImpl() {
 
 // --- bodies
 
+b2Transform WorldImpl::PoseOf(const BodyState& body) {
+  return body.body ? body.body->GetTransform() : b2Transform(body.position, b2Rot(body.angle));
+}
+
 void WorldImpl::AddBody(Rigidbody2D& body) {
   BodyState& s = *body.state_;
   Transform& t = body.transform();
@@ -100,15 +98,8 @@ void WorldImpl::AddBody(Rigidbody2D& body) {
   s.world = this;
   s.syncedPosition = t.position().xy();
   s.syncedAngle = t.eulerZ();
-  b2BodyDef def;
-  def.type = ToB2(s.type);
-  def.position = ToB2(s.syncedPosition);
-  def.angle = Radians(s.syncedAngle);
-  def.fixedRotation = s.fixedRotation;
-  def.linearVelocity = ToB2(s.velocity);
-  def.angularVelocity = Radians(s.angularVelocity);
-  def.allowSleep = false;
-  s.body = world_.CreateBody(&def);
+  s.position = ToB2(s.syncedPosition);
+  s.angle = Radians(s.syncedAngle);
   bodies_.push_back(&body);
   // Colliders below may now belong to this body.
   MarkCollidersBelow(body.gameObject());
@@ -116,24 +107,61 @@ void WorldImpl::AddBody(Rigidbody2D& body) {
 
 void WorldImpl::RemoveBody(Rigidbody2D& body) {
   BodyState& s = *body.state_;
-  s.velocity = FromB2(s.body->GetLinearVelocity());
-  s.angularVelocity = Degrees(s.body->GetAngularVelocity());
   for (Collider2D* collider : std::exchange(s.colliders, {})) {
     ColliderState& cs = *collider->state_;
-    for (auto& [key, slot] : cs.slots) {
-      triggers_.ForgetMover(slot);
-      slot.fixture = nullptr;  // destroyed with the body
-    }
+    for (auto& [key, slot] : cs.slots) Unplace(cs, slot);
     cs.attached = false;
     cs.body = nullptr;
+    cs.solidInBody = false;
     MarkDirty(*collider, true);
   }
-  world_.DestroyBody(s.body);
-  s.body = nullptr;
+  if (s.body) {
+    s.velocity = FromB2(s.body->GetLinearVelocity());
+    s.angularVelocity = Degrees(s.body->GetAngularVelocity());
+    world_.DestroyBody(s.body);
+    s.body = nullptr;
+  }
+  s.solids = 0;
   s.moving = false;
   s.world = nullptr;
   std::erase(bodies_, &body);
   body.transform().Unwatch();
+}
+
+void WorldImpl::StartBox2dBody(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  for (Collider2D* collider : s.colliders) {
+    for (auto& [key, slot] : collider->state_->slots) Unplace(*collider->state_, slot);
+  }
+  b2BodyDef def;
+  def.type = ToB2(s.type);
+  def.position = s.position;
+  def.angle = s.angle;
+  def.fixedRotation = s.fixedRotation;
+  def.linearVelocity = ToB2(s.velocity);
+  def.angularVelocity = Radians(s.angularVelocity);
+  def.allowSleep = false;
+  s.body = world_.CreateBody(&def);
+  for (Collider2D* collider : s.colliders) {
+    for (auto& [key, slot] : collider->state_->slots) Place(*collider->state_, slot);
+  }
+  ApplyMass(body);
+}
+
+void WorldImpl::EndBox2dBody(Rigidbody2D& body) {
+  BodyState& s = *body.state_;
+  for (Collider2D* collider : s.colliders) {
+    for (auto& [key, slot] : collider->state_->slots) Unplace(*collider->state_, slot);
+  }
+  s.velocity = FromB2(s.body->GetLinearVelocity());
+  s.angularVelocity = Degrees(s.body->GetAngularVelocity());
+  s.position = s.body->GetPosition();
+  s.angle = s.body->GetAngle();
+  world_.DestroyBody(s.body);
+  s.body = nullptr;
+  for (Collider2D* collider : s.colliders) {
+    for (auto& [key, slot] : collider->state_->slots) Place(*collider->state_, slot);
+  }
 }
 
 void WorldImpl::BodySettingsChanged(Rigidbody2D& body) {
@@ -146,7 +174,7 @@ void WorldImpl::BodySettingsChanged(Rigidbody2D& body) {
 
 void WorldImpl::ApplyMass(Rigidbody2D& body) {
   BodyState& s = *body.state_;
-  if (s.type != RigidbodyType2D::Dynamic || s.mass <= 0) return;
+  if (!s.body || s.type != RigidbodyType2D::Dynamic || s.mass <= 0) return;
   b2MassData data;
   s.body->GetMassData(&data);
   if (data.mass > 0) data.I *= s.mass / data.mass;
@@ -171,13 +199,33 @@ void WorldImpl::SyncBody(Rigidbody2D& body) {
   if (position == s.syncedPosition && angle == s.syncedAngle) return;
   s.syncedPosition = position;
   s.syncedAngle = angle;
-  s.body->SetTransform(ToB2(position), Radians(angle));
+  if (s.body) {
+    s.body->SetTransform(ToB2(position), Radians(angle));
+  } else {
+    s.position = ToB2(position);
+    s.angle = Radians(angle);
+  }
+}
+
+// A body with triggers only: nothing can push it, so it moves by its velocity, or to its MovePosition target.
+void WorldImpl::Advance(BodyState& s, float deltaTime) {
+  if (s.type == RigidbodyType2D::Static) {
+    s.moving = false;
+    return;
+  }
+  if (s.moving) {
+    s.position = ToB2(s.moveTarget);
+    s.moving = false;
+  } else {
+    s.position += deltaTime * ToB2(s.velocity);
+  }
+  if (!s.fixedRotation) s.angle += deltaTime * Radians(s.angularVelocity);
 }
 
 void WorldImpl::WriteBack(Rigidbody2D& body) {
   BodyState& s = *body.state_;
-  const b2Vec2 p = s.body->GetPosition();
-  const float angle = s.body->GetAngle();
+  const b2Vec2 p = s.body ? s.body->GetPosition() : s.position;
+  const float angle = s.body ? s.body->GetAngle() : s.angle;
   const bool moved = p != s.positionBeforeStep;
   const bool turned = angle != s.angleBeforeStep;
   if (!moved && !turned) return;
@@ -216,11 +264,11 @@ void WorldImpl::ColliderChanged(Collider2D& collider, bool rebuild) {
 void WorldImpl::SlotChanged(Collider2D& collider, FixtureSlot& slot) {
   ColliderState& s = *collider.state_;
   if (!s.attached || s.rebuild) return;
-  DestroyFixture(s, slot);
-  CreateFixture(s, slot);
+  Unplace(s, slot);
+  Place(s, slot);
 }
 
-void WorldImpl::SlotRemoved(Collider2D& collider, FixtureSlot& slot) { DestroyFixture(*collider.state_, slot); }
+void WorldImpl::SlotRemoved(Collider2D& collider, FixtureSlot& slot) { Unplace(*collider.state_, slot); }
 
 Rigidbody2D* WorldImpl::AttachedBody(const Collider2D& collider) const {
   const ColliderState& s = *collider.state_;
@@ -267,38 +315,55 @@ void WorldImpl::Attach(Collider2D& collider, Rigidbody2D* body) {
   s.attached = true;
   s.body = body;
   s.frame = FrameOf(collider.gameObject(), body ? &body->gameObject() : nullptr);
-  for (auto& [key, slot] : s.slots) CreateFixture(s, slot);
   if (body) {
-    body->state_->colliders.push_back(&collider);
-    ApplyMass(*body);
+    BodyState& bs = *body->state_;
+    bs.colliders.push_back(&collider);
+    s.solidInBody = !s.trigger;
+    if (s.solidInBody && bs.solids++ == 0) {
+      StartBox2dBody(*body);  // places this collider's boxes with the others'
+      return;
+    }
   }
+  for (auto& [key, slot] : s.slots) Place(s, slot);
+  if (body) ApplyMass(*body);
 }
 
 void WorldImpl::Detach(Collider2D& collider) {
   ColliderState& s = *collider.state_;
   if (!s.attached) return;
-  for (auto& [key, slot] : s.slots) DestroyFixture(s, slot);
-  if (s.body) {
-    std::erase(s.body->state_->colliders, &collider);
-    ApplyMass(*s.body);
+  for (auto& [key, slot] : s.slots) Unplace(s, slot);
+  if (Rigidbody2D* body = s.body) {
+    BodyState& bs = *body->state_;
+    std::erase(bs.colliders, &collider);
+    if (s.solidInBody && --bs.solids == 0) {
+      EndBox2dBody(*body);
+    } else {
+      ApplyMass(*body);
+    }
   }
   s.attached = false;
   s.body = nullptr;
+  s.solidInBody = false;
 }
 
-void WorldImpl::CreateFixture(ColliderState& s, FixtureSlot& slot) {
+void WorldImpl::Place(ColliderState& s, FixtureSlot& slot) {
   const Vec2 center = s.frame.Apply(s.offset + slot.box.center);
   const Vec2 axisX = s.frame.axisX();
   const float lengthX = axisX.Length();
   const float lengthY = s.frame.axisY().Length();
   const Vec2 half{std::abs(slot.box.size.x) * lengthX * 0.5f, std::abs(slot.box.size.y) * lengthY * 0.5f};
-  if (!(half.x > 0 && half.y > 0)) return;  // a box without area has no fixture
+  if (!(half.x > 0 && half.y > 0)) return;  // a box without area is not placed
   slot.center = ToB2(center);
   slot.half = ToB2(half);
   slot.rotation.c = axisX.x / lengthX;
   slot.rotation.s = axisX.y / lengthX;
+  slot.placed = true;
 
-  if (!s.body && s.trigger) {
+  b2Body* target = nullptr;
+  if (s.body) {
+    target = s.body->state_->body;
+    if (!target) return;  // a body the world moves itself
+  } else if (s.trigger) {
     triggers_.Add(slot, slot.owner->layer());
     return;
   }
@@ -311,14 +376,16 @@ void WorldImpl::CreateFixture(ColliderState& s, FixtureSlot& slot) {
   def.friction = 0;
   def.restitution = 0;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
-  slot.fixture = s.body ? s.body->state_->body->CreateFixture(&def) : statics_.CreateFixture(def);
+  slot.fixture = target ? target->CreateFixture(&def) : statics_.CreateFixture(def);
 }
 
-void WorldImpl::DestroyFixture(ColliderState& s, FixtureSlot& slot) {
+void WorldImpl::Unplace(ColliderState& s, FixtureSlot& slot) {
+  if (!slot.placed) return;
+  slot.placed = false;
+  touches_.Forget(slot);
   triggers_.Remove(slot);
   if (!slot.fixture) return;
   if (s.body) {
-    triggers_.ForgetMover(slot);
     s.body->state_->body->DestroyFixture(slot.fixture);
   } else {
     statics_.DestroyFixture(slot.fixture);
@@ -362,9 +429,11 @@ void WorldImpl::LayerChanged(GameObject& object) {
 void WorldImpl::Sync() {
   if (layers_.matrixVersion() != filteredMatrix_) {
     filteredMatrix_ = layers_.matrixVersion();
-    // Every contact involves a moving body: re-filtering theirs re-checks them all and finds new pairs.
+    // Every Box2D contact involves a simulated body: re-filtering theirs re-checks them all and finds new pairs.
     for (Rigidbody2D* body : bodies_) {
-      for (b2Fixture* f = body->state_->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+      if (b2Body* b = body->state_->body) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+      }
     }
   }
   if (!dirtyBodies_.empty()) {
@@ -385,6 +454,12 @@ void WorldImpl::Step(float deltaTime) {
   Sync();
   for (Rigidbody2D* body : bodies_) {
     BodyState& s = *body->state_;
+    if (!s.body) {
+      s.positionBeforeStep = s.position;
+      s.angleBeforeStep = s.angle;
+      Advance(s, deltaTime);
+      continue;
+    }
     s.positionBeforeStep = s.body->GetPosition();
     s.angleBeforeStep = s.body->GetAngle();
     if (!s.moving) continue;
@@ -404,21 +479,58 @@ void WorldImpl::Step(float deltaTime) {
     }
     if (s.type != RigidbodyType2D::Static) WriteBack(*body);
   }
-  UpdateStaticTriggers();
+  FindTriggerTouches();
   pairs_.Dispatch();
 }
 
-void WorldImpl::UpdateStaticTriggers() {
+void WorldImpl::CollectMovers() {
   movers_.clear();
   for (Rigidbody2D* body : bodies_) {
-    if (body->state_->type != RigidbodyType2D::Dynamic) continue;  // as in Box2D: only dynamic bodies meet statics
-    for (Collider2D* collider : body->state_->colliders) {
+    const BodyState& s = *body->state_;
+    const bool dynamic = s.type == RigidbodyType2D::Dynamic;
+    const bool ownMove = !s.body;
+    if (!ownMove && !dynamic) continue;  // Box2D finds all that such a body meets
+    const b2Transform pose = PoseOf(s);
+    for (Collider2D* collider : s.colliders) {
+      const int layer = collider->layer();
       for (auto& [key, slot] : collider->state_->slots) {
-        if (slot.fixture) movers_.push_back({&slot, WorldObb(*slot.fixture), collider->layer()});
+        if (slot.placed) movers_.push_back({&slot, BoxOf(slot, pose), layer, dynamic, ownMove});
       }
     }
   }
-  triggers_.Update(movers_);
+}
+
+// The pairs Box2D does not see: static triggers against dynamic bodies, and bodies with triggers only against
+// everything. As in Box2D, at least one side must be on a dynamic body and boxes of one body never meet.
+void WorldImpl::FindTriggerTouches() {
+  CollectMovers();
+  for (std::size_t i = 0; i < movers_.size(); ++i) {
+    const Mover& m = movers_[i];
+    const b2AABB area = BoundsOf(m.box);
+    if (m.dynamic) {
+      triggers_.ForEachNear(area, [&](FixtureSlot& trigger, const Obb& box, const b2AABB& bounds, int layer) {
+        if (BoundsShareArea(area, bounds) && layers_.Collides(m.layer, layer) && Overlaps(m.box, box, kTouchTolerance)) {
+          touches_.Found(*m.slot, trigger);
+        }
+      });
+    }
+    if (!m.ownMove) continue;
+    QueryFixtures query([&](b2Fixture& fixture) {
+      if (!m.dynamic && fixture.GetBody()->GetType() != b2_dynamicBody) return;
+      FixtureSlot& other = SlotOf(fixture);
+      if (layers_.Collides(m.layer, other.owner->layer()) && Overlaps(m.box, WorldBoxOf(fixture), kTouchTolerance)) {
+        touches_.Found(*m.slot, other);
+      }
+    });
+    world_.QueryAABB(&query, area);
+    for (std::size_t j = i + 1; j < movers_.size(); ++j) {
+      const Mover& o = movers_[j];
+      if (!o.ownMove || (!m.dynamic && !o.dynamic)) continue;
+      if (m.slot->owner->attachedRigidbody() == o.slot->owner->attachedRigidbody()) continue;
+      if (layers_.Collides(m.layer, o.layer) && Overlaps(m.box, o.box, kTouchTolerance)) touches_.Found(*m.slot, *o.slot);
+    }
+  }
+  touches_.Finish();
 }
 
 // --- queries
@@ -427,18 +539,38 @@ bool WorldImpl::Visible(const Collider2D& collider, LayerMask mask) {
   return mask.Contains(collider.layer()) && !collider.gameObject().destroyPending();
 }
 
+template <class F>
+void WorldImpl::ForEachBoxNear(const b2AABB& area, F&& visit) {
+  QueryFixtures query([&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); });
+  world_.QueryAABB(&query, area);
+  triggers_.ForEachNear(area, [&](FixtureSlot& slot, const Obb& box, const b2AABB&, int) { visit(slot, box); });
+  for (Rigidbody2D* body : bodies_) {
+    const BodyState& s = *body->state_;
+    if (s.body) continue;
+    const b2Transform pose = PoseOf(s);
+    for (Collider2D* collider : s.colliders) {
+      for (auto& [key, slot] : collider->state_->slots) {
+        if (slot.placed) visit(slot, BoxOf(slot, pose));
+      }
+    }
+  }
+}
+
 std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask mask, bool firstOnly) {
   Sync();
   const b2Vec2 p = ToB2(start);
   const b2Vec2 q = ToB2(end);
   const float length = Vec2::Distance(start, end);
   std::vector<RaycastHit2D> hits;
-  const auto test = [&](FixtureSlot& slot, const Obb& obb) {
+  b2AABB area;
+  area.lowerBound = b2Min(p, q);
+  area.upperBound = b2Max(p, q);
+  ForEachBoxNear(area, [&](FixtureSlot& slot, const Obb& box) {
     Collider2D& collider = *slot.owner;
     if (!Visible(collider, mask)) return;
     float fraction = 0;
     b2Vec2 normal;
-    if (!SegmentHit(p, q, obb, fraction, normal)) return;
+    if (!SegmentHit(p, q, box, fraction, normal)) return;
     auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == &collider; });
     if (same == hits.end()) {
       same = hits.insert(hits.end(), RaycastHit2D{});
@@ -446,13 +578,7 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
       return;
     }
     *same = {&collider, start + (end - start) * fraction, {normal.x, normal.y}, fraction * length, fraction};
-  };
-  b2AABB box;
-  box.lowerBound = b2Min(p, q);
-  box.upperBound = b2Max(p, q);
-  QueryFixtures query([&](b2Fixture& fixture) { test(SlotOf(fixture), WorldObb(fixture)); });
-  world_.QueryAABB(&query, box);
-  triggers_.Query(box, test);
+  });
   std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return CreatedBefore(a.collider, b.collider);
@@ -471,15 +597,11 @@ std::vector<Collider2D*> WorldImpl::OverlapBox(Vec2 point, Vec2 size, float angl
   rotation.c = c;
   const Obb area{ToB2(point), rotation, ToB2({std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f})};
   std::vector<Collider2D*> found;
-  const auto test = [&](FixtureSlot& slot, const Obb& obb) {
+  ForEachBoxNear(BoundsOf(area), [&](FixtureSlot& slot, const Obb& box) {
     Collider2D* collider = slot.owner;
-    if (!Visible(*collider, mask) || !Overlaps(area, obb, kTouchTolerance)) return;
+    if (!Visible(*collider, mask) || !Overlaps(area, box, kTouchTolerance)) return;
     if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
-  };
-  const b2AABB box = BoundsOf(area);
-  QueryFixtures query([&](b2Fixture& fixture) { test(SlotOf(fixture), WorldObb(fixture)); });
-  world_.QueryAABB(&query, box);
-  triggers_.Query(box, test);
+  });
   std::stable_sort(found.begin(), found.end(), CreatedBefore);
   return found;
 }

@@ -10,21 +10,28 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/internal/ContactPairs.h"
+#include "platform/physics/internal/Geometry.h"
 #include "platform/physics/internal/State.h"
 #include "platform/physics/internal/StaticBodyPool.h"
 #include "platform/physics/internal/StaticTriggers.h"
+#include "platform/physics/internal/TriggerTouches.h"
 
 namespace orv {
-class Engine;
 class GameObject;
 }
 
 namespace orv::detail {
 
-// The Box2D side of a PhysicsWorld: bodies and fixtures of the components, their synchronisation with the
+// The simulation side of a PhysicsWorld: bodies and boxes of the components, their synchronisation with the
 // transforms, the step and the queries.
 //
-// Components join and leave at once, but fixtures are (re)built lazily at the next sync (before a step or a
+// Box2D simulates solid contacts. A box is placed in one of four ways: a fixture of a body's Box2D body; a
+// fixture on the static pool (solid colliders without a body); an entry among the static triggers (trigger
+// colliders without a body); or a box of a body that has triggers only, which the world moves itself. After
+// each step the world tests, box against box, the pairs that involve the last two kinds; Box2D reports the
+// others.
+//
+// Components join and leave at once, but their boxes are (re)placed lazily at the next sync (before a step or a
 // query): a collider whose transform, body or shape changed is only marked, so that building a battlefield or
 // re-parenting a tree costs one rebuild per collider, and objects that never move cost nothing per step.
 class WorldImpl {
@@ -40,6 +47,8 @@ class WorldImpl {
   void RemoveBody(Rigidbody2D& body);
   // After a change of type, fixed rotation or mass.
   void BodySettingsChanged(Rigidbody2D& body);
+  // A body in the world: its position and angle in simulation units.
+  static b2Transform PoseOf(const BodyState& body);
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
@@ -59,6 +68,15 @@ class WorldImpl {
   std::vector<Collider2D*> OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask);
 
  private:
+  // A box of a body, where it stands now.
+  struct Mover {
+    FixtureSlot* slot;
+    Obb box;
+    int layer;
+    bool dynamic;
+    bool ownMove;  // its body has triggers only
+  };
+
   void Sync();
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
@@ -67,24 +85,32 @@ class WorldImpl {
   void MarkCollidersBelow(GameObject& object);
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void Detach(Collider2D& collider);
-  void CreateFixture(ColliderState& state, FixtureSlot& slot);
-  void DestroyFixture(ColliderState& state, FixtureSlot& slot);
+  void Place(ColliderState& state, FixtureSlot& slot);
+  void Unplace(ColliderState& state, FixtureSlot& slot);
+  void StartBox2dBody(Rigidbody2D& body);
+  void EndBox2dBody(Rigidbody2D& body);
   void ApplyMass(Rigidbody2D& body);
+  void Advance(BodyState& body, float deltaTime);
   void WriteBack(Rigidbody2D& body);
-  void UpdateStaticTriggers();
+  void CollectMovers();
+  void FindTriggerTouches();
+  // Every placed box that a query over the area may meet, with its box where it stands.
+  template <class F>
+  void ForEachBoxNear(const b2AABB& area, F&& visit);
   static Rigidbody2D* FindBody(const GameObject& object);
   static bool Visible(const Collider2D& collider, LayerMask mask);
 
   PhysicsLayers layers_;
   ContactPairs pairs_{layers_};
-  StaticTriggers triggers_{layers_, pairs_};
+  TriggerTouches touches_{pairs_};
+  StaticTriggers triggers_;
   b2World world_{b2Vec2(0, 0)};
   StaticBodyPool statics_{world_};
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Ref<Rigidbody2D>> dirtyBodies_;
   std::vector<Ref<Collider2D>> dirtyColliders_;
   std::uint64_t filteredMatrix_ = 0;
-  std::vector<StaticTriggers::Mover> movers_;
+  std::vector<Mover> movers_;
 };
 
 }  // namespace orv::detail
