@@ -10,11 +10,13 @@
 #include "app/UiGalleryScene.h"
 #include "app/WindowRunner.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StartupScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/files/AppFolders.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   orv::Random::Seed(options.seed);
 
   orv::Engine engine;
+  orv::GRIVPhysicsLayers::Apply(orv::PhysicsWorld::Of(engine).layers());
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
   engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);
   engine.scenes().Register("UiGallery", orv::BuildUiGalleryScene);
