@@ -7,9 +7,9 @@ namespace orv {
 Engine::Engine() = default;
 
 Engine::~Engine() {
-  for (auto& object : objects_) {
-    if (!object->parent_) MarkForDestroy(*object);
-  }
+  for (auto& object : objects_) object->destroyPending_ = true;
+  objectsPending_ = true;
+  destroysPending_ = true;
   ProcessDestroys();
   objects_.clear();
   systems_.clear();
@@ -20,7 +20,7 @@ Engine::~Engine() {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name), nextSerial_++);
   GameObject& object = *owned;
-  object.place_ = objects_.insert(objects_.end(), std::move(owned));
+  objects_.push_back(std::move(owned));
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
@@ -50,11 +50,6 @@ void Engine::Destroy(GameObject& object, float delay) {
     delayedDestroys_.push_back({Ref<GameObject>(object), nullptr, time_.time + delay});
     return;
   }
-  MarkForDestroy(object);
-}
-
-void Engine::MarkForDestroy(GameObject& object) {
-  if (object.destroyPending_) return;
   std::vector<GameObject*> stack{&object};
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -62,7 +57,7 @@ void Engine::MarkForDestroy(GameObject& object) {
     o->destroyPending_ = true;
     stack.insert(stack.end(), o->children_.begin(), o->children_.end());
   }
-  objectDestroys_.emplace_back(object);
+  objectsPending_ = true;
   destroysPending_ = true;
 }
 
@@ -102,11 +97,11 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 }
 
 void Engine::NotifyTransformChanged(GameObject& object) {
-  ForEachSystem([&](EngineSystem& system) { system.TransformChanged(object); });
+  for (auto& system : systems_) system->TransformChanged(object);
 }
 
 void Engine::NotifyLayerChanged(GameObject& object) {
-  ForEachSystem([&](EngineSystem& system) { system.LayerChanged(object); });
+  for (auto& system : systems_) system->LayerChanged(object);
 }
 
 // --- lifecycle
@@ -213,7 +208,7 @@ void Engine::RunFixedStep() {
   time_.inFixedStep = true;
   ++time_.fixedStepCount;
   RunPhase(Phase::Fixed);
-  ForEachSystem([&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
+  for (auto& system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
   routines_.RunFixedStep();
   time_.inFixedStep = false;
   time_.time = frameTime;
@@ -228,7 +223,7 @@ void Engine::Frame(float realDeltaSeconds) {
   time_.deltaTime = dt * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  ForEachSystem([&](EngineSystem& system) { system.BeginFrame(*this); });
+  for (auto& system : systems_) system->BeginFrame(*this);
   RunPendingStarts();
   // A small tolerance keeps float frame times that sum to a step boundary from missing that step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6) RunFixedStep();
@@ -238,7 +233,7 @@ void Engine::Frame(float realDeltaSeconds) {
   RunDueDestroys();
   tweens_.Update(time_.deltaTime, dt);
   RunPhase(Phase::Late);
-  ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
+  for (auto& system : systems_) system->Render(*this);
   ProcessDestroys();
   scenes_.Process();
 }
@@ -283,7 +278,6 @@ void Engine::DestroyNow(GameObject& object) {
     }
   }
   Unlink(object);
-  for (GameObject* o : subtree) objects_.erase(o->place_);
 }
 
 void Engine::Unlink(GameObject& object) {
@@ -306,20 +300,24 @@ void Engine::ProcessDestroys() {
       c->CancelInvoke();
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
     }
+    if (!objectsPending_) continue;
+    objectsPending_ = false;
     // Whole objects: each pending subtree from its top.
     std::vector<GameObject*> tops;
-    for (const auto& ref : std::exchange(objectDestroys_, {})) {
-      GameObject* o = ref.get();
-      if (o && (!o->parent_ || !o->parent_->destroyPending_)) tops.push_back(o);
+    for (auto& o : objects_) {
+      if (o->destroyPending_ && (!o->parent_ || !o->parent_->destroyPending_)) tops.push_back(o.get());
     }
     for (GameObject* top : tops) DestroyNow(*top);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
   }
 }
 
 void Engine::DestroyAllExceptKept() {
   for (auto& o : objects_) {
-    if (!o->parent_ && !o->keepOnLoad_) MarkForDestroy(*o);
+    if (!o->root().keepOnLoad_) o->destroyPending_ = true;
   }
+  objectsPending_ = true;
+  destroysPending_ = true;
   ProcessDestroys();
 }
 
