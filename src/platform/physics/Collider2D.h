@@ -25,7 +25,9 @@ class ContactPairs;
 // collider's object and of its body's object, disabled components included (so that a behaviour can switch
 // itself on at a contact). For each pair of colliders an Enter is delivered once, and an Exit when they part.
 // A collider that leaves the world (disabled, object deactivated or destroyed) or whose object is waiting to be
-// destroyed receives no more events; its pairs end without events on either side.
+// destroyed receives no more events, and its pairs end without Exit events on either side. The Enter events of
+// the step in which it leaves still reach the colliders it touched: a bullet that a handler sends back to its
+// pool at the first brick it meets is heard by every brick it struck in that step.
 class Collider2D : public Component {
  public:
   // A box in the object's local space: centre and full size, before the offset.

@@ -77,7 +77,7 @@ struct StopsAtFirstHit : Component {
   void OnTriggerEnter2D(Collider2D& /*other*/) override { gameObject().SetActive(false); }
 };
 
-TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreAndIsNotNamedAgain) {
+TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreButIsHeardByAllItStruck) {
   GameObject& bullet = MakeBox("Bullet", {-3, 0}, {0.2f, 0.2f}, Body::Dynamic, true);
   bullet.AddComponent<StopsAtFirstHit>();
   MakeBox("BrickA", {0, 0.1f}, {0.3f, 0.3f}, Body::None, true);
@@ -85,9 +85,12 @@ TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreAndIsNotNamedAgain) 
   Steps(1);
   bullet.transform().SetPosition(Vec2{0, 0});  // touches both bricks in the same step
   Steps(3);
-  // The bullet, on a moving body, hears first and stops: neither brick hears of it.
-  ASSERT_EQ(journal.size(), 1u);
+  // The bullet, on a moving body, hears first and stops at one brick; both bricks still hear of it, and
+  // nothing more happens once it is gone (no Exit on either side).
+  ASSERT_EQ(journal.size(), 3u);
   EXPECT_THAT(journal[0], ::testing::StartsWith("Bullet.TriggerEnter:Brick"));
+  EXPECT_THAT(std::vector<std::string>(journal.begin() + 1, journal.end()),
+              UnorderedElementsAre("BrickA.TriggerEnter:Bullet", "BrickB.TriggerEnter:Bullet"));
 }
 
 TEST_F(PhysicsTest, ObjectsWaitingToBeDestroyedGetNoEventsAndLeaveTheirPairs) {

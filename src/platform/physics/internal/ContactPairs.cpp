@@ -128,27 +128,40 @@ ContactPairs::Map::iterator ContactPairs::Erase(Map::iterator it) {
 void ContactPairs::Dispatch() {
   // Changes made by the handlers themselves wait for the next dispatch, after the next step.
   std::swap(delivering_, queue_);
+  // Every pair is delivered as it stood when the dispatch began, so that an Enter still reaches a collider whose
+  // partner leaves the world while earlier events are handled (a bullet that goes back to its pool at the first
+  // brick it strikes is still heard by every brick it touched in that step).
+  std::vector<Due> due;
+  due.reserve(delivering_.size());
   for (const Key& key : delivering_) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;
     it->second.queued = false;
-    Deliver(key);
+    due.push_back({key, it->second, Alive(*key.a), Alive(*key.b)});
   }
   delivering_.clear();
+  for (const Due& entry : due) Deliver(entry);
 }
 
-void ContactPairs::Deliver(const Key& key) {
+void ContactPairs::Deliver(const Due& due) {
+  const Key& key = due.key;
   Collider2D* order[2] = {key.a, key.b};
   if (!HearsFirst(*key.a, *key.b)) std::swap(order[0], order[1]);
   for (int i = 0; i < 2; ++i) {
-    auto it = pairs_.find(key);  // a handler may have ended the pair
-    if (it == pairs_.end()) return;
-    Pair& pair = it->second;
     Collider2D& self = *order[i];
     Collider2D& other = *order[1 - i];
-    bool& entered = &self == key.a ? pair.enteredA : pair.enteredB;
     if (!Alive(self)) continue;
-    if (pair.touching > 0 && !entered && Alive(other)) {
+    const bool otherWasAlive = &other == key.a ? due.aliveA : due.aliveB;
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) {
+      // The partner left the world during this dispatch: the Enter that was due still reaches this side.
+      const bool enteredAtStart = &self == key.a ? due.start.enteredA : due.start.enteredB;
+      if (due.start.touching > 0 && !enteredAtStart && otherWasAlive) Send(key, due.start, true, self, other);
+      continue;
+    }
+    Pair& pair = it->second;
+    bool& entered = &self == key.a ? pair.enteredA : pair.enteredB;
+    if (pair.touching > 0 && !entered && otherWasAlive) {
       entered = true;
       Send(key, Pair(pair), true, self, other);
     } else if (pair.touching == 0 && entered) {

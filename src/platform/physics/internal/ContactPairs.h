@@ -62,6 +62,13 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
     int contactCount = 0;
   };
   using Map = std::unordered_map<Key, Pair, KeyHash>;
+  // A pair to deliver, as it stood when the dispatch began.
+  struct Due {
+    Key key;
+    Pair start;
+    bool aliveA;
+    bool aliveB;
+  };
 
   static Key KeyOf(Collider2D& first, Collider2D& second, bool trigger);
   // Still in the world and not waiting to be destroyed: may receive events and be named in them.
@@ -70,7 +77,7 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   static void ForEachReceiver(Collider2D& self, const std::function<void(Component&)>& call);
   void Queue(const Key& key, Pair& pair);
   Map::iterator Erase(Map::iterator it);
-  void Deliver(const Key& key);
+  void Deliver(const Due& due);
   void Send(const Key& key, const Pair& pair, bool enter, Collider2D& self, Collider2D& other);
 
   const PhysicsLayers& layers_;
