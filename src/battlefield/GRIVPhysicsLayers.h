@@ -20,6 +20,7 @@ class GRIVPhysicsLayers {
   static constexpr int kEnemyForterss = 17;
   static constexpr int kTankPlayerSwimming = 18;  // the player's tank while it carries the boat
   static constexpr int kEalge = 19;               // the headquarters, spelled so
+  static constexpr int kBullet = 20;              // every bullet in flight
 
   static void Apply(PhysicsLayers& layers);
 };
