@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "app/MapOption.h"
 #include "app/ProfileCommand.h"
 #include "app/SmokeScene.h"
 #include "app/UiGalleryScene.h"
@@ -12,6 +13,7 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StartupScene.h"
+#include "match/ScenePlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,6 +28,7 @@ struct Options {
   unsigned seed = 1;
   std::string dataDir;
   std::string scene = std::string(orv::kStartupSceneName);
+  std::string map;
 };
 
 }  // namespace
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
       ->check(CLI::NonNegativeNumber)->capture_default_str();
   const orv::ProfileCommand profileCommand(app);
+  app.add_option("--map", options.map, "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.dataDir.empty()) orv::AppFolders::SetPersistentDataOverride(options.dataDir);
@@ -56,9 +60,19 @@ int main(int argc, char** argv) {
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
   engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);
   engine.scenes().Register("UiGallery", orv::BuildUiGalleryScene);
+  engine.scenes().Register(std::string(orv::kScenePlayName), orv::BuildScenePlay);
+  if (!options.map.empty() && !orv::ApplyMapOption(options.map)) {
+    std::fprintf(stderr, "orvello: --map %s names no map\n", options.map.c_str());
+    return 2;
+  }
   if (!engine.scenes().Has(options.scene)) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
+  }
+  // The battle started directly needs the packs the start-up would have opened.
+  if (options.scene == orv::kScenePlayName && !orv::GRIVFlashScene::OpenPacks()) {
+    std::fprintf(stderr, "orvello: the content packs do not open; the battle cannot start\n");
+    return 1;
   }
   engine.scenes().LoadScene(options.scene);
   // A start-up stopped by broken content packs ends a headless run (no one is there to read the error screen,

@@ -1,0 +1,89 @@
+#include "combat/GRIVAnimControll.h"
+
+#include "combat/GRIVEnemy.h"
+#include "combat/GRIVPlayer.h"
+#include "combat/TankPictureEnums.h"
+#include "match/GRIVTankManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "profile/GRIVDataManager.h"
+#include "profile/GRIVGetComponent.h"
+
+namespace orv {
+
+bool GRIVAnimControll::_SetUp() {
+  GameObject* tank = gameObject().parent();
+  if (_isBos) {
+    // The enemy brain, which says whether the enemy moves, comes with the enemy AI.
+    _enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr;
+    return static_cast<bool>(_enemy);
+  }
+  if (_isPlayer) {
+    _tankManager = GRIVGetComponent::Instance(engine()).TankManager();
+    _player = tank ? tank->GetComponent<GRIVPlayer>() : nullptr;
+    return _tankManager && _player;
+  }
+  return false;
+}
+
+const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
+  if (_isBos && _enemy) {
+    const bool red = _enemy->IsItem() || _enemy->IsGold();
+    switch (_enemy->Level()) {
+      case 2:
+        return red ? &_BosSpeedrunRed : &_BosSpeedrun;
+      case 3:
+        return red ? &_BosLv3Red : &_BosLv3;
+      case 4:
+        return red ? &_BosGreenRed : &_BosGreen;
+      default:
+        return red ? &_BosDefaultRed : &_BosDefault;
+    }
+  }
+  if (_isPlayer && _player && GRIVDataManager::IndexSkinTankPlayer() != static_cast<int>(SKIN_TANK::TANK_LASER)) {
+    switch (_player->Level()) {
+      case 2:
+        return &_PlayerLv2;
+      case 3:
+        return &_PlayerLv3;
+      case 4:
+        return &_PlayerLv4;
+      default:
+        return &_PlayerLv1;
+    }
+  }
+  return nullptr;
+}
+
+void GRIVAnimControll::Update() {
+  if (!_canUpdate) _canUpdate = _SetUp();
+  if (!_canUpdate) return;
+  _SetMove(_isPlayer && _tankManager && _tankManager->isMoving);
+  if (const Look* look = _Choose()) _Show(*look);
+}
+
+void GRIVAnimControll::_Show(const Look& look) {
+  if (_spriterTankBos && !(_spriterTankBos->sprite() == look.picture) && !_move) _spriterTankBos->SetSprite(look.picture);
+  if (_track.name != look.track.name) SetTrack(look.track);
+}
+
+void GRIVAnimControll::SetTrack(const SpriteAnimationClip& track) {
+  _track = track;
+  if (_move && _anim) _anim->Play(_track);
+}
+
+void GRIVAnimControll::_SetMove(bool move) {
+  if (move == _move) return;
+  _move = move;
+  if (!_anim) return;
+  if (move) {
+    _anim->Play(_track);
+  } else {
+    _anim->Stop();
+    // Standing still shows the first frame.
+    if (_spriterTankBos && !_track.frames.empty()) _spriterTankBos->SetSprite(_track.frames.front());
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,80 @@
+#include "combat/TankTemplates.h"
+
+#include <string>
+
+#include "battlefield/BattleSorting.h"
+#include "battlefield/GRIVPhysicsLayers.h"
+#include "combat/GRIVEnemy.h"
+#include "combat/GRIVPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace orv {
+
+namespace {
+
+void Body(GameObject& tank, std::string tag, int layer) {
+  tank.SetTag(std::move(tag));
+  tank.SetLayer(layer);
+  auto& body = tank.AddComponent<Rigidbody2D>();
+  body.SetFixedRotation(true);
+  tank.AddComponent<BoxCollider2D>().SetSize({TankTemplates::kColliderSize, TankTemplates::kColliderSize});
+}
+
+GRIVAnimControll& Picture(GameObject& tank, const GRIVAnimControll::Look& first) {
+  GameObject& picture = tank.engine().CreateObject("Picture", &tank);
+  auto& renderer = picture.AddComponent<SpriteRenderer>(first.picture, BattleSorting::kTank);
+  auto& animation = picture.AddComponent<SpriteAnimation>();
+  auto& looks = picture.AddComponent<GRIVAnimControll>();
+  looks._spriterTankBos = renderer;
+  looks._anim = animation;
+  looks.SetTrack(first.track);
+  return looks;
+}
+
+void Cover(GameObject& tank, std::string name, const SpriteAnimationClip& clip) {
+  GameObject& cover = tank.engine().CreateObject(std::move(name), &tank);
+  cover.AddComponent<SpriteRenderer>(clip.frames.empty() ? Sprite{} : clip.frames.front(), BattleSorting::kTankCover);
+  auto& animation = cover.AddComponent<SpriteAnimation>();
+  if (!clip.frames.empty()) animation.Play(clip);
+  cover.SetActive(false);
+}
+
+}  // namespace
+
+Template TankTemplates::Player(PlayerLooks looks) {
+  return {"TankPlayer", [looks](GameObject& tank) {
+            Body(tank, "TankPlayer", GRIVPhysicsLayers::kTankPlayer);
+            tank.AddComponent<GRIVPlayer>();
+            auto& picture = Picture(tank, looks.levels[0]);
+            picture._isPlayer = true;
+            picture._PlayerLv1 = looks.levels[0];
+            picture._PlayerLv2 = looks.levels[1];
+            picture._PlayerLv3 = looks.levels[2];
+            picture._PlayerLv4 = looks.levels[3];
+            Cover(tank, "Boat", looks.boat);
+            Cover(tank, "Shield", looks.shield);
+          }};
+}
+
+Template TankTemplates::Enemy(EnemyLooks looks) {
+  return {"TankBot", [looks](GameObject& tank) {
+            Body(tank, "TankBot", GRIVPhysicsLayers::kTankBot);
+            tank.AddComponent<GRIVEnemy>();
+            auto& picture = Picture(tank, looks.basic);
+            picture._isBos = true;
+            picture._BosDefault = looks.basic;
+            picture._BosDefaultRed = looks.basicRed;
+            picture._BosSpeedrun = looks.fast;
+            picture._BosSpeedrunRed = looks.fastRed;
+            picture._BosLv3 = looks.power;
+            picture._BosLv3Red = looks.powerRed;
+            picture._BosGreen = looks.armour;
+            picture._BosGreenRed = looks.armourRed;
+          }};
+}
+
+}  // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace orv {
+
+class Text;
+
+// A short text shown on the screen over a place of the battlefield (the points of a kill): its object stands at
+// the world position, and the label lives on the interface canvas named kCanvasName, kept over that point.
+// Destroying the object takes the label with it.
+class FloatingText : public Component {
+ public:
+  static constexpr const char* kCanvasName = "FloatingTextCanvas";
+
+  void Show(std::string text, Color color);
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<Text> _label;
+};
+
+}  // namespace orv

@@ -1,0 +1,19 @@
+#include "menus/GRIVSound.h"
+
+#include "menus/GRIVSoundManager.h"
+#include "profile/GRIVDataManager.h"
+
+namespace orv {
+
+bool GRIVSound::_IsOn() const { return GRIVDataManager::Sound(); }
+
+void GRIVSound::SwitchButtonSound() {
+  const bool wasOn = GRIVDataManager::Sound();
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.SwitchCurrentAudio();
+  // Heard only when the sound is now on.
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  _Show(!wasOn);
+}
+
+}  // namespace orv
