@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CampaignGenerator.h"
 #include "MapValidator.h"
+#include "PictureSource.h"
 #include "RecordWriter.h"
 #include "battlefield/GRIVReadWriteFileJson.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,7 @@ namespace {
 
 using orv::mapgen::CampaignGenerator;
 using orv::mapgen::MapValidator;
+using orv::mapgen::PictureSource;
 using orv::mapgen::RecordWriter;
 using orv::mapgen::Terrain;
 using orv::mapgen::TerrainGrid;
@@ -86,11 +89,13 @@ int WriteAndCheck(const std::string& folder, const std::string& stem,
 
 int main(int argc, char** argv) {
   CLI::App app{"Makes Orvello's campaign maps and picture maps and checks them against the map rules."};
-  std::string classicDir;
+  std::string classicDir, pictureDir, niceDir;
   std::uint64_t seed = CampaignGenerator::kCampaignSeed;
   std::vector<int> show;
   bool stats = false;
   app.add_option("--classic", classicDir, "write Map_1.json … Map_420.json into this folder");
+  app.add_option("--pictures", pictureDir, "folder of the picture drawings (content/maps/pictures)");
+  app.add_option("--nice", niceDir, "write MapNice_1.json … MapNice_17.json made from the drawings into this folder");
   app.add_option("--seed", seed, "campaign seed (the shipped maps use the default)");
   app.add_option("--show", show, "print these campaign maps as text");
   app.add_flag("--stats", stats, "print the mean terrain of the maps of each stage");
@@ -106,6 +111,10 @@ int main(int argc, char** argv) {
       std::vector<orv::GRIVClassicProperties> records;
       for (int number = 1; number <= CampaignGenerator::kMaps; ++number) records.push_back(generator.Generate(number).record);
       failed += WriteAndCheck(classicDir, "Map_", records, RecordWriter::Kind::Campaign, MapValidator::Kind::Campaign);
+    }
+    if (!niceDir.empty()) {
+      failed += WriteAndCheck(niceDir, "MapNice_", PictureSource::PictureMaps(pictureDir), RecordWriter::Kind::Picture,
+                              MapValidator::Kind::Picture);
     }
     if (failed > 0) {
       std::fprintf(stderr, "mapgen: %d maps break the map rules\n", failed);
