@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,9 +15,10 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 }
 
 int RunHeadless(Engine& engine, const RunOptions& options) {
-  auto renderer = Renderer::CreateOffscreen(1280, 720);
+  auto renderer = Renderer::CreateOffscreen(options.width, options.height);
   if (!renderer) return 1;
   AddPresentationSystems(engine, std::move(renderer), true);
+  AddLocalServices(engine);
   auto& render = *engine.GetSystem<RenderSystem>();
   render.SetDrawOnlyCaptures(true);
   const bool screenshot = !options.screenshotFile.empty();

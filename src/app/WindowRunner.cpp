@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,11 +14,12 @@
 namespace orv {
 
 int RunWindowed(Engine& engine, const RunOptions& options) {
-  auto window = Window::Open("Orvello", 1280, 720);
+  auto window = Window::Open("Orvello", options.width, options.height);
   if (!window) return 1;
   auto renderer = Renderer::CreateForWindow(window, true);
   if (!renderer) return 1;
   AddPresentationSystems(engine, std::move(renderer), false);
+  AddLocalServices(engine);
   auto& render = *engine.GetSystem<RenderSystem>();
   if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
   DesktopEventPump events(*window, *engine.GetSystem<InputSystem>());

@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/MapOption.h"
 #include "app/ProfileCommand.h"
+#include "app/ServicePreviewScenes.h"
 #include "app/SmokeScene.h"
 #include "app/UiGalleryScene.h"
 #include "app/WindowRunner.h"
@@ -46,6 +47,13 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", options.run.screenshotFile, "write the frame at --at seconds as a PNG file");
   app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
       ->check(CLI::NonNegativeNumber)->capture_default_str();
+  app.add_option_function<std::string>(
+      "--size", [&options](const std::string& size) { orv::ParseScreenSize(size, options.run); },
+      "window size, or the picture size of a headless run, as WIDTHxHEIGHT (default 1280x720)")
+      ->check([](const std::string& size) {
+        orv::RunOptions probe;
+        return orv::ParseScreenSize(size, probe) ? std::string() : "expected WIDTHxHEIGHT, e.g. 1024x768";
+      });
   const orv::ProfileCommand profileCommand(app);
   app.add_option("--map", options.map, "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
   CLI11_PARSE(app, argc, argv);
@@ -60,6 +68,8 @@ int main(int argc, char** argv) {
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
   engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);
   engine.scenes().Register("UiGallery", orv::BuildUiGalleryScene);
+  engine.scenes().Register("HouseAds", orv::BuildHouseAdsPreviewScene);
+  engine.scenes().Register("Leaderboard", orv::BuildLeaderboardPreviewScene);
   engine.scenes().Register(std::string(orv::kScenePlayName), orv::BuildScenePlay);
   if (!options.map.empty() && !orv::ApplyMapOption(options.map)) {
     std::fprintf(stderr, "orvello: --map %s names no map\n", options.map.c_str());

@@ -3,9 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -17,58 +15,16 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/storage/internal/Sqlite.h"
 
 namespace orv {
+
+using namespace sqlite;
 
 namespace {
 
 using Value = std::variant<int, float, std::string>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
-
-constexpr int kBusyTimeoutMs = 5000;
-
-struct DatabaseCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// The outcome of one SQLite call: its result code and message.
-struct Failure {
-  int code = SQLITE_OK;
-  std::string message;
-};
-
-Failure FailureOf(sqlite3* db, int code) { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
-
-std::optional<Failure> Execute(sqlite3* db, const char* sql) {
-  const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return FailureOf(db, code);
-  return std::nullopt;
-}
-
-std::optional<Failure> Prepare(sqlite3* db, const char* sql, Statement& statement) {
-  sqlite3_stmt* raw = nullptr;
-  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  statement.reset(raw);
-  if (code != SQLITE_OK) return FailureOf(db, code);
-  return std::nullopt;
-}
-
-// Runs a query whose single row holds one text, as the journal mode and integrity pragmas answer.
-std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text) {
-  Statement statement;
-  if (auto failure = Prepare(db, sql, statement)) return failure;
-  const int code = sqlite3_step(statement.get());
-  if (code != SQLITE_ROW) return FailureOf(db, code == SQLITE_DONE ? SQLITE_CORRUPT : code);
-  const auto* chars = sqlite3_column_text(statement.get(), 0);
-  text = chars ? reinterpret_cast<const char*>(chars) : "";
-  return std::nullopt;
-}
 
 std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
   Statement statement;
@@ -109,38 +65,6 @@ bool SameValue(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
   if (const float* x = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
   return a == b;
-}
-
-bool IsUnreadableFile(const Failure& failure) {
-  const int primary = failure.code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-  return std::filesystem::path(file.string() + suffix);
-}
-
-// Moves the file and its journal files aside, so that a new store can take its place and the old bytes stay
-// for whoever wants to look at them. Returns the new name of the file.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-  const std::string stamp = ".unreadable-" + TimeStamp();
-  std::filesystem::path target = WithSuffix(file, stamp);
-  for (int n = 2; std::filesystem::exists(target); ++n) target = WithSuffix(file, stamp + "-" + std::to_string(n));
-  std::error_code error;
-  for (const char* journal : {"", "-wal", "-shm"}) {
-    const auto from = WithSuffix(file, journal);
-    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, WithSuffix(target, journal), error);
-  }
-  return target;
 }
 
 }  // namespace

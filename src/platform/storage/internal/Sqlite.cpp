@@ -1,0 +1,69 @@
+#include "platform/storage/internal/Sqlite.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+namespace orv::sqlite {
+
+namespace {
+
+std::string TimeStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  return std::filesystem::path(file.string() + suffix);
+}
+
+}  // namespace
+
+Failure FailureOf(sqlite3* db, int code) { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+
+std::optional<Failure> Execute(sqlite3* db, const char* sql) {
+  const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailureOf(db, code);
+  return std::nullopt;
+}
+
+std::optional<Failure> Prepare(sqlite3* db, const char* sql, Statement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  statement.reset(raw);
+  if (code != SQLITE_OK) return FailureOf(db, code);
+  return std::nullopt;
+}
+
+std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text) {
+  Statement statement;
+  if (auto failure = Prepare(db, sql, statement)) return failure;
+  const int code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) return FailureOf(db, code == SQLITE_DONE ? SQLITE_CORRUPT : code);
+  const auto* chars = sqlite3_column_text(statement.get(), 0);
+  text = chars ? reinterpret_cast<const char*>(chars) : "";
+  return std::nullopt;
+}
+
+bool IsUnreadableFile(const Failure& failure) {
+  const int primary = failure.code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+  const std::string stamp = ".unreadable-" + TimeStamp();
+  std::filesystem::path target = WithSuffix(file, stamp);
+  for (int n = 2; std::filesystem::exists(target); ++n) target = WithSuffix(file, stamp + "-" + std::to_string(n));
+  std::error_code error;
+  for (const char* journal : {"", "-wal", "-shm"}) {
+    const auto from = WithSuffix(file, journal);
+    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, WithSuffix(target, journal), error);
+  }
+  return target;
+}
+
+}  // namespace orv::sqlite

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Shared pieces of the SQLite stores of the platform (settings, local leaderboards). Only .cpp files of the
+// platform include this: SQLite stays private to it.
+namespace orv::sqlite {
+
+inline constexpr int kBusyTimeoutMs = 5000;
+
+struct DatabaseCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The outcome of one SQLite call: its result code and message.
+struct Failure {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+Failure FailureOf(sqlite3* db, int code);
+std::optional<Failure> Execute(sqlite3* db, const char* sql);
+std::optional<Failure> Prepare(sqlite3* db, const char* sql, Statement& statement);
+// Runs a query whose single row holds one text, as the journal mode and integrity pragmas answer.
+std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text);
+// The failure says the file is no database, or a damaged one.
+bool IsUnreadableFile(const Failure& failure);
+// Moves the file and its journal files aside as "<file>.unreadable-<date>", so that a new store can take its
+// place and the old bytes stay for whoever wants to look at them. Returns the new name of the file.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+}  // namespace orv::sqlite
