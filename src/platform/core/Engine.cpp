@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orv {
 
@@ -302,13 +303,17 @@ void Engine::ProcessDestroys() {
     }
     if (!objectsPending_) continue;
     objectsPending_ = false;
-    // Whole objects: each pending subtree from its top.
+    // Whole objects: each pending subtree from its top. Objects that OnDestroy handlers mark for destruction
+    // meanwhile are left for the next round, so that they too are unlinked and hear OnDestroy.
     std::vector<GameObject*> tops;
+    std::unordered_set<const GameObject*> doomed;
     for (auto& o : objects_) {
-      if (o->destroyPending_ && (!o->parent_ || !o->parent_->destroyPending_)) tops.push_back(o.get());
+      if (!o->destroyPending_) continue;
+      doomed.insert(o.get());
+      if (!o->parent_ || !o->parent_->destroyPending_) tops.push_back(o.get());
     }
     for (GameObject* top : tops) DestroyNow(*top);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.contains(o.get()); });
   }
 }
 

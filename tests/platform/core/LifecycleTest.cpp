@@ -131,6 +131,30 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndCallsOnDisableThenOn
   EXPECT_EQ(engine.objectCount(), 0u);
 }
 
+// Destroys another object when its own object is destroyed (a label that lives under another parent).
+struct DestroysPartner : Component {
+  Ref<GameObject> partner;
+  void OnDestroy() override {
+    if (partner) engine().Destroy(*partner);
+  }
+};
+
+TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyIsUnlinkedAndHearsOnDestroyToo) {
+  GameObject& owner = engine.CreateObject("Owner");
+  GameObject& panel = engine.CreateObject("Panel");
+  GameObject& label = engine.CreateObject("Label", &panel);
+  label.AddComponent<Journal>(journal, "Label");
+  owner.AddComponent<DestroysPartner>().partner = label;
+  Frames(1);
+  journal.clear();
+
+  engine.Destroy(owner);
+  Frames(1);
+  EXPECT_THAT(Only({"OnDestroy"}), ElementsAre("Label.OnDestroy"));
+  EXPECT_EQ(panel.childCount(), 0u);
+  EXPECT_EQ(engine.objectCount(), 1u);
+}
+
 TEST_F(LifecycleTest, DestroyAfterDelayWaitsForScaledGameTime) {
   GameObject& object = engine.CreateObject("Timed");
   Ref<GameObject> handle(object);
