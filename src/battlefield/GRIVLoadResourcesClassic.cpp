@@ -15,25 +15,16 @@ std::string GRIVLoadResourcesClassic::_FormatNameFile(std::string_view name, std
   return GRIVMapCodec::_FormatNameFile(FORMAT_NAME, {name, ext});
 }
 
+void GRIVLoadResourcesClassic::_CannotRead(const std::string& what) { Log::Warn() << what << " cannot be read"; }
+
 std::unique_ptr<GRIVContructionProperties> GRIVLoadResourcesClassic::_LoadDataJson(std::string_view name) {
   const std::string entry = _FormatNameFile(name, GRIVMapCodec::kExtension);
-  const auto text = GRIVFlashScene::GetDataClassicAB(entry);
-  auto record = std::make_unique<GRIVClassicProperties>();
-  if (!text || !record->ReadJson(*text)) {
-    Log::Warn() << "campaign map \"" << entry << "\" cannot be read";
-    return nullptr;
-  }
-  return record;
+  return _ParseRecord<GRIVClassicProperties>(GRIVFlashScene::GetDataClassicAB(entry), "campaign map " + entry);
 }
 
 std::unique_ptr<GRIVClassicProperties> GRIVLoadResourcesClassic::_LoadDataJsonUse(std::string_view name) const {
-  const auto path = AppFolders::AppData() / "MapAllTest" / std::string(name);
-  auto record = std::make_unique<GRIVClassicProperties>();
-  if (!record->ReadJson(GRIVReadWriteFileJson::ReadFileJson(path))) {
-    Log::Warn() << "map file " << path.string() << " cannot be read";
-    return nullptr;
-  }
-  return record;
+  const auto path = AppFolders::AppData() / "MapAllTest" / std::filesystem::path(std::string(name)).filename();
+  return _ParseRecord<GRIVClassicProperties>(GRIVReadWriteFileJson::ReadFileJson(path), "map file " + path.string());
 }
 
 bool GRIVLoadResourcesClassic::ReUpdateResources(std::string_view name, GameObject& oRe,

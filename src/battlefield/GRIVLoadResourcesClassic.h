@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,16 @@ class GRIVLoadResourcesClassic : public Component {
   void _ReUpdateTile(const GRIVContructionProperties& properties, GameObject& oRe) const;
   void _ReUpdateForterss(const GRIVClassicProperties& properties, const Template& enemyForterss, GameObject& oRe);
   std::string _FormatNameFile(std::string_view name, std::string_view ext) const;
+
+  // The record in `text`, or nullptr (and a log line naming `what`) when there is none or it does not parse.
+  template <class Record>
+  static std::unique_ptr<Record> _ParseRecord(const std::optional<std::string>& text, const std::string& what) {
+    auto record = std::make_unique<Record>();
+    if (text && record->ReadJson(*text)) return record;
+    _CannotRead(what);
+    return nullptr;
+  }
+  static void _CannotRead(const std::string& what);
 };
 
 }  // namespace orv

@@ -3,7 +3,6 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVNiceProperties.h"
-#include "platform/core/Log.h"
 
 namespace orv {
 
@@ -18,13 +17,7 @@ bool GRIVLoadResourcesNice::ReUpdateResources(std::string_view name, GameObject&
 
 std::unique_ptr<GRIVContructionProperties> GRIVLoadResourcesNice::_LoadDataJson(std::string_view name) {
   const std::string entry = _FormatNameFile(name, GRIVMapCodec::kExtension);
-  const auto text = GRIVFlashScene::GetDataNiceAB(entry);
-  auto record = std::make_unique<GRIVNiceProperties>();
-  if (!text || !record->ReadJson(*text)) {
-    Log::Warn() << "picture map \"" << entry << "\" cannot be read";
-    return nullptr;
-  }
-  return record;
+  return _ParseRecord<GRIVNiceProperties>(GRIVFlashScene::GetDataNiceAB(entry), "picture map " + entry);
 }
 
 }  // namespace orv

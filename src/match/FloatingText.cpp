@@ -12,7 +12,7 @@ namespace orv {
 void FloatingText::Awake() {
   GameObject* canvas = engine().Find(kCanvasName);
   if (!canvas) return;
-  Text& label = UiBuilder::CreateText(*canvas, "TxtPoint", "", 22, {0, 0}, {0, 0}, {120, 32});
+  Text& label = UiBuilder::CreateText(*canvas, "TxtPointText", "", 22, {0, 0}, {0, 0}, {120, 32});
   label.bold = true;
   label.outlineWidth = 2;
   _label = label;

@@ -5,6 +5,8 @@
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/GRIVReadWriteFileJson.h"
+#include "battlefield/StartupScene.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryEnemy.h"
 #include "combat/GRIVEnemy.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/AppFolders.h"
 #include "platform/input/InputSystem.h"
+#include "platform/vibration/RecordingVibrator.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVGetComponent.h"
 #include "support/PackFixtures.h"
@@ -88,6 +91,9 @@ void BattleFixture::SetUp() {
   audio_ = backend.get();
   engine_->AddSystem<AudioSystem>(std::move(backend));
   engine_->scenes().Register(std::string(kScenePlayName), BuildScenePlay);
+  // Where a battle without a map leads while there is no menu scene; empty here.
+  engine_->scenes().Register(std::string(kStartupSceneName), [](Engine&) {});
+  engine_->AddSystem<RecordingVibrator>();
 }
 
 void BattleFixture::TearDown() {
@@ -127,13 +133,19 @@ Bytes SilentWav() {
 
 }  // namespace
 
-void BattleFixture::WritePacks(const GRIVClassicProperties& map) {
+void BattleFixture::WritePacks(const GRIVClassicProperties& classic, int campaignNumber,
+                               const GRIVContructionProperties& nice, int niceNumber) {
   for (const auto name : GRIVFlashScene::kCopyOrder) {
     ContentPackWriter writer{std::string(name)};
     if (name == GRIVFlashScene::kPackMenu) writer.AddScene("Scenes/SceneMenu.scene");
     if (name == GRIVFlashScene::kPackPlay) writer.AddScene("Scenes/ScenePlay.scene");
     if (name == GRIVFlashScene::kPackConstruction) writer.AddScene("Scenes/SceneConstruction.scene");
-    if (name == GRIVFlashScene::kPackClassic) writer.AddEntry(GRIVMapCodec::ClassicFileName(1), map.ToJson() + "\n");
+    if (name == GRIVFlashScene::kPackClassic && campaignNumber > 0) {
+      writer.AddEntry(GRIVMapCodec::ClassicFileName(campaignNumber), classic.ToJson() + "\n");
+    }
+    if (name == GRIVFlashScene::kPackNice && niceNumber > 0) {
+      writer.AddEntry(GRIVMapCodec::NiceFileName(niceNumber), nice.ToJson() + "\n");
+    }
     if (name == GRIVFlashScene::kPackDuplicate) {
       for (auto entry : GRIVSoundManager::kEffectEntries) writer.AddEntry(std::string(entry), SilentWav());
       for (auto entry : GRIVSoundManager::kMusicEntries) writer.AddEntry(std::string(entry), SilentWav());
@@ -149,13 +161,38 @@ void BattleFixture::WritePacks(const GRIVClassicProperties& map) {
   if (!GRIVFlashScene::PacksOpen()) throw std::runtime_error("the test packs did not open");
 }
 
-void BattleFixture::StartBattle(const TestMap& map, int level) {
-  WritePacks(map.Record());
-  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
-  GRIVDataManager::SetLevelFlag(0);
+void BattleFixture::Begin(int level) {
   GRIVDataManager::SetLevelTankPlayer(level);
   engine().scenes().LoadScene(kScenePlayName);
   Frames(2);
+}
+
+void BattleFixture::StartBattle(const TestMap& map, int level, int campaignIndex) {
+  WritePacks(map.Record(), campaignIndex + 1, {}, 0);
+  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
+  GRIVDataManager::SetLevelFlag(campaignIndex);
+  Begin(level);
+}
+
+void BattleFixture::StartPictureMap(const TestMap& map, int number) {
+  WritePacks({}, 0, map.Record(), number);
+  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::MapNice));
+  GRIVDataManager::SetIndexNiceMap(number);
+  Begin(1);
+}
+
+void BattleFixture::StartOwnMap(const TestMap* map, const std::string& fileName) {
+  WritePacks({}, 0, {}, 0);
+  if (map) {
+    std::error_code error;
+    const GRIVContructionProperties record = map->Record();
+    if (!GRIVReadWriteFileJson::WriteFileJson(AppFolders::PersistentData() / fileName, record.ToJson(), error)) {
+      throw std::runtime_error("cannot write the own map " + fileName);
+    }
+  }
+  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Construction));
+  GRIVDataManager::SetMapNameConstruction(fileName);
+  Begin(1);
 }
 
 void BattleFixture::Frames(int count) {
@@ -166,6 +203,8 @@ void BattleFixture::RunFor(float seconds) {
   const double end = engine_->time().unscaledTime + seconds;
   while (engine_->time().unscaledTime + 1e-9 < end) engine_->Frame(kFrame);
 }
+
+RecordingVibrator& BattleFixture::Vibrations() { return *engine_->GetSystem<RecordingVibrator>(); }
 
 std::vector<std::string> BattleFixture::PlayedEffects() const {
   std::vector<std::string> played;

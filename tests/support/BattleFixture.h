@@ -21,6 +21,7 @@ class GRIVMapManager;
 class GRIVTankManager;
 class InputSystem;
 class RecordingAudioBackend;
+class RecordingVibrator;
 }  // namespace orv
 
 namespace orv::test {
@@ -50,8 +51,13 @@ class BattleFixture : public ProfileFixture {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the battle on `map` with the player's tank at `level`, and runs until every start step ran.
-  void StartBattle(const TestMap& map, int level = 1);
+  // Starts the battle on `map` (campaign position `campaignIndex`, map campaignIndex + 1) with the player's
+  // tank at `level`, and runs until every start step ran.
+  void StartBattle(const TestMap& map, int level = 1, int campaignIndex = 0);
+  // The same on picture map `number`, or on the own map file `fileName` of the data folder (not written when
+  // `map` is null: the file is missing).
+  void StartPictureMap(const TestMap& map, int number);
+  void StartOwnMap(const TestMap* map, const std::string& fileName);
   void Frames(int count);
   void RunFor(float seconds);
   // Holds or lets go of a key (applied at the next frame).
@@ -69,6 +75,7 @@ class BattleFixture : public ProfileFixture {
   GRIVGamePlayManager& Match();
   GRIVHeadQuater& Panel();
   RecordingAudioBackend& Audio() { return *audio_; }
+  RecordingVibrator& Vibrations();
   // The pack entries of the effects played so far, in order.
   std::vector<std::string> PlayedEffects() const;
 
@@ -78,7 +85,11 @@ class BattleFixture : public ProfileFixture {
   void PlacePlayer(Vec2 at, float facing);
 
  private:
-  void WritePacks(const GRIVClassicProperties& map);
+  // Packs holding the campaign record as map `campaignNumber` and the picture-map record as picture map
+  // `niceNumber` (0: none).
+  void WritePacks(const GRIVClassicProperties& classic, int campaignNumber, const GRIVContructionProperties& nice,
+                  int niceNumber);
+  void Begin(int level);
 
   std::unique_ptr<Engine> engine_;
   RecordingAudioBackend* audio_ = nullptr;

@@ -1,0 +1,141 @@
+// One frame of the battle scene that runs exactly one fixed step (0.02 s): campaign map 1 from the built packs,
+// the player's tank driving, four enemies moving and ten bullets in flight (fired again as they land). Reported
+// per step; no picture is drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battlefield/BattlefieldPlacement.h"
+#include "battlefield/GRIVFlashScene.h"
+#include "combat/GRIVBulletManager.h"
+#include "combat/GRIVDictionaryEnemy.h"
+#include "combat/GRIVEnemy.h"
+#include "match/GRIVTankManager.h"
+#include "match/ScenePlay.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/files/AppFolders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/SqliteSettingsStore.h"
+#include "profile/GRIVDataManager.h"
+#include "profile/GRIVGetComponent.h"
+
+namespace {
+
+using namespace orv;
+using P = BattlefieldPlacement;
+
+constexpr float kStep = 0.02f;
+
+class Battle {
+ public:
+  explicit Battle(const std::filesystem::path& buildDir) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    AppFolders::SetPersistentDataOverride(folder_);
+    AppFolders::SetAppDataOverride(buildDir);
+    Settings::Use(SqliteSettingsStore::Open(folder_ / "settings.db"));
+    Log::SetConsoleLevel(Log::Level::Error);
+    if (!GRIVFlashScene::OpenPacks(false)) throw std::runtime_error("no packs in " + buildDir.string());
+    GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
+    GRIVDataManager::SetLevelFlag(0);
+    GRIVDataManager::SetLevelTankPlayer(4);
+    engine.scenes().Register(std::string(kScenePlayName), BuildScenePlay);
+    engine.scenes().LoadScene(kScenePlayName);
+    for (int i = 0; i < 3; ++i) engine.Frame(kStep);
+    auto& directory = GRIVGetComponent::Instance(engine);
+    tanks = directory.TankManager();
+    bullets = directory.BulletManager();
+    // Enemies in the top row, where map 1 leaves lanes open, each level 3 (two bullets in the air).
+    for (int slot = 0; slot < 4; ++slot) {
+      GameObject& enemy = engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, 3 * slot)), 180);
+      enemy.GetComponent<GRIVEnemy>()->InitTank(3, GRIVDictionaryEnemy::DicHP().at(3),
+                                                GRIVDictionaryEnemy::DicSpeeds().at(3), 2,
+                                                GRIVDictionaryEnemy::DicRateOfFire().at(3), false, false, slot,
+                                                slot, GRIVTankType::TANK_ENEMY_BOT);
+      enemies.push_back(&enemy);
+    }
+    for (int i = 0; i < 3; ++i) engine.Frame(kStep);
+  }
+  ~Battle() {
+    Settings::Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // Keeps everything moving and ten bullets in the air, then runs one step.
+  void Step() {
+    GameObject* player = tanks->lsObjectTanks.empty() ? nullptr : tanks->lsObjectTanks[0].get();
+    // The player drives to and fro along the bottom row, firing two bullets up.
+    const int direction = (step_ / 60) % 2 == 0 ? 2 : 3;
+    tanks->StartMoveTank(direction);
+    if (player && bullets->BulletsInFlight(*player) < 2) bullets->FireBulletPlayer();
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      GameObject& enemy = *enemies[i];
+      auto* body = enemy.GetComponent<Rigidbody2D>();
+      const float sideways = ((step_ / 40 + static_cast<int>(i)) % 2 == 0) ? 1.0f : -1.0f;
+      if (body) body->SetVelocity({sideways * 1.8f, 0});
+      while (bullets->BulletsInFlight(enemy) < 2) {
+        const std::size_t before = bullets->BulletsInFlight(enemy);
+        bullets->FireBulletEnemys(enemy, 180);
+        if (bullets->BulletsInFlight(enemy) == before) break;
+      }
+    }
+    engine.Frame(kStep);
+    ++step_;
+  }
+
+  std::size_t BulletsInFlight() {
+    std::size_t count = 0;
+    for (GameObject* enemy : enemies) count += bullets->BulletsInFlight(*enemy);
+    if (GameObject* player = tanks->lsObjectTanks.empty() ? nullptr : tanks->lsObjectTanks[0].get()) {
+      count += bullets->BulletsInFlight(*player);
+    }
+    return count;
+  }
+
+  Engine engine;
+
+ private:
+  std::filesystem::path folder_;
+  Ref<GRIVTankManager> tanks;
+  Ref<GRIVBulletManager> bullets;
+  std::vector<GameObject*> enemies;
+  int step_ = 0;
+};
+
+std::filesystem::path BuildDir(const char* argv0) {
+  if (const char* dir = std::getenv("ORVELLO_BUILD_DIR")) return dir;
+  return std::filesystem::absolute(argv0).parent_path().parent_path();
+}
+
+std::filesystem::path g_buildDir;
+
+void BM_BattleFixedStep(benchmark::State& state) {
+  Battle battle(g_buildDir);
+  std::size_t flying = 0;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    battle.Step();
+    flying += battle.BulletsInFlight();
+    ++steps;
+  }
+  state.counters["bullets_in_flight"] = benchmark::Counter(static_cast<double>(flying) / std::max<std::int64_t>(steps, 1));
+  state.counters["objects"] = static_cast<double>(battle.engine.objectCount());
+  state.counters["bricks"] = static_cast<double>(battle.engine.FindGameObjectsWithTag("Brick").size());
+}
+BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  g_buildDir = BuildDir(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
