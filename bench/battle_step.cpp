@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,18 +116,33 @@ std::filesystem::path BuildDir(const char* argv0) {
 
 std::filesystem::path g_buildDir;
 
+// Bullets wear the bricks down; a fresh battle every 6 s of game time keeps the field as a match sees it.
+constexpr int kStepsPerBattle = 300;
+
 void BM_BattleFixedStep(benchmark::State& state) {
-  Battle battle(g_buildDir);
-  std::size_t flying = 0;
+  auto battle = std::make_unique<Battle>(g_buildDir);
+  // Sampled now and then, outside the timing.
+  double flying = 0;
+  double bricks = 0;
+  int samples = 0;
   std::int64_t steps = 0;
   for (auto _ : state) {
-    battle.Step();
-    flying += battle.BulletsInFlight();
+    if (steps > 0 && steps % 50 == 0) {
+      state.PauseTiming();
+      flying += static_cast<double>(battle->BulletsInFlight());
+      bricks += static_cast<double>(battle->engine.FindGameObjectsWithTag("Brick").size());
+      ++samples;
+      if (steps % kStepsPerBattle == 0) {
+        battle.reset();  // the class-level services of one battle must be gone before the next is made
+        battle = std::make_unique<Battle>(g_buildDir);
+      }
+      state.ResumeTiming();
+    }
+    battle->Step();
     ++steps;
   }
-  state.counters["bullets_in_flight"] = benchmark::Counter(static_cast<double>(flying) / std::max<std::int64_t>(steps, 1));
-  state.counters["objects"] = static_cast<double>(battle.engine.objectCount());
-  state.counters["bricks"] = static_cast<double>(battle.engine.FindGameObjectsWithTag("Brick").size());
+  state.counters["bullets_in_flight"] = samples > 0 ? flying / samples : 0;
+  state.counters["brick_pieces"] = samples > 0 ? bricks / samples : 0;
 }
 BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/TILE_DATA.h"
+#include "battlefield/TileKindAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -120,7 +121,14 @@ Template StageTemplate::Make(std::shared_ptr<TileSet> tiles, Looks looks) {
                 {GRIVMapCodec::kLayerSteel, P::kCoarseCell, BattleSorting::kSteel, GRIVPhysicsLayers::kSteel},
                 {GRIVMapCodec::kLayerForest, P::kCoarseCell, BattleSorting::kForest, -1},
             };
-            for (const LayerSpec& spec : layers) AddLayer(stage, tiles, spec);
+            for (const LayerSpec& spec : layers) {
+              Tilemap& layer = AddLayer(stage, tiles, spec);
+              if (spec.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
+              auto& shimmer = layer.gameObject().AddComponent<TileKindAnimation>();
+              shimmer.tiles = tiles;
+              shimmer.value = static_cast<std::uint32_t>(TILE_DATA::WATER);
+              shimmer.frames = looks.waterFrames;
+            }
             AddFloorAndWall(stage, tiles);
             AddHeadquarters(stage, looks);
           }};

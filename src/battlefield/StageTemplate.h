@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
@@ -16,6 +18,7 @@ struct StageTemplate {
   struct Looks {
     Sprite eagleLife;
     Sprite eagleDie;
+    std::vector<std::string> waterFrames;  // the water's shimmer, sprite names
   };
 
   // The tile set every layer of the stage shares: tile ids 0 to 9 with their pictures and colliders; snow

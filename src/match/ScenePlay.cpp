@@ -88,8 +88,10 @@ void MapManager(Engine& engine, const BattleAssets& assets) {
   GameObject& holder = engine.CreateObject("MapManager");
   holder.SetTag("MapManager");
   auto& map = holder.AddComponent<GRIVMapManager>();
-  map._oResourcesContruction =
-      StageTemplate::Make(StageTemplate::MakeTileSet(), {assets.sprite("eagle_life"), assets.sprite("eagle_die")});
+  std::vector<std::string> water;
+  for (const Sprite& frame : assets.clip("tile_water").frames) water.push_back(frame.name);
+  map._oResourcesContruction = StageTemplate::Make(StageTemplate::MakeTileSet(),
+                                                   {assets.sprite("eagle_life"), assets.sprite("eagle_die"), water});
   map.image_steel = CellObjects::Steel();
   map.image_water = CellObjects::Water();
   map.image_brick_01 = map.image_brick_02 = map.image_brick_03 = map.image_brick_04 = CellObjects::Brick();
