@@ -1,13 +1,20 @@
 #include "LayoutPieces.h"
 
 namespace orv::mapgen::layout {
+namespace {
+
+// Cells of a piece too small to be studded with steel (two blocks).
+constexpr int kSmallPiece = 8;
+
+}  // namespace
 
 void Wall(MapSketch& s, MapRandom& r, const MapStyle& st, const Shape& shape) {
   const Terrain terrain = st.Wall(r);
   if (s.Fill(shape, terrain)) return;
-  // A steel wall that would shut a way off becomes brick studded with steel, block by block in turn, each
-  // block only where it leaves the ways open.
+  // A long steel wall that would shut a way off becomes brick studded with steel, block by block in turn, each
+  // block only where it leaves the ways open; a small piece stays brick whole, so it reads as one thing.
   s.Fill(shape, Terrain::Brick);
+  if (shape.Count() <= kSmallPiece) return;
   int k = 0;
   for (int row = 0; row < TerrainGrid::kCoarse; row += 2) {
     for (int col = 0; col <= kCentre; col += 2) {
@@ -50,13 +57,16 @@ void DrawTopBand(MapSketch& s, MapRandom& r, const MapStyle& st) {
 
 void DrawBase(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const Terrain hard = st.Core(r);
-  switch (r.Below(5)) {
+  // Later stages hide the approach under a canopy.
+  if (r.Chance(st.Difficulty() / 2)) s.Lay(Box{9, 19, 4, 2}, Terrain::Forest);
+  switch (r.Below(6)) {
     case 1:
-      // Blocks over both starts.
+      // Blocks over both starts and a post before the ring.
       s.Lay(Box{8, 20, 2, 2}, Terrain::Brick);
+      s.Lay(Box{10, 18, 2, 1}, hard);
       break;
     case 2:
-      // A shield across the approach to the ring.
+      // A shield across the approach to the ring, hard at its ends.
       s.Lay(Box{10, 19, 3, 1}, Terrain::Brick);
       s.Lay(Box{9, 19, 1, 1}, hard);
       break;
@@ -64,12 +74,18 @@ void DrawBase(MapSketch& s, MapRandom& r, const MapStyle& st) {
       // Flank walls beside the starts, with a door.
       s.Lay(Box{6, 19, 1, 3}, Terrain::Brick);
       s.Lay(Box{6, 24, 1, 2}, Terrain::Brick);
+      s.Lay(Box{6, 19, 1, 1}, hard);
       break;
     case 4:
       // Corner bastions.
       s.Lay(Box{4, 21, 3, 1}, Terrain::Brick);
       s.Lay(Box{4, 22, 1, 2}, Terrain::Brick);
       s.Lay(Box{4, 21, 1, 1}, hard);
+      break;
+    case 5:
+      // Two low walls that make the enemies come round to the sides of the ring.
+      s.Lay(Box{7, 19, 4, 1}, Terrain::Brick);
+      s.Lay(Box{2, 22, 3, 1}, hard);
       break;
     default: break;
   }
@@ -78,9 +94,11 @@ void DrawBase(MapSketch& s, MapRandom& r, const MapStyle& st) {
 void FillOpenGround(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const int motif = r.Below(5);
   const Terrain accent = st.Core(r);
-  for (int row = kTop; row + 6 <= kBottom + 1; ++row) {
+  for (int row = kTop; row + 5 <= kBottom + 1; ++row) {
     for (int col = 0; col + 6 <= kCentre + 2; ++col) {
-      if (!s.IsOpen(Box{col, row, 6, 6})) continue;
+      // Open ground of 6 × 6, or of 6 × 5 against the bottom of the design area.
+      const int height = row + 6 <= kBottom + 1 ? 6 : 5;
+      if (!s.IsOpen(Box{col, row, 6, height})) continue;
       const int c = col + 1, w = row + 1;  // the motif's 4 × 4 square
       switch (motif) {
         case 0: Wall(s, r, st, Box{c + 1, w + 1, 2, 2}); break;

@@ -31,6 +31,7 @@ class Shape {
   // The cells of this shape inside a box.
   Shape Within(const Box& box) const;
   bool Empty() const { return cells_.none(); }
+  int Count() const { return static_cast<int>(cells_.count()); }
 
  private:
   std::bitset<TerrainGrid::kCoarse * TerrainGrid::kCoarse> cells_;

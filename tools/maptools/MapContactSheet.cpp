@@ -29,18 +29,23 @@ RgbaImage MapContactSheet::Compose(const std::string& title, const std::vector<E
     cellW = std::max(cellW, static_cast<float>(e.picture.width));
     cellH = std::max(cellH, static_cast<float>(e.picture.height));
   }
+  // The labels share one size, the largest at which the widest fits under its picture.
+  TextRenderer text;
+  TextStyle labelStyle{font, kLabelSize, kInk};
+  labelStyle.wrap = false;
+  for (const Entry& e : entries) {
+    const float width = text.Measure(e.label, labelStyle, 0).x;
+    if (width > cellW) labelStyle.pixelSize = std::max(8.0f, labelStyle.pixelSize * cellW / width);
+  }
   const float labelH = kLabelSize * 1.5f, titleH = kTitleSize * 1.6f;
   const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
   const int width = static_cast<int>(2 * kMargin + columns * cellW + (columns - 1) * kGap);
   const int height = static_cast<int>(2 * kMargin + titleH + rows * (cellH + labelH) + std::max(0, rows - 1) * kGap);
   const auto renderer = Renderer::CreateOffscreen(width, height);
   if (!renderer) throw std::runtime_error("no off-screen renderer");
-  TextRenderer text;
   renderer->BeginFrame(kPaper);
   TextStyle titleStyle{font, kTitleSize, kInk};
   text.Draw(*renderer, title, {kMargin, kMargin, static_cast<float>(width) - 2 * kMargin, titleH}, titleStyle);
-  TextStyle labelStyle{font, kLabelSize, kInk};
-  labelStyle.wrap = false;
   std::vector<TexturePtr> textures;  // alive until the frame is drawn
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const float x = kMargin + static_cast<float>(static_cast<int>(i) % columns) * (cellW + kGap);

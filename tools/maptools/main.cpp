@@ -58,8 +58,8 @@ void WriteStageSheet(const std::filesystem::path& stage, const StagedSprites& sp
   for (int i = 0; i < kMapsPerStage; ++i) {
     const int number = (stageNumber - 1) * kMapsPerStage + i + 1;
     const orv::GRIVClassicProperties record = ReadRecord(CampaignPath(stage, number));
-    std::string label = "#" + std::to_string(number) + "   Map_" + std::to_string(number) + ".json";
-    if (record.IsForterss) label += "   fortresses";
+    std::string label = "#" + std::to_string(number) + "  Map_" + std::to_string(number) + ".json";
+    if (record.IsForterss) label += "  fortresses";
     entries.push_back({label, MapPainter::Halved(painter.Paint(record))});
   }
   char name[32];
