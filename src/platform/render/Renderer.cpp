@@ -186,8 +186,12 @@ void Renderer::DrawSliced(const Sprite& sprite, ScreenRect dest, float borderSca
   const float bottom = b.bottom * borderScale * sy;
   const int srcX[4] = {r.x, r.x + b.left, r.x + r.w - b.right, r.x + r.w};
   const int srcY[4] = {r.y, r.y + b.top, r.y + r.h - b.bottom, r.y + r.h};
-  const float dstX[4] = {dest.x, dest.x + left, dest.x + dest.w - right, dest.x + dest.w};
-  const float dstY[4] = {dest.y, dest.y + top, dest.y + dest.h - bottom, dest.y + dest.h};
+  // The nine pieces meet on whole pixels: at fractional edges (a canvas scaled by 1.0667 on a 1024 × 768
+  // screen) the renderer leaves a one-pixel gap between neighbours.
+  const float dstX[4] = {std::round(dest.x), std::round(dest.x + left), std::round(dest.x + dest.w - right),
+                         std::round(dest.x + dest.w)};
+  const float dstY[4] = {std::round(dest.y), std::round(dest.y + top), std::round(dest.y + dest.h - bottom),
+                         std::round(dest.y + dest.h)};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const PixelRect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};

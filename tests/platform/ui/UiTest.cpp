@@ -227,5 +227,28 @@ TEST_F(UiTest, WidgetsDrawWhereTheyAre) {
   EXPECT_GT(green, 100);
 }
 
+// A nine-sliced panel on a canvas scaled by a fraction (1024 × 768 at the 720-line reference) has no gaps
+// between its pieces.
+TEST_F(UiTest, SlicedImagesHaveNoSeamsAtFractionalScales) {
+  RgbaImage pixels(12, 12);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) pixels.At(x, y)[0] = pixels.At(x, y)[3] = 255;
+  }
+  Sprite panel = Sprite::Whole(Texture::Create(std::move(pixels)), "panel");
+  panel.border = {4, 4, 4, 4};
+  Image& image = UiBuilder::CreateImage(root(), "Panel", panel, {0, 1}, {10.3f, -7.6f}, {301, 205});
+  ASSERT_EQ(image.type, Image::Type::Sliced);
+  canvas->SetScaleFactor(768.0f / 720.0f);
+  const RgbaImage picture = render->Capture(engine);
+  const ScreenRect r = image.rectTransform()->screenRect();
+  int holes = 0;
+  for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.h) - 1; ++y) {
+    for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.w) - 1; ++x) {
+      holes += PixelAt(picture, x, y) != 0xff0000ffu;
+    }
+  }
+  EXPECT_EQ(holes, 0);
+}
+
 }  // namespace
 }  // namespace orv
