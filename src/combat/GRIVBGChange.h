@@ -21,7 +21,7 @@ class GRIVBGChange : public Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override { ChangeBg(); }
+  void OnEnable() override;
 
  private:
   Ref<SpriteRenderer> _spr;

@@ -2,6 +2,7 @@
 
 #include "menus/GRIVSoundManager.h"
 #include "profile/GRIVDataManager.h"
+#include "services/GRIVFirebaseManager.h"
 
 namespace orv {
 
@@ -9,6 +10,7 @@ bool GRIVMusic::_IsOn() const { return GRIVDataManager::Music(); }
 
 void GRIVMusic::SwitchButtonMusic() {
   const bool wasOn = GRIVDataManager::Music();
+  GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(wasOn ? "BUTTON_MUSIC_OFF" : "BUTTON_MUSIC_ON", "CLICK", 1);
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.SwitchCurrentMusic();
   sound.PlayEffect(GRIVSoundEnum::BUTTON);
