@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVGetComponent.h"
+#include "services/GRIVLeaderBoardManager.h"
 
 namespace orv {
 
@@ -189,7 +190,10 @@ void GRIVGamePlayManager::GameOver() {
     control->HideDirectionControl();
     control->UpdateControlPauseAndEnd(false);
   }
-  if (GRIVDataManager::ScoreNow() >= GRIVDataManager::BestScore()) GRIVDataManager::SetBestScore(GRIVDataManager::ScoreNow());
+  const std::int64_t score = GRIVDataManager::ScoreNow();
+  if (GRIVDataManager::getBestScoreLeaderBoard() < score) GRIVDataManager::setBestScoreLeaderBoard(score);
+  GRIVLeaderBoardManager::Instance(engine()).CallSubmitPoint(GRIVDataManager::getBestScoreLeaderBoard());
+  if (score >= GRIVDataManager::BestScore()) GRIVDataManager::SetBestScore(score);
 }
 
 void GRIVGamePlayManager::ShowPopupOneMoreChance() {

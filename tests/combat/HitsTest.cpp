@@ -7,11 +7,14 @@
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVHeadQuater.h"
 #include "combat/GRIVPlayer.h"
+#include "combat/GRIVTriggerTankHelp.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVGetComponent.h"
@@ -142,6 +145,61 @@ TEST_F(HitsTest, EnemyBulletsPassThroughOtherEnemies) {
   EXPECT_TRUE(between.activeInHierarchy());
   EXPECT_TRUE(Player().activeInHierarchy());
   EXPECT_EQ(Count("effect_tank_normal.wav"), 1);  // the player's tank was reached
+}
+
+TEST_F(HitsTest, TheLastKillWinsTheMapThreeSecondsLaterUnlessTheHeadquartersFallsMeanwhile) {
+  StartWithCountingItems();
+  Panel().SetNumberTankNPC(1);
+  EnemyAbove(1);
+  Shoot();
+  EXPECT_EQ(Panel().NumberTankNPC(), 0);
+  RunFor(1.5f);
+  EXPECT_FALSE(Match().IsWin());
+  RunFor(2.0f);
+  EXPECT_TRUE(Match().IsWin());
+  Match().GameOver();  // a loss after the win is ignored
+  EXPECT_FALSE(Match().IsGameOver());
+}
+
+TEST_F(HitsTest, ALossDuringTheWinDelayCancelsTheWin) {
+  StartWithCountingItems();
+  Panel().SetNumberTankNPC(1);
+  EnemyAbove(1);
+  Shoot();
+  RunFor(1);
+  Match().GameOver();
+  RunFor(3);
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().IsWin());
+  EXPECT_EQ(GRIVDataManager::ScoreNow(), 100);
+  EXPECT_EQ(GRIVDataManager::getBestScoreLeaderBoard(), 100);
+  EXPECT_EQ(GRIVDataManager::BestScore(), 100);
+}
+
+TEST_F(HitsTest, OneEnemyBulletDestroysTheHelperTank) {
+  StartWithCountingItems();
+  GRIVDataManager::SetIsTankHelper(true);
+  // A helper tank as its template will be: a body tagged "TankHelp" with a sensor child that carries the handler.
+  GameObject& helper = engine().CreateObject("TankHelp");
+  helper.SetTag("TankHelp");
+  helper.SetLayer(16);
+  helper.transform().SetPosition({P::kPlayerStart.x, P::kPlayerStart.y + 1.2f, 0});
+  helper.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  helper.AddComponent<BoxCollider2D>().SetSize({0.58f, 0.58f});
+  GameObject& sensor = engine().CreateObject("Sensor", &helper);
+  sensor.SetLayer(16);  // bullets meet nothing on the default layer
+  auto& box = sensor.AddComponent<BoxCollider2D>();
+  box.SetSize({0.6f, 0.6f});
+  box.SetTrigger(true);
+  sensor.AddComponent<GRIVTriggerTankHelp>();
+  GameObject& enemy = PlaceEnemy(1, {P::kPlayerStart.x, P::kPlayerStart.y + 3.6f}, 180);
+  Frames(2);
+  Bullets().FireBulletEnemys(enemy, 180);
+  RunFor(1);
+  EXPECT_FALSE(helper.activeSelf());
+  EXPECT_FALSE(GRIVDataManager::GetIsTankHelper());
+  EXPECT_EQ(Bullets().BulletsInFlight(enemy), 0u);  // the bullet stopped at the helper
+  EXPECT_TRUE(Player().activeInHierarchy());
 }
 
 // --- the player's tank hit by an enemy bullet
