@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "battlefield/BattlefieldPlacement.h"
 #include "platform/core/Vector.h"
 
 namespace orv::mapgen {
@@ -23,30 +24,22 @@ struct CellRect {
   constexpr bool operator==(const CellRect&) const = default;
 };
 
-// A world point of the battle scene in hundredths of a unit, so that the cell arithmetic is exact.
-struct WorldPoint {
-  int x = 0;
-  int y = 0;
-};
-
-// The stage grid sits at world (0.3, 0.6) with coarse cells of 0.3: coarse cell (x, y) spans world
-// [0.3 + 0.3x, 0.6 + 0.3x] × [0.6 + 0.3y, 0.9 + 0.3y].
-namespace stage_grid {
-constexpr int kOriginX = 30;
-constexpr int kOriginY = 60;
-constexpr int kCell = 30;
-constexpr int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-}  // namespace stage_grid
-
-// The coarse cells under a tank (0.6 × 0.6) centred on a world point.
-constexpr CellRect TankFootprint(WorldPoint centre) {
-  const int x = stage_grid::FloorDiv(centre.x - 30 - stage_grid::kOriginX, stage_grid::kCell);
-  const int y = stage_grid::FloorDiv(centre.y - 30 - stage_grid::kOriginY, stage_grid::kCell);
+// The coarse cells under a tank (0.6 × 0.6) centred on a world point of the battle scene, whose stage grid
+// has coarse cells of 0.3 from its origin: cell x spans world [origin.x + 0.3x, origin.x + 0.3(x + 1)].
+constexpr CellRect TankFootprint(Vec2 centre) {
+  constexpr auto floorOf = [](float v) {
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) > v ? i - 1 : i;
+  };
+  const float cell = BattlefieldPlacement::kCoarseCell;
+  // A little over a thousandth of a cell absorbs the rounding of the decimal positions.
+  const int x = floorOf((centre.x - cell - BattlefieldPlacement::kGridOrigin.x) / cell + 0.001f);
+  const int y = floorOf((centre.y - cell - BattlefieldPlacement::kGridOrigin.y) / cell + 0.001f);
   return {x, y, x + 1, y + 1};
 }
 
 // The places of the battlefield that the map rules protect, in coarse cells, derived from where the battle
-// scene puts its tanks.
+// scene puts its tanks (BattlefieldPlacement).
 class FieldGeometry {
  public:
   static constexpr CellRect kField{-13, -12, 12, 13};
@@ -54,18 +47,26 @@ class FieldGeometry {
   // The headquarters block with the ring of coarse cells around it that the layer "Brick + Eagle" fills.
   static constexpr CellRect kHeadquartersWall{-2, -12, 1, -10};
 
-  // The battle scene's spawn points (the centre one is listed twice there), the player's start and the
-  // helper tank's start.
-  static constexpr std::array<WorldPoint, 3> kSpawnPoints{{{-330, 420}, {30, 420}, {390, 420}}};
-  static constexpr WorldPoint kPlayerStartPoint{-90, -270};
-  static constexpr WorldPoint kHelperStartPoint{150, -270};
-  static constexpr CellRect kPlayerStart = TankFootprint(kPlayerStartPoint);
-  static constexpr CellRect kHelperStart = TankFootprint(kHelperStartPoint);
+  static constexpr int kSpawnCount = static_cast<int>(BattlefieldPlacement::kSpawnPoints.size());
+  // Where the tank of spawn point i (0 … 3; the centre point is listed twice) stands.
+  static constexpr CellRect SpawnFootprint(int spawn) {
+    return TankFootprint(BattlefieldPlacement::kSpawnPoints[static_cast<std::size_t>(spawn)].xy());
+  }
+  // The centre point comes twice; checks of places skip the repeat.
+  static constexpr bool RepeatsAnEarlierSpawn(int spawn) {
+    for (int earlier = 0; earlier < spawn; ++earlier) {
+      if (SpawnFootprint(earlier) == SpawnFootprint(spawn)) return true;
+    }
+    return false;
+  }
+  static constexpr CellRect kPlayerStart = TankFootprint(BattlefieldPlacement::kPlayerStart.xy());
+  static constexpr CellRect kHelperStart = TankFootprint(BattlefieldPlacement::kHelperStart.xy());
 
-  // A spawn point's tank and everything above it up to the top edge stays clear: the flash and the arriving
-  // tank must never overlap terrain.
+  // What stays clear around a spawn point: its tank's block, everything above it up to the top edge, and the
+  // row in front of it, so that the flash never overlaps terrain and an arriving tank can always move off.
   static constexpr CellRect SpawnArea(int spawn) {
-    CellRect area = TankFootprint(kSpawnPoints[static_cast<std::size_t>(spawn)]);
+    CellRect area = SpawnFootprint(spawn);
+    area.yMin -= 1;
     area.yMax = kField.yMax;
     return area;
   }

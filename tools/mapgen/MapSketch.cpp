@@ -56,7 +56,7 @@ MapSketch::MapSketch() {
       for (int x = cells.xMin; x <= cells.xMax; ++x) reserved_.set(TankReach::IndexOf(x, y));
     }
   };
-  for (int spawn = 0; spawn < static_cast<int>(FieldGeometry::kSpawnPoints.size()); ++spawn) {
+  for (int spawn = 0; spawn < FieldGeometry::kSpawnCount; ++spawn) {
     reserve(FieldGeometry::SpawnArea(spawn));
   }
   reserve(FieldGeometry::kHeadquartersWall);

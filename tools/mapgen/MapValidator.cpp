@@ -218,9 +218,9 @@ void CheckReach(const MapLayers& layers, const std::vector<CellRect>& fortressBl
     }
   }
   const TankReach reach(blocked);
-  for (int spawn = 0; spawn < static_cast<int>(FieldGeometry::kSpawnPoints.size()); ++spawn) {
-    const CellRect footprint = TankFootprint(FieldGeometry::kSpawnPoints[static_cast<std::size_t>(spawn)]);
-    if (!reach.Reaches(footprint)) {
+  for (int spawn = 0; spawn < FieldGeometry::kSpawnCount; ++spawn) {
+    const CellRect footprint = FieldGeometry::SpawnFootprint(spawn);
+    if (!FieldGeometry::RepeatsAnEarlierSpawn(spawn) && !reach.Reaches(footprint)) {
       faults.Add("reach", "spawn " + std::to_string(spawn + 1) + " (" + RectText(footprint) +
                               ") cannot reach the headquarters");
     }
@@ -253,7 +253,8 @@ std::vector<MapFault> MapValidator::Validate(std::string_view json, Kind kind, i
   const MapLayers layers = MapLayers::Decode(record);
   CheckOverlaps(layers, faults);
   CheckHeadquarters(layers, faults);
-  for (int spawn = 0; spawn < static_cast<int>(FieldGeometry::kSpawnPoints.size()); ++spawn) {
+  for (int spawn = 0; spawn < FieldGeometry::kSpawnCount; ++spawn) {
+    if (FieldGeometry::RepeatsAnEarlierSpawn(spawn)) continue;
     CheckClear(layers, FieldGeometry::SpawnArea(spawn), "spawn", "spawn " + std::to_string(spawn + 1), faults);
   }
   CheckClear(layers, FieldGeometry::kPlayerStart, "start", "the player's start", faults);

@@ -51,8 +51,8 @@ TankReach::CellMask TankReach::Pockets() const {
 }
 
 bool TankReach::AllReached() const {
-  for (const WorldPoint& spawn : FieldGeometry::kSpawnPoints) {
-    if (!Reaches(TankFootprint(spawn))) return false;
+  for (int spawn = 0; spawn < FieldGeometry::kSpawnCount; ++spawn) {
+    if (!Reaches(FieldGeometry::SpawnFootprint(spawn))) return false;
   }
   return Reaches(FieldGeometry::kPlayerStart) && Reaches(FieldGeometry::kHelperStart);
 }

@@ -92,9 +92,7 @@ RgbaImage MapPainter::Paint(const GRIVClassicProperties& record) {
   }
   const Vec2 start = FieldGeometry::WorldCentre(FieldGeometry::kPlayerStart);
   Centred("tank_player_1_up_0", start.x, start.y);
-  for (const mapgen::WorldPoint& spawn : FieldGeometry::kSpawnPoints) {
-    Centred("spawn_flash_2", spawn.x / 100.0f, spawn.y / 100.0f);
-  }
+  for (const Vec3& spawn : BattlefieldPlacement::kSpawnPoints) Centred("spawn_flash_2", spawn.x, spawn.y);
   coarse(MapLayers::Forest, "tile_forest");
   renderer_->EndFrame();
   return renderer_->ReadPixels();

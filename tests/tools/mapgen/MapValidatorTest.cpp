@@ -177,8 +177,9 @@ TEST(MapValidator, ReportsOneLinePerFaultWithTheMapAndTheRule) {
 TEST(FieldGeometry, TanksStandWhereTheBattleScenePutsThem) {
   EXPECT_EQ(FieldGeometry::kPlayerStart, (CellRect{-5, -12, -4, -11}));
   EXPECT_EQ(FieldGeometry::kHelperStart, (CellRect{3, -12, 4, -11}));
-  EXPECT_EQ(TankFootprint(FieldGeometry::kSpawnPoints[0]), (CellRect{-13, 11, -12, 12}));
-  EXPECT_EQ(FieldGeometry::SpawnArea(2), (CellRect{11, 11, 12, 13}));
+  EXPECT_EQ(FieldGeometry::SpawnFootprint(0), (CellRect{-13, 12, -12, 13}));
+  EXPECT_EQ(FieldGeometry::SpawnFootprint(1), FieldGeometry::SpawnFootprint(2));
+  EXPECT_EQ(FieldGeometry::SpawnArea(3), (CellRect{11, 11, 12, 13}));
   const Vec2 headquarters = FieldGeometry::WorldCentre(FieldGeometry::kHeadquarters);
   EXPECT_FLOAT_EQ(headquarters.x, 0.3f);
   EXPECT_FLOAT_EQ(headquarters.y, -2.7f);
