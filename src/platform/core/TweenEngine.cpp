@@ -29,78 +29,53 @@ TweenHandle TweenEngine::To(GameObject& target, float duration, Tween::Apply app
   return TweenHandle(tween);
 }
 
+// Moves the world or local position towards end on the axes given; the other axes keep following the object.
+TweenHandle TweenEngine::MoveAxes(GameObject& target, bool local, std::optional<float> endX, std::optional<float> endY,
+                                  float duration) {
+  Transform& t = target.transform();
+  const Vec3 start = local ? t.localPosition() : t.position();
+  return To(target, duration, [&t, local, start, endX, endY](float p) {
+    Vec3 now = local ? t.localPosition() : t.position();
+    if (endX) now.x = Lerp(start.x, *endX, p);
+    if (endY) now.y = Lerp(start.y, *endY, p);
+    local ? t.SetLocalPosition(now) : t.SetPosition(now);
+  });
+}
+
 TweenHandle TweenEngine::Move(GameObject& target, Vec2 end, float duration) {
-  Transform& t = target.transform();
-  const Vec3 start = t.position();
-  return To(target, duration, [&t, start, end](float p) {
-    t.SetPosition({Lerp(start.x, end.x, p), Lerp(start.y, end.y, p), start.z});
-  });
+  return MoveAxes(target, false, end.x, end.y, duration);
 }
-
 TweenHandle TweenEngine::MoveX(GameObject& target, float end, float duration) {
-  Transform& t = target.transform();
-  const float start = t.position().x;
-  return To(target, duration, [&t, start, end](float p) {
-    Vec3 now = t.position();
-    now.x = Lerp(start, end, p);
-    t.SetPosition(now);
-  });
+  return MoveAxes(target, false, end, std::nullopt, duration);
 }
-
 TweenHandle TweenEngine::MoveY(GameObject& target, float end, float duration) {
-  Transform& t = target.transform();
-  const float start = t.position().y;
-  return To(target, duration, [&t, start, end](float p) {
-    Vec3 now = t.position();
-    now.y = Lerp(start, end, p);
-    t.SetPosition(now);
-  });
+  return MoveAxes(target, false, std::nullopt, end, duration);
 }
-
 TweenHandle TweenEngine::LocalMove(GameObject& target, Vec2 end, float duration) {
-  Transform& t = target.transform();
-  const Vec3 start = t.localPosition();
-  return To(target, duration, [&t, start, end](float p) {
-    t.SetLocalPosition({Lerp(start.x, end.x, p), Lerp(start.y, end.y, p), start.z});
-  });
+  return MoveAxes(target, true, end.x, end.y, duration);
 }
-
 TweenHandle TweenEngine::LocalMoveX(GameObject& target, float end, float duration) {
-  Transform& t = target.transform();
-  const float start = t.localPosition().x;
-  return To(target, duration, [&t, start, end](float p) {
-    Vec3 now = t.localPosition();
-    now.x = Lerp(start, end, p);
-    t.SetLocalPosition(now);
-  });
+  return MoveAxes(target, true, end, std::nullopt, duration);
+}
+TweenHandle TweenEngine::LocalMoveY(GameObject& target, float end, float duration) {
+  return MoveAxes(target, true, std::nullopt, end, duration);
 }
 
-TweenHandle TweenEngine::LocalMoveY(GameObject& target, float end, float duration) {
+TweenHandle TweenEngine::RotateAngle(GameObject& target, bool local, float endDegrees, float duration) {
   Transform& t = target.transform();
-  const float start = t.localPosition().y;
-  return To(target, duration, [&t, start, end](float p) {
-    Vec3 now = t.localPosition();
-    now.y = Lerp(start, end, p);
-    t.SetLocalPosition(now);
+  const float start = local ? t.localEulerZ() : t.eulerZ();
+  const float to = ShortWayEnd(start, endDegrees);
+  return To(target, duration, [&t, local, start, to, endDegrees](float p) {
+    const float angle = p >= 1 ? endDegrees : Lerp(start, to, p);
+    local ? t.SetLocalEulerZ(angle) : t.SetEulerZ(angle);
   });
 }
 
 TweenHandle TweenEngine::Rotate(GameObject& target, float endDegrees, float duration) {
-  Transform& t = target.transform();
-  const float start = t.eulerZ();
-  const float to = ShortWayEnd(start, endDegrees);
-  return To(target, duration, [&t, start, to, endDegrees](float p) {
-    t.SetEulerZ(p >= 1 ? endDegrees : Lerp(start, to, p));
-  });
+  return RotateAngle(target, false, endDegrees, duration);
 }
-
 TweenHandle TweenEngine::LocalRotate(GameObject& target, float endDegrees, float duration) {
-  Transform& t = target.transform();
-  const float start = t.localEulerZ();
-  const float to = ShortWayEnd(start, endDegrees);
-  return To(target, duration, [&t, start, to, endDegrees](float p) {
-    t.SetLocalEulerZ(p >= 1 ? endDegrees : Lerp(start, to, p));
-  });
+  return RotateAngle(target, true, endDegrees, duration);
 }
 
 TweenHandle TweenEngine::ShakeScale(GameObject& target, float duration, float strength, int vibrato,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Tween.h"
@@ -45,6 +46,9 @@ class TweenEngine {
   std::size_t activeCount() const;
 
  private:
+  TweenHandle MoveAxes(GameObject& target, bool local, std::optional<float> endX, std::optional<float> endY,
+                       float duration);
+  TweenHandle RotateAngle(GameObject& target, bool local, float endDegrees, float duration);
   static void Finish(Tween& tween, bool runCallback);
   std::vector<std::shared_ptr<Tween>> tweens_;
 };
