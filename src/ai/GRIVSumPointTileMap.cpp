@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/GRIVDictionaryLineCast.h"
+#include "ai/GRIVIntersectionOfLines.h"
 #include "platform/tilemap/Tilemap.h"
 
 namespace orv {
@@ -74,6 +75,11 @@ std::array<Vec2, 4> GRIVSumPointTileMap::_TwoBestLines(GRIVEnumDirection directi
     if (std::any_of(sums.begin(), sums.end(), [key](const auto& s) { return s.first == key; })) result[filled++] = centre;
   }
   return result;
+}
+
+Vec2 GRIVSumPointTileMap::LanePosition(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction) {
+  const auto points = CalcultorPoint(grid, position, direction);
+  return GRIVIntersectionOfLines::IntersectionOfTwoLines(points[0], points[1], points[2], points[3]);
 }
 
 }  // namespace orv

@@ -21,6 +21,8 @@ class GRIVSumPointTileMap {
   // or right-top, right-bottom, left-top, left-bottom (LEFT_RIGHT); entries not filled are (0, 0), all of them
   // for UNKNOWN. Main thread only: the working state is class-level.
   static std::array<Vec2, 4> CalcultorPoint(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction);
+  // Where a tank at `position` stands once snapped onto its lane: the crossing of the four cells' diagonals.
+  static Vec2 LanePosition(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction);
 
  private:
   static std::array<Vec2, 4> _FourCells(Vec2 position, GRIVEnumDirection direction);

@@ -1,5 +1,6 @@
 #include "combat/GRIVAnimControll.h"
 
+#include "ai/GRIVTankAI.h"
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVPlayer.h"
 #include "combat/TankPictureEnums.h"
@@ -15,7 +16,6 @@ namespace orv {
 bool GRIVAnimControll::_SetUp() {
   GameObject* tank = gameObject().parent();
   if (_isBos) {
-    // The enemy brain, which says whether the enemy moves, comes with the enemy AI.
     _enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr;
     return static_cast<bool>(_enemy);
   }
@@ -59,8 +59,25 @@ const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
 void GRIVAnimControll::Update() {
   if (!_canUpdate) _canUpdate = _SetUp();
   if (!_canUpdate) return;
-  _SetMove(_isPlayer && _tankManager && _tankManager->isMoving);
-  if (const Look* look = _Choose()) _Show(*look);
+  _SetMove(_IsMoving());
+  const Look* look = _Choose();
+  if (!look) return;
+  // An enemy's look follows its kind and cargo when they change; in between the tank manager may show another
+  // for a moment (an armour tank's flicker when struck).
+  if (_isBos && look == _shown) return;
+  _shown = look;
+  _Show(*look);
+}
+
+bool GRIVAnimControll::_IsMoving() {
+  if (_isPlayer) return _tankManager && _tankManager->isMoving;
+  if (_isBos) {
+    // The brain changes with each life of the tank.
+    GameObject* tank = gameObject().parent();
+    auto* brain = tank ? tank->GetComponent<GRIVTankAI>() : nullptr;
+    return brain && brain->IsMoving();
+  }
+  return false;
 }
 
 void GRIVAnimControll::_Show(const Look& look) {

@@ -47,11 +47,13 @@ class GRIVAnimControll : public Component {
   const Look* _Choose() const;
   void _Show(const Look& look);
   void _SetMove(bool move);
+  bool _IsMoving();
 
   bool _canUpdate = false;
   Ref<GRIVTankManager> _tankManager;
   Ref<GRIVPlayer> _player;
   Ref<GRIVEnemy> _enemy;
+  const Look* _shown = nullptr;
   SpriteAnimationClip _track;
   bool _move = false;
 };

@@ -4,6 +4,7 @@
 
 #include "battlefield/BattleSorting.h"
 #include "battlefield/GRIVPhysicsLayers.h"
+#include "combat/GRIVChangeColorTank.h"
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVPlayer.h"
 #include "platform/core/Engine.h"
@@ -64,6 +65,7 @@ Template TankTemplates::Enemy(EnemyLooks looks) {
   return {"TankBot", [looks](GameObject& tank) {
             Body(tank, "TankBot", GRIVPhysicsLayers::kTankBot);
             tank.AddComponent<GRIVEnemy>();
+            tank.AddComponent<GRIVChangeColorTank>().lsObjectMaterial = {kCarrierFlash, Color::White()};
             auto& picture = Picture(tank, looks.basic);
             picture._isBos = true;
             picture._BosDefault = looks.basic;

@@ -7,9 +7,12 @@ namespace orv {
 
 // The tank templates. A tank is a root with its body, a solid box a little smaller than its block (so that it
 // fits a lane between walls), its tag, physics layer and tank component; child 0 is its picture with the track
-// animation. The player's tank has two more children, hidden: 1 the boat, 2 the shield.
+// animation. The player's tank has two more children, hidden: 1 the boat, 2 the shield. An enemy flashes while
+// it carries a power-up or gold.
 struct TankTemplates {
   static constexpr float kColliderSize = 0.58f;
+  // The flash look of a carrier's picture, against its normal look (untinted).
+  static constexpr Color kCarrierFlash{0.45f, 0.45f, 0.45f, 1};
 
   struct PlayerLooks {
     GRIVAnimControll::Look levels[4];  // the player's yellow tank, levels 1 to 4

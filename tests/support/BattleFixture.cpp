@@ -256,4 +256,10 @@ void BattleFixture::PlacePlayer(Vec2 at, float facing) {
   Player().transform().SetEulerZ(facing);
 }
 
+void BattleFixture::StopWaves() {
+  // At the start the spawner is the tank manager's only routine, and its first flash the only one.
+  Tanks().StopAllRoutines();
+  while (GameObject* flash = engine().Find(Tanks().objectEffect.name)) engine().Destroy(*flash);
+}
+
 }  // namespace orv::test

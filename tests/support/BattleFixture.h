@@ -83,6 +83,8 @@ class BattleFixture : public ProfileFixture {
   GameObject& PlaceEnemy(int level, Vec2 at, float facing = 180, bool item = false, bool gold = false);
   // Puts the player's tank at a place, facing a way (0 up, 90 left, 180 down, 270 right).
   void PlacePlayer(Vec2 at, float facing);
+  // Stops the spawner before its first enemy comes, for tests that place their own enemies.
+  void StopWaves();
 
  private:
   // Packs holding the campaign record as map `campaignNumber` and the picture-map record as picture map

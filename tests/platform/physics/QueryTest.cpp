@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "PhysicsTest.h"
 
 namespace orv::test {
@@ -50,6 +52,21 @@ TEST_F(QueryTest, ALineReachingAFaceHitsItAndOneStoppingShortDoesNot) {
   EXPECT_FALSE(world().Linecast({0, 0}, {1.49f, 0}));
   EXPECT_TRUE(world().Linecast({0, 0.5f}, {3, 0.5f}));  // along the top face
   EXPECT_FALSE(world().Linecast({0, 0.51f}, {3, 0.51f}));
+}
+
+TEST_F(QueryTest, ALineAlongTheEdgeTwoBoxesShareMeetsThemWhateverTheRounding) {
+  // A column of 0.3 cells where a grid at y 0.6 puts them: the edges they share lie at 0.6 + 0.3k, give or take
+  // rounding, and so may a line through a tank's centre on a grid line; it must not slip between two cells.
+  for (int k = 0; k < 12; ++k) {
+    MakeBox("Cell", {0.75f, 0.6f + (static_cast<float>(k) + 0.5f) * 0.3f}, {0.3f, 0.3f}, Body::None, true);
+  }
+  for (int k = 1; k < 12; ++k) {
+    float y = 0.6f + static_cast<float>(k) * 0.3f;
+    for (int i = 0; i < 4; ++i) y = std::nextafter(y, 0.0f);
+    for (int i = 0; i < 8; ++i, y = std::nextafter(y, 10.0f)) {
+      EXPECT_FALSE(world().LinecastAll({0.3f, y}, {1.3f, y}).empty()) << std::hexfloat << y;
+    }
+  }
 }
 
 struct OverlapCase {

@@ -47,7 +47,9 @@ bool SegmentHit(b2Vec2 p, b2Vec2 q, const Obb& box, float& fraction, b2Vec2& nor
     const float d = axis == 0 ? dir.x : dir.y;
     const float h = axis == 0 ? box.half.x : box.half.y;
     if (d == 0) {
-      if (std::abs(s) > h) return false;
+      // A segment along an edge meets the box: with the tolerance, rounding cannot open a gap between two
+      // boxes that share that edge, for a segment that runs along it.
+      if (std::abs(s) > h + kTouchTolerance) return false;
       continue;
     }
     float t0 = (-h - s) / d;

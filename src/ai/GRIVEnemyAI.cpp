@@ -1,0 +1,9 @@
+#include "ai/GRIVEnemyAI.h"
+
+namespace orv {
+
+void GRIVEnemyAI::FixedUpdate() {
+  if (!_Think()) _BasicThink();
+}
+
+}  // namespace orv
