@@ -15,6 +15,8 @@ void GRIVPhysicsLayers::Apply(PhysicsLayers& layers) {
   layers.SetName(kEnemyForterss, "EnemyForterss");
   layers.SetName(kEalge, "Ealge");
   layers.SetName(kBullet, "Bullet");
+  layers.SetName(kScanBullet, "ScanBullet");
+  layers.SetName(kScanEnemy, "ScanEnemy");
   // Water stops the player's tank, unless it carries the boat.
   layers.SetCollision(kTankPlayer, kRiver, true);
   layers.SetCollision(kTankPlayerSwimming, kRiver, false);
@@ -26,6 +28,11 @@ void GRIVPhysicsLayers::Apply(PhysicsLayers& layers) {
   // snow cells lie.
   layers.SetCollision(kBullet, kRiver, false);
   layers.SetCollision(kBullet, 0, false);
+  // The sensors meet only what they look for: bullets, and for the helper's also enemy tanks.
+  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+    layers.SetCollision(kScanBullet, layer, layer == kBullet);
+    layers.SetCollision(kScanEnemy, layer, layer == kBullet || layer == kTankBot);
+  }
 }
 
 }  // namespace orv

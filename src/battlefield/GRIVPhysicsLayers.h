@@ -21,6 +21,8 @@ class GRIVPhysicsLayers {
   static constexpr int kTankPlayerSwimming = 18;  // the player's tank while it carries the boat
   static constexpr int kEalge = 19;               // the headquarters, spelled so
   static constexpr int kBullet = 20;              // every bullet in flight
+  static constexpr int kScanBullet = 21;          // an enemy's sensor of bullets coming at it
+  static constexpr int kScanEnemy = 22;           // the helper tank's sensor of enemies and their bullets
 
   static void Apply(PhysicsLayers& layers);
 };

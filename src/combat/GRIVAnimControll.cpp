@@ -1,6 +1,6 @@
 #include "combat/GRIVAnimControll.h"
 
-#include "ai/GRIVTankAI.h"
+#include "ai/GRIVAIMoveHelp.h"
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVPlayer.h"
 #include "combat/TankPictureEnums.h"
@@ -24,7 +24,7 @@ bool GRIVAnimControll::_SetUp() {
     _player = tank ? tank->GetComponent<GRIVPlayer>() : nullptr;
     return _tankManager && _player;
   }
-  return false;
+  return _isHelp && tank && tank->GetComponent<GRIVAIMoveHelp>();
 }
 
 const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
@@ -41,6 +41,7 @@ const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
         return red ? &_BosDefaultRed : &_BosDefault;
     }
   }
+  if (_isHelp) return &_TankHelp;
   if (_isPlayer && _player && GRIVDataManager::IndexSkinTankPlayer() != static_cast<int>(SKIN_TANK::TANK_LASER)) {
     switch (_player->Level()) {
       case 2:
@@ -71,13 +72,10 @@ void GRIVAnimControll::Update() {
 
 bool GRIVAnimControll::_IsMoving() {
   if (_isPlayer) return _tankManager && _tankManager->isMoving;
-  if (_isBos) {
-    // The brain changes with each life of the tank.
-    GameObject* tank = gameObject().parent();
-    auto* brain = tank ? tank->GetComponent<GRIVTankAI>() : nullptr;
-    return brain && brain->IsMoving();
-  }
-  return false;
+  // The enemy's or helper's brain; an enemy's changes with each life of the tank.
+  GameObject* tank = gameObject().parent();
+  auto* brain = tank ? tank->GetComponent<TankMovement>() : nullptr;
+  return brain && brain->IsMoving();
 }
 
 void GRIVAnimControll::_Show(const Look& look) {

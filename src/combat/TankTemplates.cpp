@@ -4,9 +4,15 @@
 
 #include "battlefield/BattleSorting.h"
 #include "battlefield/GRIVPhysicsLayers.h"
+#include "ai/GRIVAIMoveHelp.h"
+#include "ai/GRIVAIScanMaterial.h"
+#include "ai/GRIVTriggerScan.h"
 #include "combat/GRIVChangeColorTank.h"
+#include "combat/GRIVDictionaryPlayer.h"
 #include "combat/GRIVEnemy.h"
+#include "combat/GRIVHelp.h"
 #include "combat/GRIVPlayer.h"
+#include "combat/GRIVTriggerTankHelp.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -34,6 +40,19 @@ GRIVAnimControll& Picture(GameObject& tank, const GRIVAnimControll::Look& first)
   looks._anim = animation;
   looks.SetTrack(first.track);
   return looks;
+}
+
+// A trigger box child: a sensor on a layer of its own, which meets only what the sensor looks for, or the
+// helper's hit box.
+template <class Handler>
+Handler& TriggerChild(GameObject& tank, std::string name, int layer, Vec2 size, Vec2 offset = {}) {
+  GameObject& child = tank.engine().CreateObject(std::move(name), &tank);
+  child.SetLayer(layer);
+  auto& box = child.AddComponent<BoxCollider2D>();
+  box.SetSize(size);
+  box.SetOffset(offset);
+  box.SetTrigger(true);
+  return child.AddComponent<Handler>();
 }
 
 void Cover(GameObject& tank, std::string name, const SpriteAnimationClip& clip) {
@@ -76,6 +95,23 @@ Template TankTemplates::Enemy(EnemyLooks looks) {
             picture._BosLv3Red = looks.powerRed;
             picture._BosGreen = looks.armour;
             picture._BosGreenRed = looks.armourRed;
+            TriggerChild<GRIVTriggerScan>(tank, "Scan", GRIVPhysicsLayers::kScanBullet, {kBulletSense, kBulletSense});
+          }};
+}
+
+Template TankTemplates::Helper(GRIVAnimControll::Look look) {
+  return {"TankHelp", [look](GameObject& tank) {
+            Body(tank, "TankHelp", GRIVPhysicsLayers::kTankHelp);
+            tank.AddComponent<GRIVHelp>();
+            auto& brain = tank.AddComponent<GRIVAIMoveHelp>();
+            brain.Speed = GRIVDictionaryPlayer::DicSpeeds().at(1);
+            auto& picture = Picture(tank, look);
+            picture._isHelp = true;
+            picture._TankHelp = look;
+            // A lane ahead of the tank, its own block included.
+            brain.ScanTank = TriggerChild<GRIVAIScanMaterial>(tank, "Scan", GRIVPhysicsLayers::kScanEnemy,
+                                                              {kColliderSize, kHelperSight}, {0, kHelperSight / 2});
+            TriggerChild<GRIVTriggerTankHelp>(tank, "Hit", GRIVPhysicsLayers::kTankHelp, {kColliderSize, kColliderSize});
           }};
 }
 

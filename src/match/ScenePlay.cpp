@@ -14,6 +14,7 @@
 #include "battlefield/StageTemplate.h"
 #include "battlefield/BulletTags.h"
 #include "combat/BattleEffects.h"
+#include "combat/FortressTemplate.h"
 #include "combat/GRIVBGChange.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVControl.h"
@@ -93,6 +94,8 @@ void MapManager(Engine& engine, const BattleAssets& assets) {
   map._oResourcesContruction = StageTemplate::Make(StageTemplate::MakeTileSet(),
                                                    {assets.sprite("eagle_life"), assets.sprite("eagle_die"), water});
   map.image_steel = CellObjects::Steel();
+  map._forterssEnemy =
+      FortressTemplate::Make({assets.sprite("fortress_base"), assets.sprite("fortress_barrel"), assets.sprite("fortress_pip")});
   map.image_water = CellObjects::Water();
   map.image_brick_01 = map.image_brick_02 = map.image_brick_03 = map.image_brick_04 = CellObjects::Brick();
   holder.AddComponent<GRIVExplosion>();

@@ -62,8 +62,18 @@ TestMap& TestMap::HeadquartersWall() {
   return *this;
 }
 
+TestMap& TestMap::Fortresses(Vec2 one, Vec2 two) {
+  fortresses_ = {one, two};
+  return *this;
+}
+
 GRIVClassicProperties TestMap::Record() const {
   GRIVClassicProperties record;
+  if (fortresses_) {
+    record.IsForterss = true;
+    record.PositionEnemyOne = fortresses_->first;
+    record.PositionEnemyTwo = fortresses_->second;
+  }
   for (const auto& [layer, cells] : cells_) {
     const auto bounds = GRIVMapCodec::BoundsOfLayer(layer);
     GRIVMapCodec::_SaveProperties(record,

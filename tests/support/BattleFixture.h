@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,10 +37,13 @@ class TestMap {
   TestMap& Cell(std::string_view layer, int x, int y, TILE_DATA id);
   // The bricks around the headquarters, in "Brick + Eagle".
   TestMap& HeadquartersWall();
+  // The two enemy fortresses of a campaign map, at block centres.
+  TestMap& Fortresses(Vec2 one, Vec2 two);
   GRIVClassicProperties Record() const;
 
  private:
   std::map<std::string, std::map<std::pair<int, int>, int>, std::less<>> cells_;
+  std::optional<std::pair<Vec2, Vec2>> fortresses_;
 };
 
 // The real battle scene on a test map: fresh profile and packs holding the map as campaign map 1, physics,
