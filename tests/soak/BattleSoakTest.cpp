@@ -10,6 +10,7 @@
 
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVMapManager.h"
 #include "combat/GRIVHeadQuater.h"
 #include "combat/TankTemplates.h"
 #include "match/GRIVGamePlayManager.h"
@@ -21,6 +22,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tilemap/Tilemap.h"
 #include "profile/GRIVDataManager.h"
 #include "support/BattleFixture.h"
 #include "support/EnemyWaveWatch.h"
@@ -35,8 +37,10 @@ using P = BattlefieldPlacement;
 // in the plain build and the first twenty under the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSeeds = 20;
+constexpr int kTerrainSeeds = 5;
 #else
 constexpr int kSeeds = 100;
+constexpr int kTerrainSeeds = 20;
 #endif
 // How long a match may last before the headquarters counts as standing.
 constexpr double kLimitSeconds = 300;
@@ -53,10 +57,10 @@ class BattleSoak : public BattleFixture {
     ASSERT_TRUE(GRIVFlashScene::OpenPacks(false));
   }
 
-  void Begin(std::uint32_t seed) {
+  void Begin(std::uint32_t seed, int campaignIndex = 0) {
     Random::Seed(seed);
     GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
-    GRIVDataManager::SetLevelFlag(0);
+    GRIVDataManager::SetLevelFlag(campaignIndex);
     GRIVDataManager::SetLevelTankPlayer(1);
     engine().scenes().LoadScene(kScenePlayName);
     Frames(2);
@@ -145,6 +149,24 @@ TEST_F(BattleSoak, TheHeadquartersFallsInMostSeedsAndEveryTankStaysOnTheField) {
               at(0.9), at(1));
   Report();
   EXPECT_GT(falls.size(), static_cast<std::size_t>(kSeeds / 2));
+}
+
+// Map 1 has neither steel nor water; map 287 (index 286) has both, fortresses, and the later stages' faster
+// refills and stronger enemies.
+TEST_F(BattleSoak, OnAMapWithSteelWaterAndFortressesEveryTankStaysOnTheFieldAndOutOfThem) {
+  constexpr int kIndex = 286;
+  for (std::uint32_t seed = 1; seed <= kTerrainSeeds; ++seed) {
+    Begin(seed, kIndex);
+    ASSERT_EQ(engine().FindGameObjectsWithTag("EnemyForterss").size(), 2u);
+    ASSERT_GT(Map().Layer("Water")->usedTileCount(), 0);
+    ASSERT_GT(Map().Layer("Steel")->usedTileCount(), 0);
+    const double begun = engine().time().time;
+    while (!Match().IsGameOver() && engine().time().time - begun < 90) {
+      Frames(1);
+      CheckTanks(seed);
+    }
+  }
+  Report();
 }
 
 TEST_F(BattleSoak, AllTwentyEnemiesComeWhenEachIsKilledAsItAppears) {
