@@ -315,8 +315,7 @@ void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int index
   } else {
     if (flashing) flashing->_CheckFlag = true;
     if (spriteManager) {
-      spriteManager->ChangeImageMoveTank(tank, 0, kind == 4 ? 4 : kind,
-                                         kind == 4 ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
+      spriteManager->ChangeImageMoveTank(tank, 0, kind, kind == 4 ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
     }
   }
   tank.SetName("TankBot_" + std::to_string(indexTank));
