@@ -16,6 +16,7 @@ struct BattleSorting {
   static constexpr int kTankCover = 6;  // boat and shield
   static constexpr int kBullet = 7;
   static constexpr int kForest = 10;
+  static constexpr int kPickUp = 11;  // power-ups and coins show above the forest
   static constexpr int kEffect = 12;
 };
 

@@ -5,12 +5,17 @@
 #include "battlefield/ContentKeys.h"
 #include "battlefield/Encrypt.h"
 #include "battlefield/PackErrorScreen.h"
+#include "battlefield/StartupScene.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/files/AppFolders.h"
 
 namespace orv {
+
+std::string_view GRIVFlashScene::SceneMenuOrStartup(const SceneManager& scenes) {
+  return scenes.Has(sceneMenu_) ? std::string_view(sceneMenu_) : kStartupSceneName;
+}
 
 void GRIVFlashScene::Awake() {
   Encrypt::Initialize(ContentKeys::FileKey(), "");

@@ -14,6 +14,8 @@
 
 namespace orv {
 
+class SceneManager;
+
 // The pack component of the start-up scene. When created it initialises the scrambler with the file key and
 // becomes the shared instance; when it starts it makes the six content packs available, unscrambles and opens
 // them, registers them with ContentPacks and learns the three scene names. The scene names and the open packs
@@ -41,6 +43,9 @@ class GRIVFlashScene : public Component {
   static const std::string& SceneMenu() { return sceneMenu_; }
   static const std::string& ScenePlay() { return scenePlay_; }
   static const std::string& SceneConstruction() { return sceneConstruction_; }
+  // The scene a way back to the menu loads: the menu scene, or the start-up scene while no menu scene is
+  // registered.
+  static std::string_view SceneMenuOrStartup(const SceneManager& scenes);
 
   // The text of an entry of the campaign or picture-map pack ("Map_7.json", "MapNice_3.json"), or nullopt if
   // the pack is not open or has no such entry.

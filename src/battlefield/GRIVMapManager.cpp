@@ -8,8 +8,8 @@
 #include "battlefield/GRIVLoadResourcesManager.h"
 #include "battlefield/GRIVLoadResourcesNice.h"
 #include "battlefield/StageLayers.h"
-#include "battlefield/StartupScene.h"
 #include "editor/GRIVCreateAndLoadMaps.h"
+#include "match/GRIVItemShovel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tilemap/Tilemap.h"
@@ -98,10 +98,19 @@ void GRIVMapManager::ReUpdateCellObjects(Tilemap& layer) {
   layer.Refresh();
 }
 
+void GRIVMapManager::BuildWallEagle(bool show) {
+  auto* shovel = _stage ? _stage->GetComponent<GRIVItemShovel>() : nullptr;
+  if (!shovel) return;
+  if (show) {
+    shovel->SwitchBrickToSteel();
+  } else {
+    shovel->SwitchSteelToBrick();
+  }
+}
+
 void GRIVMapManager::_BackToMenu() {
   SceneManager& scenes = engine().scenes();
-  const std::string& menu = GRIVFlashScene::SceneMenu();
-  scenes.LoadScene(scenes.Has(menu) ? std::string_view(menu) : kStartupSceneName);
+  scenes.LoadScene(GRIVFlashScene::SceneMenuOrStartup(scenes));
 }
 
 }  // namespace orv

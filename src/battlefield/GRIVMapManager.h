@@ -42,6 +42,9 @@ class GRIVMapManager : public Component {
   // Gives the cells of a layer their cell objects.
   void ReUpdateCellObjects(Tilemap& layer);
 
+  // The shovel: true turns the headquarters' wall to steel, false back to bricks.
+  void BuildWallEagle(bool show);
+
   // Push offsets out of the headquarters' wall, by wall position.
   const std::map<int, Vec2>& DicLPosEnemy() const { return _dicLPosEnemy; }
 

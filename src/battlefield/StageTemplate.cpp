@@ -10,6 +10,7 @@
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/TILE_DATA.h"
 #include "battlefield/TileKindAnimation.h"
+#include "match/GRIVItemShovel.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -121,8 +122,11 @@ Template StageTemplate::Make(std::shared_ptr<TileSet> tiles, Looks looks) {
                 {GRIVMapCodec::kLayerSteel, P::kCoarseCell, BattleSorting::kSteel, GRIVPhysicsLayers::kSteel},
                 {GRIVMapCodec::kLayerForest, P::kCoarseCell, BattleSorting::kForest, -1},
             };
+            auto& shovel = stage.AddComponent<GRIVItemShovel>();
             for (const LayerSpec& spec : layers) {
               Tilemap& layer = AddLayer(stage, tiles, spec);
+              if (spec.name == GRIVMapCodec::kLayerBrickEagle) shovel._tileMapBrickEagle = layer;
+              if (spec.name == GRIVMapCodec::kLayerSteel) shovel._tileMapSteel = layer;
               if (spec.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
               auto& shimmer = layer.gameObject().AddComponent<TileKindAnimation>();
               shimmer.tiles = tiles;

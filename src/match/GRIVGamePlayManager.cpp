@@ -2,27 +2,56 @@
 
 #include <algorithm>
 
+#include "battlefield/GRIVFlashScene.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVControl.h"
 #include "combat/GRIVHeadQuater.h"
 #include "combat/GRIVPlayer.h"
 #include "match/FloatingText.h"
 #include "match/GRIVItem.h"
+#include "match/GRIVItemManager.h"
+#include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
 #include "menus/GRIVSoundManager.h"
 #include "menus/GRIVVibrationManager.h"
+#include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVGetComponent.h"
 #include "services/GRIVLeaderBoardManager.h"
+#include "shop/GRIVAdsManager.h"
 
 namespace orv {
 
+using D = GRIVDataManager;
+
+namespace {
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+GameObject* Child(const GameObject* parent, std::size_t index) {
+  return parent && parent->childCount() > index ? &parent->GetChild(index) : nullptr;
+}
+
+Text* TextOf(const GameObject* object) { return object ? object->GetComponent<Text>() : nullptr; }
+
+// Gives a button one listener, replacing what it had.
+void Listen(GameObject* object, std::function<void()> listener) {
+  auto* button = object ? object->GetComponent<Button>() : nullptr;
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(listener));
+}
+
+}  // namespace
+
 void GRIVGamePlayManager::_ResetMatchCounters() {
-  using D = GRIVDataManager;
   D::SetCountFireBullet(0);
   D::SetCountStopGame(0);
   D::SetCountContinueGame(0);
@@ -44,55 +73,89 @@ void GRIVGamePlayManager::_ResetMatchCounters() {
   D::SetIsPlayGameShowRating(false);
 }
 
+void GRIVGamePlayManager::_ResetRun() {
+  D::SetLevelTankPlayer(1);
+  D::SetLifePlayer(2);
+  D::SetTempIndex(0);
+  D::SetScoreNow(0);
+  D::setReviavalTank(0);
+  D::SetItemSwimming(false);
+  D::SetSeenVideoGetLife(false);
+  D::SetIsTankHelper(false);
+}
+
+void GRIVGamePlayManager::OnEnable() {
+  Ref<GRIVGamePlayManager> self = this;
+  _onComplete = GRIVAdsManager::add_ShowAdsCompleteEvent([self] {
+    if (self) self->ShowPopupGetRewardComplete();
+  });
+  _onFail = GRIVAdsManager::add_ShowAdsFailEvent([self] {
+    if (self) self->ShowPopupGetRewardFail();
+  });
+}
+
+void GRIVGamePlayManager::OnDisable() {
+  GRIVAdsManager::remove_ShowAdsCompleteEvent(_onComplete);
+  GRIVAdsManager::remove_ShowAdsFailEvent(_onFail);
+  _onComplete = _onFail = 0;
+}
+
 void GRIVGamePlayManager::Start() {
   engine().SetTimeScale(1);
+  if (!GRIVAdsManager::IsInit(engine())) GRIVAdsManager::InitAds(engine());
   isWin = false;
-  _point = GRIVDataManager::ScoreNow();
+  _point = D::ScoreNow();
+  _playedConstruction = D::MapNameConstruction();
   _ResetMatchCounters();
 
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.StopBackGround();
   sound.PlayEffect(GRIVSoundEnum::START_GAME);
-  const bool odd = (GRIVDataManager::GetLevelFlag() + 1) % 2 != 0;
+  const bool odd = (D::GetLevelFlag() + 1) % 2 != 0;
   sound.ChangeBackGroundMusic(odd ? GRIVMusicEnum::GAMEPLAY_01 : GRIVMusicEnum::GAMEPLAY_02);
   sound.PlayBackGround();
 
   // The spare tanks of the run come with the player's tank.
   if (GameObject* player = GRIVGetComponent::Instance(engine()).TankPlayer()) {
-    if (auto* item = player->GetComponent<GRIVItem>()) item->itemTank = GRIVDataManager::LifePlayer();
+    if (auto* item = player->GetComponent<GRIVItem>()) item->itemTank = D::LifePlayer();
   }
-  if (tankManager) tankManager->ChangeLifeTank(std::to_string(GRIVDataManager::LifePlayer()));
+  if (tankManager) tankManager->ChangeLifeTank(std::to_string(D::LifePlayer()));
 
   if (headQuater) {
-    switch (static_cast<ModePlay>(GRIVDataManager::IsModePlay())) {
+    switch (static_cast<ModePlay>(D::IsModePlay())) {
       case ModePlay::MapNice:
-        headQuater->SetFlagTankMapNice(GRIVDataManager::IndexNiceMap());
+        headQuater->SetFlagTankMapNice(D::IndexNiceMap());
         break;
       case ModePlay::ConstructionNotSave:
         headQuater->SetFlagTankConstructionNotSave();
         break;
       case ModePlay::Construction: {
-        const auto& names = GRIVDataManager::DataNameConstructions();
-        const auto it = std::find(names.begin(), names.end(), GRIVDataManager::MapNameConstruction());
+        const auto& names = D::DataNameConstructions();
+        const auto it = std::find(names.begin(), names.end(), D::MapNameConstruction());
         headQuater->SetFlagTankConstruction(it == names.end() ? -1 : static_cast<int>(it - names.begin()));
         break;
       }
       case ModePlay::Classic:
       default:
-        headQuater->SetFlagTank(GRIVDataManager::GetLevelFlag() + 1);
+        headQuater->SetFlagTank(D::GetLevelFlag() + 1);
         break;
     }
   }
-  ChangeTextGold(GRIVDataManager::GetGoldPlayer());
+  ChangeTextGold(D::GetGoldPlayer());
   UpdateScorePlayer();
+  // The switches of the pause panel show the player's settings.
+  if (imgMusic) _ShowSwitch(*imgMusic, D::Sound());
+  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, D::Music());
   _CheckShowResult = ShowPanelResult(kWinDelaySeconds);
 }
 
 void GRIVGamePlayManager::Update() {
-  if (directMoveAxes[0].empty() && directMoveAxes[1].empty()) return;
   const auto* input = engine().GetSystem<InputSystem>();
+  if (!input) return;
+  if (input->backKeyDown()) OnPressBackGame();
+  if (directMoveAxes[0].empty() && directMoveAxes[1].empty()) return;
   GameObject* player = GRIVGetComponent::Instance(engine()).TankPlayer();
-  if (!input || !player) return;
+  if (!player) return;
   const float dt = time().deltaTime;
   const float h = directMoveAxes[0].empty() ? 0 : input->GetAxisRaw(directMoveAxes[0]);
   const float v = directMoveAxes[1].empty() ? 0 : input->GetAxisRaw(directMoveAxes[1]);
@@ -143,11 +206,11 @@ void GRIVGamePlayManager::ChangeTextGold(int gold) {
 
 void GRIVGamePlayManager::UpLifeScore(bool granted) {
   if (!granted) return;
-  GRIVDataManager::SetLifePlayer(GRIVDataManager::LifePlayer() + 1);
+  D::SetLifePlayer(D::LifePlayer() + 1);
   if (GameObject* player = GRIVGetComponent::Instance(engine()).TankPlayer()) {
     if (auto* item = player->GetComponent<GRIVItem>()) ++item->itemTank;
   }
-  if (tankManager) tankManager->ChangeLifeTank(std::to_string(GRIVDataManager::LifePlayer()));
+  if (tankManager) tankManager->ChangeLifeTank(std::to_string(D::LifePlayer()));
   StartRoutine(_ShowReachUpToLife());
 }
 
@@ -155,7 +218,7 @@ Routine GRIVGamePlayManager::_ShowReachUpToLife() {
   if (!_objectReachUpToLife) co_return;
   Ref<GameObject> notice = _objectReachUpToLife;
   if (_txtReachUpToLife) {
-    _txtReachUpToLife->SetText("Reach " + std::to_string(GRIVDataManager::TempIndex() * 20) + "k score:\n  + 1");
+    _txtReachUpToLife->SetText("Reach " + std::to_string(D::TempIndex() * 20) + "k score:\n  + 1");
   }
   const Vec3 home = notice->transform().localPosition();
   notice->SetActive(true);
@@ -167,38 +230,346 @@ Routine GRIVGamePlayManager::_ShowReachUpToLife() {
   notice->transform().SetLocalPosition(home);
 }
 
-// --- end of the match
+// --- joysticks, pause, switches
+
+void GRIVGamePlayManager::_ShowJoysticks(bool shown) {
+  for (const Ref<GameObject>& stick : {LeftJoystickTouchContoller, LeftJoystickPlayer, Joystick}) Show(stick, shown);
+}
+
+void GRIVGamePlayManager::ChangeJoystickTouchPlayer(bool value) {
+  Show(LeftJoystickTouchContoller, value);
+  Show(LeftJoystickPlayer, value);
+}
+
+void GRIVGamePlayManager::PauseGame() {
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  sound.PauseEffect();
+  engine().SetTimeScale(0);
+  Show(imgBackGroundBlack, true);
+  Show(pnlPause, true);
+  if (control) control->UpdateControlPauseAndEnd(false);
+}
+
+void GRIVGamePlayManager::UnPauseGame() {
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  sound.UnPauseEffect();
+  engine().SetTimeScale(1);
+  Show(imgBackGroundBlack, false);
+  Show(pnlPause, false);
+  if (control) control->UpdateControlPauseAndEnd(true);
+}
+
+void GRIVGamePlayManager::_ShowSwitch(Image& image, bool on) {
+  const GameObject& holder = image.gameObject();
+  const GameObject* picture = Child(&holder, on ? 0 : 1);
+  const auto* source = picture ? picture->GetComponent<Image>() : nullptr;
+  if (source) image.SetSprite(source->sprite());
+}
+
+void GRIVGamePlayManager::SwitchSoundOnAndOff() {
+  const bool wasOn = D::Sound();
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.SwitchCurrentAudio();
+  if (!wasOn) sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  if (imgMusic) _ShowSwitch(*imgMusic, !wasOn);
+}
+
+void GRIVGamePlayManager::SwitchMusicOnAndOff() {
+  const bool wasOn = D::Music();
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.SwitchCurrentMusic();
+  if (!wasOn) sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, !wasOn);
+}
+
+// --- the win
 
 Routine GRIVGamePlayManager::ShowPanelResult(float timeWaiting) {
   co_await WaitForSeconds(timeWaiting);
   if (isGameOver) co_return;
   isWin = true;
-  Log::Info() << "map won with " << _point << " points; the result summary comes with the match flow";
+  if (!_pnlResult) co_return;
+  Ref<GRIVGamePlayManager> self = this;
+  _pnlResult->SetPoint(_point);
+  _pnlResult->actionMenu = [self] {
+    if (self) self->MenuNextStageGame();
+  };
+  _pnlResult->actionNext = [self] {
+    if (self) self->NextLevelGame();
+  };
+  _pnlResult->actionControll = [self] {
+    if (self) self->_UpdateControll();
+  };
+  _pnlResult->InitPopup();
 }
+
+void GRIVGamePlayManager::_UpdateControll() {
+  if (control) control->HideDirectionControl();
+  if (tankManager) tankManager->StopMoveTank();
+  _ShowJoysticks(false);
+  if (control) control->UpdateControlShowResult();
+}
+
+// --- the loss
 
 void GRIVGamePlayManager::GameOver() {
   if (isWin || isGameOver) return;
   isGameOver = true;
   if (auto* runner = tankManager.get()) runner->StopRoutine(_CheckShowResultRun);
-  GRIVDataManager::SetScoreNow(_point);
+  D::SetScoreNow(_point);
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::GAME_OVER);
-  if (tankManager) {
-    tankManager->GameOver();
-    tankManager->StopMoveTank();
+  if (tankManager) tankManager->GameOver();
+
+  Show(imgBackGroundBlack, true);
+  if (txtRunGameOver) {
+    GameObject& text = txtRunGameOver->gameObject();
+    text.SetActive(true);
+    engine().tweens().LocalMoveY(text, kGameOverTextY, kGameOverTextSeconds);
   }
-  if (control) {
-    control->HideDirectionControl();
-    control->UpdateControlPauseAndEnd(false);
-  }
-  const std::int64_t score = GRIVDataManager::ScoreNow();
-  if (GRIVDataManager::getBestScoreLeaderBoard() < score) GRIVDataManager::setBestScoreLeaderBoard(score);
-  GRIVLeaderBoardManager::Instance(engine()).CallSubmitPoint(GRIVDataManager::getBestScoreLeaderBoard());
-  if (score >= GRIVDataManager::BestScore()) GRIVDataManager::SetBestScore(score);
+  _ShowJoysticks(false);
+  if (control) control->HideDirectionControl();
+  if (tankManager) tankManager->StopMoveTank();
+  if (control) control->UpdateControlPauseAndEnd(false);
+  StartRoutine(ShowButtonReset());
+
+  const std::int64_t score = D::ScoreNow();
+  if (D::getBestScoreLeaderBoard() < score) D::setBestScoreLeaderBoard(score);
+  GRIVLeaderBoardManager::Instance(engine()).CallSubmitPoint(D::getBestScoreLeaderBoard());
+  if (score >= D::BestScore()) D::SetBestScore(score);
 }
 
+Routine GRIVGamePlayManager::ShowButtonReset() {
+  co_await WaitForSeconds(kFreezeSeconds);
+  Show(_minusLife, true);
+  D::SetLife(D::Life() - 1);
+  Show(btnResetGame, true);
+  Show(btnMenuGame, true);
+  if (tankManager) tankManager->GameOver();
+  engine().SetTimeScale(0);
+  _ResetRun();
+}
+
+// --- one more chance
+
 void GRIVGamePlayManager::ShowPopupOneMoreChance() {
-  // The offer of one more chance for a rewarded video comes with the ads; without them the match is lost.
+  Engine& e = engine();
+  if (D::GetSeenVideoGetLife() || !GRIVAdsManager::CheckRewardVideo(e) || !GRIVAdsManager::CheckInterstitial(e)) {
+    GameOver();
+    return;
+  }
+  if (control) control->UpdateControlPauseAndEnd(false);
+  D::SetSeenVideoGetLife(true);
+  Show(imgPopupShowAds, true);
+  Show(imgBackGroundBlack, true);
+  Ref<GRIVGamePlayManager> self = this;
+  Listen(Child(imgPopupShowAds.get(), 2), [self] {
+    if (self) self->OnClickButtonWatchVideo();
+  });
+  _CheckShowAds = StartRoutine(_CountDownOffer());
+  StartRoutine(_FreezeEnemiesDuringOffer());
+}
+
+Routine GRIVGamePlayManager::_CountDownOffer() {
+  Text* countDown = TextOf(Child(Child(imgPopupShowAds.get(), 1), 0));
+  Ref<Text> label = countDown;
+  for (int shown = kOfferCountFrom; shown >= 0; --shown) {
+    co_await WaitForSeconds(1);
+    if (label) label->SetText(std::to_string(shown));
+  }
+  co_await WaitForSeconds(1);
+  Show(imgPopupShowAds, false);
   GameOver();
+}
+
+Routine GRIVGamePlayManager::_FreezeEnemiesDuringOffer() {
+  if (tankManager) tankManager->FreezeEnemies();
+  co_await WaitUntil([this] { return _isAds; });
+}
+
+void GRIVGamePlayManager::OnClickButtonWatchVideo() {
+  StopRoutine(_CheckShowAds);
+  Show(imgPopupShowAds, false);
+  Show(imgBackGroundBlack, false);
+  engine().SetTimeScale(1);
+  GRIVAdsManager::ShowRewardVideo(engine());
+}
+
+void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message, std::string label, bool accepted) {
+  Show(imgBackGroundBlack, true);
+  Show(imgPopupShowVideo, true);
+  if (_titlePopupWatchAds) _titlePopupWatchAds->SetText(std::move(title));
+  if (Text* text = TextOf(Child(imgPopupShowVideo.get(), 0))) text->SetText(std::move(message));
+  GameObject* button = Child(imgPopupShowVideo.get(), 1);
+  if (Text* text = TextOf(Child(button, 0))) text->SetText(std::move(label));
+  Ref<GRIVGamePlayManager> self = this;
+  Listen(button, [self, accepted] {
+    if (!self) return;
+    if (accepted && self->control) self->control->UpdateControlPauseAndEnd(true);
+    self->OnClickGetRewardLife(accepted);
+  });
+  engine().SetTimeScale(0);
+}
+
+void GRIVGamePlayManager::ShowPopupGetRewardComplete() {
+  _ShowVideoPopup("CONGRATULATION", "You get reward one more chance", "GET REWARD", true);
+}
+
+void GRIVGamePlayManager::ShowPopupGetRewardFail() { _ShowVideoPopup("SORRY", "Video not complete", "CLOSE", false); }
+
+void GRIVGamePlayManager::OnClickGetRewardLife(bool accepted) {
+  Show(imgBackGroundBlack, false);
+  engine().SetTimeScale(1);
+  Show(imgPopupShowVideo, false);
+  if (!accepted) {
+    GameOver();
+    return;
+  }
+  _isAds = true;
+  GameObject* player = GRIVGetComponent::Instance(engine()).TankPlayer();
+  if (!player) return;
+  // The ads manager already counted the life of the completed video in LifePlayer.
+  if (auto* item = player->GetComponent<GRIVItem>()) ++item->itemTank;
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->UseItemTank(*player);
+}
+
+// --- the ways out
+
+void GRIVGamePlayManager::_ShowInterstitial() {
+  if (GRIVAdsManager::CheckInterstitial(engine()) && !D::getRemoveAds()) GRIVAdsManager::ShowInterstitial(engine());
+}
+
+void GRIVGamePlayManager::_PenaltyForLeaving() {
+  if (isWin || isGameOver || _isMinusLife) return;
+  _isMinusLife = true;
+  D::SetLife(D::Life() - 1);
+}
+
+void GRIVGamePlayManager::_Leave(std::string_view scene, bool async) {
+  const auto* ads = engine().GetSystem<AdsService>();
+  if (ads && ads->IsShowing()) {
+    // The battle must not run under the ad; the switch comes once it has closed.
+    engine().SetTimeScale(0);
+    StartRoutine(_LeaveAfterAd(std::string(scene), async));
+    return;
+  }
+  if (async) {
+    engine().scenes().LoadSceneAsync(scene);
+  } else {
+    engine().scenes().LoadScene(scene);
+  }
+}
+
+Routine GRIVGamePlayManager::_LeaveAfterAd(std::string scene, bool async) {
+  co_await WaitUntil([this] {
+    const auto* ads = engine().GetSystem<AdsService>();
+    return !ads || !ads->IsShowing();
+  });
+  engine().SetTimeScale(1);
+  _Leave(scene, async);
+}
+
+void GRIVGamePlayManager::_StartNewRun(bool stopEffects) {
+  _ShowInterstitial();
+  D::DeleteTimeDoneMap();
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  if (stopEffects) sound.StopEffect();
+  engine().SetTimeScale(1);
+  _ResetRun();
+  // Without a life left the player waits in the menu.
+  _Leave(D::Life() < 1 ? GRIVFlashScene::SceneMenuOrStartup(engine().scenes()) : GRIVFlashScene::ScenePlay(), true);
+}
+
+void GRIVGamePlayManager::ResetGame() {
+  if (_isNewGame) return;
+  _isNewGame = true;
+  _PenaltyForLeaving();
+  _StartNewRun(true);
+}
+
+void GRIVGamePlayManager::ReplayGameWhenGameOver() {
+  if (_isReplay) return;
+  _isReplay = true;
+  _StartNewRun(false);
+}
+
+void GRIVGamePlayManager::ReplayGame() {
+  if (_isReplay) return;
+  _isReplay = true;
+  _ShowInterstitial();
+  D::DeleteTimeDoneMap();
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  engine().SetTimeScale(1);
+  // Back to the map just won: the result summary moved the pointer on.
+  switch (static_cast<ModePlay>(D::IsModePlay())) {
+    case ModePlay::Classic:
+      D::SetLevelFlag(D::GetLevelFlag() - 1);
+      break;
+    case ModePlay::MapNice:
+      D::SetIndexNiceMap(D::IndexNiceMap() - 1);
+      break;
+    case ModePlay::Construction:
+      D::SetMapNameConstruction(_playedConstruction);
+      break;
+    case ModePlay::ConstructionNotSave:
+    default:
+      break;
+  }
+  D::setReviavalTank(0);
+  D::SetSeenVideoGetLife(false);
+  _Leave(GRIVFlashScene::ScenePlay(), true);
+}
+
+void GRIVGamePlayManager::NextLevelGame() {
+  if (_isNextGame) return;
+  _isNextGame = true;
+  _ShowInterstitial();
+  engine().SetTimeScale(1);
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  D::setReviavalTank(0);
+  D::SetSeenVideoGetLife(false);
+  _Leave(GRIVFlashScene::ScenePlay(), true);
+}
+
+void GRIVGamePlayManager::MenuNextStageGame() {
+  if (_isMenuGame) return;
+  _isMenuGame = true;
+  _ShowInterstitial();
+  engine().SetTimeScale(1);
+  D::setReviavalTank(0);
+  D::SetItemSwimming(false);
+  D::SetSeenVideoGetLife(false);
+  D::SetIsTankHelper(false);
+  D::SetMoveMapGame(true);
+  _Leave(GRIVFlashScene::SceneMenuOrStartup(engine().scenes()), false);
+}
+
+void GRIVGamePlayManager::_BackToMenuEndingRun() {
+  D::DeleteTimeDoneMap();
+  auto& sound = GRIVSoundManager::Instance(engine());
+  sound.StopEffect();
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  engine().SetTimeScale(1);
+  if (D::ScoreNow() >= D::BestScore()) D::SetBestScore(D::ScoreNow());
+  _ResetRun();
+  _ShowInterstitial();
+  _Leave(GRIVFlashScene::SceneMenuOrStartup(engine().scenes()), false);
+}
+
+void GRIVGamePlayManager::BackMenu() {
+  if (_isMenuGame) return;
+  _isMenuGame = true;
+  _PenaltyForLeaving();
+  _BackToMenuEndingRun();
+}
+
+void GRIVGamePlayManager::OnPressBackGame() {
+  if (_isMenuGame) return;
+  _isMenuGame = true;
+  D::SetIsLoadBackGame(true);
+  _BackToMenuEndingRun();
 }
 
 }  // namespace orv

@@ -6,21 +6,26 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/MulticastEvent.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
 namespace orv {
 
+class Button;
 class GRIVBulletManager;
 class GRIVControl;
 class GRIVHeadQuater;
+class GRIVPopupResult;
 class GRIVTankManager;
+class Image;
 class Text;
 
-// Runs one match of the battle scene. This part holds the start of a match (clock, score, counters, music,
-// status panel), the fire button, the score with its floating texts and the spare tank for every 20,000
-// points, and the entry of a loss. The pause panel, the loss and win screens, the one-more-chance offer and the
-// exits to other scenes come with the match flow.
+// Runs one match of the battle scene: its start (clock, ads, score, counters, music, status panel), the fire
+// button, the score with its floating texts and the spare tank for every 20,000 points, pause and the sound
+// and music switches, the end of the match (a loss when the headquarters falls or the last tank is gone, a win
+// 3 s after the last enemy died), the one-more-chance offer for a rewarded video, once per map, and every way
+// out of the battle scene, each of which runs at most once.
 class GRIVGamePlayManager : public Component {
  public:
   // Set when the scene is built.
@@ -28,11 +33,30 @@ class GRIVGamePlayManager : public Component {
   Ref<GRIVBulletManager> bulletManager;
   Ref<GRIVHeadQuater> headQuater;
   Ref<GRIVControl> control;
+  // The joystick objects, hidden at the end of a match and while the player's tank is being brought back.
+  Ref<GameObject> LeftJoystickTouchContoller;
+  Ref<GameObject> LeftJoystickPlayer;
+  Ref<GameObject> Joystick;
   Template objectTxtPoint;  // a floating text; its object carries a FloatingText
+  Ref<GameObject> imgBackGroundBlack;
+  Ref<GRIVPopupResult> _pnlResult;
+  Ref<GameObject> btnResetGame;
+  Ref<GameObject> btnMenuGame;
+  Ref<Text> txtRunGameOver;
+  Ref<GameObject> pnlPause;
+  // Each has two children whose sprites are the on and off pictures.
+  Ref<Image> imgMusic;
+  Ref<Image> imgMusicBackGround;
+  // The offer: second child holds the count-down text as its first child, third child is the watch button.
+  Ref<GameObject> imgPopupShowAds;
+  // The video result: first child the message, second child the button with its label as first child.
+  Ref<GameObject> imgPopupShowVideo;
   Ref<Text> txtScore;
   Ref<Text> _txtGold;
+  Ref<Text> _titlePopupWatchAds;
   Ref<GameObject> _objectReachUpToLife;
   Ref<Text> _txtReachUpToLife;
+  Ref<GameObject> _minusLife;
   // The input axes of the direct move of the per-frame step (x, y). None by default: bound to the arrow keys
   // they would slide the tank through walls without turning it, beside the joystick's proper driving.
   std::array<std::string, 2> directMoveAxes;
@@ -41,6 +65,8 @@ class GRIVGamePlayManager : public Component {
   void SetPoint(int point) { _point = point; }
   bool IsGameOver() const { return isGameOver; }
   bool IsWin() const { return isWin; }
+  // The player accepted the reward of the video: the enemies move again.
+  bool IsAds() const { return _isAds; }
 
   void FireBulletPlayer();
   void StopFireBulletPlayer();
@@ -50,10 +76,34 @@ class GRIVGamePlayManager : public Component {
   void ChangeTextGold(int gold);
   // Grants the spare tank for the score when `granted` (IsScoreUpLife said so).
   void UpLifeScore(bool granted);
-  // The headquarters fell or the last tank is gone: the match is lost (ignored once it is won).
+  // Shows (true) or hides the joysticks, around the revival of the player's tank.
+  void ChangeJoystickTouchPlayer(bool value);
+
+  void PauseGame();
+  void UnPauseGame();
+  void SwitchSoundOnAndOff();
+  void SwitchMusicOnAndOff();
+
+  // The headquarters fell, the offer was declined or failed, or its count-down ended: the match is lost
+  // (ignored once it is won or lost).
   void GameOver();
-  // The player's last tank was destroyed.
+  // The player's last tank was destroyed: one more chance for a video, once per map, if ads are ready.
   void ShowPopupOneMoreChance();
+  void OnClickButtonWatchVideo();
+  void ShowPopupGetRewardComplete();
+  void ShowPopupGetRewardFail();
+  void OnClickGetRewardLife(bool accepted);
+
+  // The ways out.
+  void ResetGame();
+  void ReplayGameWhenGameOver();
+  void ReplayGame();
+  void NextLevelGame();
+  void MenuNextStageGame();
+  void BackMenu();
+  void OnPressBackGame();
+  // The result summary's control action: the battle controls go.
+  void _UpdateControll();
 
   // The win: started by the tank manager when the last enemy dies.
   Routine _CheckShowResult;
@@ -61,19 +111,55 @@ class GRIVGamePlayManager : public Component {
 
   static constexpr float kWinDelaySeconds = 3;
   static constexpr float kDirectMoveSpeed = 2;
+  static constexpr float kFreezeSeconds = 3.5f;
+  static constexpr float kGameOverTextY = 75;
+  static constexpr float kGameOverTextSeconds = 3;
+  static constexpr int kOfferCountFrom = 4;
 
  protected:
   void Start() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Routine ShowPanelResult(float timeWaiting);
   Routine _ShowReachUpToLife();
+  Routine ShowButtonReset();
+  Routine _CountDownOffer();
+  Routine _FreezeEnemiesDuringOffer();
   static void _ResetMatchCounters();
+  // The eight writes that reset the run in the profile.
+  static void _ResetRun();
+  // The interstitial rule: shown when one is available and ads were not removed.
+  void _ShowInterstitial();
+  // Loads a scene; while an ad is up the battle stays frozen and the switch waits for the ad to close.
+  void _Leave(std::string_view scene, bool async);
+  Routine _LeaveAfterAd(std::string scene, bool async);
+  // Spends a regenerating life for leaving a running match, once.
+  void _PenaltyForLeaving();
+  // New game and replay after a loss: the run starts again, on this map (or in the menu without a life left).
+  void _StartNewRun(bool stopEffects);
+  // Back to the menu from the screen's button or the device's back action: the run ends.
+  void _BackToMenuEndingRun();
+  void _ShowJoysticks(bool shown);
+  void _ShowVideoPopup(std::string title, std::string message, std::string label, bool accepted);
+  static void _ShowSwitch(Image& image, bool on);
 
   int _point = 0;
   bool isGameOver = false;
   bool isWin = false;
+  bool _isMinusLife = false;
+  bool _isAds = false;
+  bool _isNewGame = false;
+  bool _isReplay = false;
+  bool _isNextGame = false;
+  bool _isMenuGame = false;
+  RoutineHandle _CheckShowAds;
+  // The own map played, for a replay after the result moved the pointer on.
+  std::string _playedConstruction;
+  MulticastEvent<>::Subscription _onComplete = 0;
+  MulticastEvent<>::Subscription _onFail = 0;
 };
 
 }  // namespace orv

@@ -460,6 +460,25 @@ Routine GRIVTankManager::RevivalTanks(GameObject& tank) {
   if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->UseItemShield(*player);
 }
 
+void GRIVTankManager::FreezeEnemies() {
+  for (std::size_t slot = 1; slot < lsObjectTanks.size(); ++slot) {
+    GameObject* enemy = lsObjectTanks[slot].get();
+    if (!enemy) continue;
+    if (auto* body = enemy->GetComponent<Rigidbody2D>()) body->SetBodyType(RigidbodyType2D::Static);
+    if (auto* brain = enemy->GetComponent<GRIVTankAI>()) enemy->RemoveComponent(*brain);
+  }
+}
+
+void GRIVTankManager::ReleaseEnemies() {
+  for (std::size_t slot = 1; slot < lsObjectTanks.size(); ++slot) {
+    GameObject* enemy = lsObjectTanks[slot].get();
+    if (!enemy) continue;
+    if (auto* brain = enemy->GetComponent<GRIVTankAI>()) enemy->RemoveComponent(*brain);
+    const auto* base = enemy->GetComponent<GRIVTankBase>();
+    SetupAIBot(*enemy, GRIVDataManager::GetLevelFlag() + 1, base ? base->IndexPosition() : 0);
+  }
+}
+
 void GRIVTankManager::SetupTankHelp(GameObject& tank) {
   tank.SetName("TankHelp");
   if (auto* helper = tank.GetComponent<GRIVHelp>()) {

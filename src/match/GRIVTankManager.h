@@ -78,6 +78,11 @@ class GRIVTankManager : public Component {
   // --- the player's tank destroyed with spare tanks left: it comes back at its start; the item manager runs it
   Routine RevivalTanks(GameObject& tank);
   void ResetItemPlayer(GameObject& tank);
+  // Enemies stand still (the clock power-up, the one-more-chance offer): every enemy slot's body turns static
+  // and its brain goes.
+  void FreezeEnemies();
+  // Every enemy slot gets a new brain, as at its spawn.
+  void ReleaseEnemies();
   // Helper tank set-up, once its tank exists.
   void SetupTankHelp(GameObject& tank);
 

@@ -17,32 +17,28 @@
 #include "combat/FortressTemplate.h"
 #include "combat/GRIVBGChange.h"
 #include "combat/GRIVBulletManager.h"
-#include "combat/GRIVControl.h"
 #include "combat/GRIVHeadQuater.h"
-#include "combat/GRIVJoyStick.h"
 #include "combat/GRIVScaleBG.h"
 #include "combat/GRIVScaleCameraOthoragphic.h"
 #include "combat/GRIVSpriteManager.h"
 #include "combat/GRIVTankController.h"
 #include "combat/TankTemplates.h"
 #include "match/BattleAssets.h"
+#include "match/BattleInterface.h"
 #include "match/FloatingText.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVCreateGold.h"
+#include "match/GRIVCreateItem.h"
+#include "match/GRIVItemHelp.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
+#include "match/GRIVUsedItem.h"
+#include "match/ItemTemplates.h"
 #include "menus/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
-#include "platform/input/ButtonKeyBinding.h"
-#include "platform/input/Joystick.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "profile/GRIVGetComponent.h"
 
 namespace orv {
@@ -50,6 +46,10 @@ namespace orv {
 namespace {
 
 using P = BattlefieldPlacement;
+
+// The pictures of the power-ups, by kind 0 to 7.
+constexpr std::string_view kItemPictures[] = {"item_bomb",  "item_clock", "item_gun",  "item_shield",
+                                              "item_shovel", "item_star",  "item_tank", "item_ship"};
 
 GRIVAnimControll::Look TankLook(const BattleAssets& assets, std::string_view colour, int level) {
   return {assets.tankPicture(colour, level), assets.tankTrack(colour, level)};
@@ -85,7 +85,7 @@ void CameraAndBackground(Engine& engine, const BattleAssets& assets) {
   background.AddComponent<GRIVScaleBG>();
 }
 
-void MapManager(Engine& engine, const BattleAssets& assets) {
+GRIVMapManager& MapManager(Engine& engine, const BattleAssets& assets) {
   GameObject& holder = engine.CreateObject("MapManager");
   holder.SetTag("MapManager");
   auto& map = holder.AddComponent<GRIVMapManager>();
@@ -99,6 +99,7 @@ void MapManager(Engine& engine, const BattleAssets& assets) {
   map.image_water = CellObjects::Water();
   map.image_brick_01 = map.image_brick_02 = map.image_brick_03 = map.image_brick_04 = CellObjects::Brick();
   holder.AddComponent<GRIVExplosion>();
+  return map;
 }
 
 GRIVSpriteManager& SpriteTankManager(Engine& engine, const BattleAssets& assets) {
@@ -149,66 +150,27 @@ GRIVBulletManager& BulletManager(Engine& engine, const BattleAssets& assets) {
   return bullets;
 }
 
-// An icon with a text beside it, in the status panel.
-Text& PanelLine(GameObject& panel, const BattleAssets& assets, std::string_view icon, std::string name, float y) {
-  UiBuilder::CreateImage(panel, name + "Icon", assets.sprite(icon), {0, 1}, {24, y}, {40, 40});
-  return UiBuilder::CreateText(panel, std::move(name), "", 26, {0, 1}, {76, y}, {200, 40}, TextAnchor::MiddleLeft);
-}
-
-
-// The interface canvas: the status panel on the right, the joystick bottom left, the fire button bottom right.
-void Interface(Engine& engine, const BattleAssets& assets, GRIVTankManager& tanks, GRIVGamePlayManager& match,
-               GRIVHeadQuater& panel) {
-  Canvas& canvas = UiBuilder::CreateCanvas(engine, "HUD");
-  GameObject& root = canvas.gameObject();
-
-  Image& back = UiBuilder::CreateImage(root, "StatusPanel", assets.sprite("hud_panel"), {1, 1}, {-24, -24}, {300, 330});
-  GameObject& status = back.gameObject();
-  panel._txtTankNPC = PanelLine(status, assets, "icon_enemy", "TxtTankNPC", -30);
-  panel._txtLifePlayer = PanelLine(status, assets, "icon_tank", "TxtLifePlayer", -80);
-  panel._txtLevel = PanelLine(status, assets, "icon_flag", "TxtLevel", -130);
-  match._txtGold = PanelLine(status, assets, "icon_gold", "TxtGold", -180);
-  Text& score = UiBuilder::CreateText(status, "TxtScore", "", 26, {0, 1}, {24, -240}, {260, 40}, TextAnchor::MiddleLeft);
-  score.bold = true;
-  match.txtScore = score;
-
-  Text& notice = UiBuilder::CreateText(root, "ReachUpToLife", "", 30, {0.5f, 0.5f}, {0, 0}, {400, 90});
-  notice.bold = true;
-  notice.outlineWidth = 2;
-  notice.gameObject().SetActive(false);
-  match._objectReachUpToLife = notice.gameObject();
-  match._txtReachUpToLife = notice;
-
-  Image& base = UiBuilder::CreateImage(root, "Joystick", assets.sprite("joystick_base"), {0, 0}, {60, 60}, {240, 240});
-  GameObject& stick = base.gameObject();
-  Image& knob = UiBuilder::CreateImage(stick, "Knob", assets.sprite("joystick_knob"), {0.5f, 0.5f}, {0, 0}, {110, 110});
-  knob.raycastTarget = false;
-  auto& joystick = stick.AddComponent<Joystick>();
-  joystick.deadZone = 0.1f;
-  joystick.handle = knob.rectTransform();
-  auto& reader = stick.AddComponent<GRIVJoyStick>();
-  reader.variableJoystick = joystick;
-  reader.tankManager = tanks;
-
-  Image& fireImage =
-      UiBuilder::CreateImage(root, "btnFire", assets.sprite("button_fire"), {1, 0}, {-80, 80}, {180, 180});
-  auto& fire = fireImage.gameObject().AddComponent<Button>();
-  fire.onPress.AddListener([m = Ref<GRIVGamePlayManager>(match)] {
-    if (m) m->FireBulletPlayer();
-  });
-  fire.onRelease.AddListener([m = Ref<GRIVGamePlayManager>(match)] {
-    if (m) m->StopFireBulletPlayer();
-  });
-  fireImage.gameObject().AddComponent<ButtonKeyBinding>();
-
-  auto& control = root.AddComponent<GRIVControl>();
-  control.imgControl = base;
-  control.imgTamControl = knob;
-  control.objectControl = stick;
-  control.imgFire = fireImage;
-  match.control = control;
-
-  UiBuilder::CreateCanvas(engine, FloatingText::kCanvasName, 1);
+// The item manager's object: drops, effects, the helper tank and the item buttons.
+GRIVUsedItem& ItemManager(Engine& engine, const BattleAssets& assets, GRIVMapManager& map, GRIVTankManager& tanks,
+                          GRIVSpriteManager& sprites) {
+  GameObject& holder = engine.CreateObject("ItemManager");
+  holder.SetTag("ItemManager");
+  auto& items = holder.AddComponent<GRIVItemManager>();
+  items._mapManager = map;
+  items._createItem = holder.AddComponent<GRIVCreateItem>();
+  items._createGold = holder.AddComponent<GRIVCreateGold>();
+  items._tankSpriteManager = sprites;
+  for (std::size_t kind = 0; kind < std::size(kItemTags); ++kind) {
+    items.lsItems.push_back(ItemTemplates::PowerUp(std::string(kItemTags[kind]), assets.sprite(kItemPictures[kind])));
+  }
+  for (int money : {50, 100, 200}) items.lsGolds.push_back(ItemTemplates::Coin(money, assets.sprite("gold_" + std::to_string(money))));
+  items.objectEffectShield = ItemTemplates::ShieldEffect(assets.clip("shield"));
+  auto& help = holder.AddComponent<GRIVItemHelp>();
+  help.pos = P::kHelperStart;
+  items._itemHelp = help;
+  auto& buttons = holder.AddComponent<GRIVUsedItem>();
+  buttons.tankManager = tanks;
+  return buttons;
 }
 
 }  // namespace
@@ -218,14 +180,12 @@ void BuildScenePlay(Engine& engine) {
   const BattleAssets assets = BattleAssets::Load(engine);
   Services(engine);
   CameraAndBackground(engine, assets);
-  MapManager(engine, assets);
+  GRIVMapManager& map = MapManager(engine, assets);
   GRIVSpriteManager& sprites = SpriteTankManager(engine, assets);
   GRIVTankManager& tanks = TankManager(engine, assets, sprites);
   GRIVBulletManager& bullets = BulletManager(engine, assets);
 
-  GameObject& items = engine.CreateObject("ItemManager");
-  items.SetTag("ItemManager");
-  items.AddComponent<GRIVItemManager>();
+  GRIVUsedItem& items = ItemManager(engine, assets, map, tanks, sprites);
 
   GameObject& holder = engine.CreateObject("GamePlayManager");
   holder.SetTag("GamePlayManager");
@@ -235,7 +195,7 @@ void BuildScenePlay(Engine& engine) {
   match.bulletManager = bullets;
   match.headQuater = panel;
   match.objectTxtPoint = {"TxtPoint", [](GameObject& text) { text.AddComponent<FloatingText>(); }};
-  Interface(engine, assets, tanks, match, panel);
+  BattleInterface::Build(engine, assets, tanks, match, panel, items);
 
   if (!GRIVGetComponent::Live()) engine.CreateObject("GRIVGetComponent").AddComponent<GRIVGetComponent>();
 }

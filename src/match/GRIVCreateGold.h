@@ -1,0 +1,10 @@
+#pragma once
+
+#include "match/GRIVCreateItem.h"
+
+namespace orv {
+
+// The same bookkeeping for gold coins.
+class GRIVCreateGold : public GRIVCreateItem {};
+
+}  // namespace orv
