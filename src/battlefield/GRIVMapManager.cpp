@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/GRIVSupportTank.h"
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVLoadResourcesClassic.h"
@@ -105,6 +106,24 @@ void GRIVMapManager::BuildWallEagle(bool show) {
     shovel->SwitchBrickToSteel();
   } else {
     shovel->SwitchSteelToBrick();
+  }
+}
+
+void GRIVMapManager::HandlingEnemyAroundWall() {
+  auto* shovel = _stage ? _stage->GetComponent<GRIVItemShovel>() : nullptr;
+  if (!shovel) return;
+  const std::vector<Vec2> positions = shovel->GetLPosSteel();
+  for (const auto& [tank, wall] : GRIVSupportTank::GetTransformEnemyAround(engine(), positions, kWallCellBox)) {
+    if (!tank || wall < 0 || wall >= static_cast<int>(positions.size())) continue;
+    const Vec2 cell = positions[static_cast<std::size_t>(wall)];
+    const Vec2 push = _dicLPosEnemy.at(wall);
+    Vec3 at = tank->transform().position();
+    if (wall <= 3) {
+      at.y = cell.y + push.y;
+    } else {
+      at.x = cell.x + push.x;
+    }
+    tank->transform().SetPosition({at.x, at.y, 0});
   }
 }
 

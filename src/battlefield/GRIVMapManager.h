@@ -44,6 +44,10 @@ class GRIVMapManager : public Component {
 
   // The shovel: true turns the headquarters' wall to steel, false back to bricks.
   void BuildWallEagle(bool show);
+  // Pushes tanks standing in the headquarters' wall cells out of them, just before the wall turns to steel:
+  // above the top row, or sideways beside the side cells.
+  void HandlingEnemyAroundWall();
+  static constexpr Vec2 kWallCellBox{0.225f, 0.225f};
 
   // Push offsets out of the headquarters' wall, by wall position.
   const std::map<int, Vec2>& DicLPosEnemy() const { return _dicLPosEnemy; }

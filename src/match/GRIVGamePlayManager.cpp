@@ -386,6 +386,7 @@ Routine GRIVGamePlayManager::_CountDownOffer() {
 Routine GRIVGamePlayManager::_FreezeEnemiesDuringOffer() {
   if (tankManager) tankManager->FreezeEnemies();
   co_await WaitUntil([this] { return _isAds; });
+  if (tankManager) tankManager->ReleaseEnemies();
 }
 
 void GRIVGamePlayManager::OnClickButtonWatchVideo() {

@@ -183,6 +183,8 @@ Routine GRIVItemManager::_Clock(Ref<GameObject> tank, float seconds) {
   if (tank) {
     if (GRIVItem* item = ItemOf(*tank)) item->itemClock -= 1;
   }
+  // Each clock releases every enemy when it ends, whether or not another one still runs.
+  if (tanks) tanks->ReleaseEnemies();
 }
 
 void GRIVItemManager::_ShowLevel(GameObject& tank, int level) {
@@ -261,7 +263,10 @@ Routine GRIVItemManager::_Shovel() {
   Ref<GRIVMapManager> map = directory.MapManager();
   Ref<GRIVExplosion> explosion = directory.Explosion();
   _timeBuildShovel += static_cast<float>(kShovelSeconds);
-  if (map) map->BuildWallEagle(true);
+  if (map) {
+    map->HandlingEnemyAroundWall();
+    map->BuildWallEagle(true);
+  }
   if (explosion) explosion->UpdateMapSteelInEagle();
   for (int second = 0; second < kShovelSeconds; ++second) {
     co_await WaitForSeconds(1);
@@ -286,7 +291,9 @@ void GRIVItemManager::UseItemTank(GameObject& tank) {
   GRIVItem* item = ItemOf(tank);
   if (!item || item->itemTank <= 0) return;
   D::SetCountItemLife(D::CountItemLife() + 1);
-  Log::Debug() << "GRIVItemManager.UseItemTank: the revival of the player's tank comes with the enemy waves";
+  if (GRIVTankManager* tanks = GRIVGetComponent::Instance(engine()).TankManager()) {
+    StartRoutine(tanks->RevivalTanks(tank));
+  }
 }
 
 void GRIVItemManager::UsedItemTankHelper() {

@@ -26,6 +26,7 @@
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
+#include "match/GRIVUsedItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -166,6 +167,7 @@ int GRIVTankManager::GetIndexDirectionTank(int angle) {
 
 void GRIVTankManager::SetupWhenTankLv4DownLv3(GameObject& tank) {
   InitPlayerFromTables(tank, GRIVDataManager::GetLevelTankPlayer());
+  if (GRIVUsedItem* buttons = GRIVUsedItem::OnItemManager(engine())) buttons->UpdateButtonShopStar();
 }
 
 void GRIVTankManager::SwitchItemShip() { GRIVDataManager::SetItemSwimming(!GRIVDataManager::GetItemSwimming()); }
@@ -426,6 +428,9 @@ void GRIVTankManager::ResetItemPlayer(GameObject& tank) {
 
 Routine GRIVTankManager::RevivalTanks(GameObject& tank) {
   const Ref<GameObject> player = tank;
+  if (GRIVGamePlayManager* match = GRIVGetComponent::Instance(engine()).GamePlayManager()) {
+    match->ChangeJoystickTouchPlayer(false);
+  }
   GRIVDataManager::setReviavalTank(GRIVDataManager::getReviavalTank() + 1);
   GRIVDataManager::SetLevelTankPlayer(1);
   ResetItemPlayer(tank);
@@ -454,10 +459,13 @@ Routine GRIVTankManager::RevivalTanks(GameObject& tank) {
   if (GameObject* fire = engine().Find(GRIVPlayer::kFireButtonName)) {
     if (auto* graphic = fire->GetComponent<Graphic>()) graphic->raycastTarget = true;
   }
+  auto& directory = GRIVGetComponent::Instance(engine());
+  if (GRIVGamePlayManager* match = directory.GamePlayManager()) match->ChangeJoystickTouchPlayer(true);
   if (tankController) tankController->StopMoveTank();
   if (_corMoveTank) StopRoutine(_corMoveTank);
   _HideSpawnFlash(flash);
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->UseItemShield(*player);
+  if (GRIVUsedItem* buttons = GRIVUsedItem::OnItemManager(engine())) buttons->UpdateButtonShopStar();
+  if (GRIVItemManager* items = directory.ItemManager()) items->UseItemShield(*player);
 }
 
 void GRIVTankManager::FreezeEnemies() {

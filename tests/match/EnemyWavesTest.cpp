@@ -87,22 +87,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 class EnemyWavesTest : public BattleFixture {
  protected:
-  // Runs until `count` enemies came (or `limit` seconds passed), looking at the slots after every frame.
+  // Runs until `count` enemies came (or `limit` seconds passed), looking at the slots after every frame. The
+  // limit is real time: a lost match freezes the game clock.
   void RunWave(EnemyWaveWatch& watch, std::size_t count, bool kill, float limit = 120) {
-    const double end = engine().time().time + limit;
-    while (watch.spawns().size() < count && engine().time().time < end) {
+    const double end = engine().time().unscaledTime + limit;
+    while (watch.spawns().size() < count && engine().time().unscaledTime < end) {
       Frames(1);
       watch.Look(kill);
     }
   }
   void RunWatching(EnemyWaveWatch& watch, float seconds) {
-    const double end = engine().time().time + seconds;
-    while (engine().time().time < end) {
+    const double end = engine().time().unscaledTime + seconds;
+    while (engine().time().unscaledTime < end) {
       Frames(1);
       watch.Look(false);
     }
   }
   GameObject& Slot(int slot) { return *Tanks().lsObjectTanks.at(static_cast<std::size_t>(slot)); }
+  // The headquarters in steel: no loss freezes the battle while a test watches the waves.
+  static TestMap SteelAroundHeadquarters() {
+    TestMap map;
+    for (const auto& [row, column] : {std::pair{11, 5}, {11, 6}, {11, 7}, {12, 5}, {12, 7}}) {
+      map.Block(TILE_DATA::STEEL, row, column);
+    }
+    return map;
+  }
   // Enemy bullets no longer hurt the player's tank.
   void Shield() { Player().GetComponent<GRIVItem>()->itemShield = 1e6f; }
 };
@@ -110,7 +119,7 @@ class EnemyWavesTest : public BattleFixture {
 constexpr double kFrameSlack = 1.0 / 60 + 1e-6;
 
 TEST_F(EnemyWavesTest, TwentyEnemiesComeInOrderWithTheirCarriersAndRolesAndTheLastKillWins) {
-  StartBattle(TestMap().HeadquartersWall());
+  StartBattle(SteelAroundHeadquarters());
   const double begun = engine().time().time;
   EnemyWaveWatch watch(engine());
   RunWave(watch, 20, /*kill=*/true);
@@ -170,7 +179,7 @@ struct RefillCase {
 class Refill : public EnemyWavesTest, public ::testing::WithParamInterface<RefillCase> {};
 
 TEST_P(Refill, TakesTheHighestFreeSlotAfterTheFlashAndNeverMoreThanFour) {
-  StartBattle(TestMap().HeadquartersWall(), 1, GetParam().campaignIndex);
+  StartBattle(SteelAroundHeadquarters(), 1, GetParam().campaignIndex);
   Shield();
   EnemyWaveWatch watch(engine());
   RunWatching(watch, 9);
@@ -196,7 +205,7 @@ TEST_P(Refill, TakesTheHighestFreeSlotAfterTheFlashAndNeverMoreThanFour) {
 INSTANTIATE_TEST_SUITE_P(ByMap, Refill, ::testing::Values(RefillCase{0, 3}, RefillCase{34, 3}, RefillCase{35, 1}));
 
 TEST_F(EnemyWavesTest, AnEnemyComingOutWhereThePlayerStandsIsShiftedABlock) {
-  StartBattle(TestMap().HeadquartersWall());
+  StartBattle(SteelAroundHeadquarters());
   Shield();
   EnemyWaveWatch watch(engine());
   RunWatching(watch, 9);
@@ -216,7 +225,7 @@ TEST_F(EnemyWavesTest, AnEnemyComingOutWhereThePlayerStandsIsShiftedABlock) {
 }
 
 TEST_F(EnemyWavesTest, WhileTheClockRunsANewEnemyGetsNoBrain) {
-  StartBattle(TestMap().HeadquartersWall());
+  StartBattle(SteelAroundHeadquarters());
   Player().GetComponent<GRIVItem>()->itemClock = 1;
   EnemyWaveWatch watch(engine());
   RunWave(watch, 1, /*kill=*/false, 3);
@@ -229,7 +238,7 @@ TEST_F(EnemyWavesTest, WhileTheClockRunsANewEnemyGetsNoBrain) {
 }
 
 TEST_F(EnemyWavesTest, ALossTakesEveryEnemysBrain) {
-  StartBattle(TestMap().HeadquartersWall());
+  StartBattle(SteelAroundHeadquarters());
   RunFor(9);
   Tanks().GameOver();
   Frames(1);
