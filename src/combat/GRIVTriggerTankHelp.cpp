@@ -2,6 +2,7 @@
 
 #include "battlefield/BulletTags.h"
 #include "combat/GRIVBulletManager.h"
+#include "match/GRIVUsedItem.h"
 #include "menus/GRIVSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -15,6 +16,7 @@ void GRIVTriggerTankHelp::OnTriggerEnter2D(Collider2D& other) {
   GameObject* helper = gameObject().parent();
   if (!helper) return;
   GRIVDataManager::SetIsTankHelper(false);
+  if (GRIVUsedItem* buttons = GRIVUsedItem::OnItemManager(engine())) buttons->UpdateButtonHelper();
   if (GRIVBulletManager* bullets = GRIVGetComponent::Instance(engine()).BulletManager()) {
     bullets->ShowEffectTank(helper->transform().position());
   }

@@ -252,8 +252,8 @@ void VideoPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
 GameObject& ResultRow(GameObject& panel, std::string name, Sprite picture, float y) {
   GameObject& row = UiBuilder::CreateRect(panel, std::move(name), kTop, {0, y}, {460, 44}).gameObject();
   UiBuilder::CreateImage(row, "Picture", std::move(picture), {0, 0.5f}, {40, 0}, {40, 40}).raycastTarget = false;
-  Label(row, "Count", "0", 26, {0, 0.5f}, {110, 0}, {110, 46}, TextAnchor::MiddleLeft, true);
-  Label(row, "Points", "0", 26, {1, 0.5f}, {-30, 0}, {160, 46}, TextAnchor::MiddleRight);
+  Label(row, "Count", "", 26, {0, 0.5f}, {110, 0}, {110, 46}, TextAnchor::MiddleLeft, true);
+  Label(row, "Points", "", 26, {1, 0.5f}, {-30, 0}, {160, 46}, TextAnchor::MiddleRight);
   Label(row, "Times", "x", 22, {0, 0.5f}, {92, 0}, {20, 46}, TextAnchor::MiddleLeft);
   return row;
 }
@@ -272,13 +272,13 @@ void ResultPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManag
   result._backGround = shade.gameObject();
 
   GameObject& panel = UiBuilder::CreateImage(content, "Panel", assets.sprite("panel"), kCentre, {}, {600, 690}).gameObject();
-  result._txtTitleModePlay = Label(panel, "TxtTitleModePlay", "Level", 24, kTop, {0, -16}, {360, 30},
+  result._txtTitleModePlay = Label(panel, "TxtTitleModePlay", "Level", 24, kTop, {0, -16}, {300, 30},
                                    TextAnchor::MiddleCenter, true);
   result._txtTitleModePlay->SetColor(kTitle);
-  result._txtLevel = Label(panel, "TxtLevel", "", 36, kTop, {0, -44}, {360, 48}, TextAnchor::MiddleCenter, true);
+  result._txtLevel = Label(panel, "TxtLevel", "", 34, kTop, {0, -48}, {300, 48}, TextAnchor::MiddleCenter, true);
   result._txtLevel->outlineWidth = 2;
 
-  GameObject& lives = UiBuilder::CreateRect(panel, "Life", kTopRight, {-20, -16}, {110, 40}).gameObject();
+  GameObject& lives = UiBuilder::CreateRect(panel, "Life", kTopRight, {-16, -16}, {100, 40}).gameObject();
   UiBuilder::CreateImage(lives, "Icon", assets.sprite("icon_life"), {0, 0.5f}, {0, 0}, {32, 32}).raycastTarget = false;
   result._txtLife = Label(lives, "TxtLife", "", 22, {1, 0.5f}, {0, 0}, {70, 40}, TextAnchor::MiddleRight, true);
 

@@ -17,9 +17,10 @@ const GRIVProbability::Boundaries& GRIVProbability::RatioFor(int level) {
   return _DicRatioStage_1_2;
 }
 
-GRIVEnumProbability::GOLD GRIVProbability::GoldProbability(int level) {
+GRIVEnumProbability::GOLD GRIVProbability::GoldProbability(int level) { return GoldForDraw(level, Random::Range(1, 101)); }
+
+GRIVEnumProbability::GOLD GRIVProbability::GoldForDraw(int level, int r) {
   const Boundaries& bounds = RatioFor(level);
-  const int r = Random::Range(1, 101);
   // Pairs (b0, b1), (b1, b2), (b2, b3), both ends inclusive; the first that holds r wins.
   int index = 0;
   for (int k = 0; k + 1 < static_cast<int>(bounds.size()); ++k) {

@@ -17,6 +17,8 @@ class GRIVProbability {
   // A draw for campaign level L (the map index + 1): 1 to 70, and any L below 1 or above 210, give 50 / 100 /
   // 200 gold with 60% / 30% / 10%; 71 to 140 with 55% / 30% / 15%; 141 to 210 with 45% / 35% / 20%.
   static GRIVEnumProbability::GOLD GoldProbability(int level);
+  // The coin a draw r of 1 to 100 gives at level L.
+  static GRIVEnumProbability::GOLD GoldForDraw(int level, int r);
   // The boundary table used for a level.
   static const Boundaries& RatioFor(int level);
 

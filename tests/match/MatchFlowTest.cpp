@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ai/GRIVTankAI.h"
+#include "battlefield/BattlefieldPlacement.h"
+#include "battlefield/StartupScene.h"
+#include "combat/GRIVBulletManager.h"
+#include "combat/GRIVHeadQuater.h"
+#include "match/GRIVGamePlayManager.h"
+#include "match/GRIVItem.h"
+#include "match/GRIVItemManager.h"
+#include "match/GRIVTankManager.h"
+#include "match/ScenePlay.h"
+#include "platform/ads/ScriptedAds.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "profile/GRIVDataManager.h"
+#include "support/MatchFixture.h"
+
+namespace orv::test {
+namespace {
+
+using D = GRIVDataManager;
+using P = BattlefieldPlacement;
+
+GameObject& ChildOf(const Ref<GameObject>& parent, std::size_t index) { return parent->GetChild(index); }
+std::string TextOf(const GameObject& object) { return object.GetComponent<Text>()->text; }
+
+class MatchFlowTest : public MatchFixture {
+ protected:
+  // A run in progress, as the profile carries it from map to map.
+  void SetRunUnderway() {
+    D::SetLife(5);
+    D::SetScoreNow(1500);
+    D::SetTempIndex(0);
+    D::SetLifePlayer(3);
+    D::setReviavalTank(1);
+    D::SetItemSwimming(true);
+    D::SetIsTankHelper(false);
+  }
+  // An enemy right above the headquarters, with nothing between, fires once; runs until the match is lost.
+  void ShootTheHeadquarters() {
+    GameObject& enemy = PlaceEnemy(1, {P::kHeadquarters.x, P::kHeadquarters.y + 3.0f}, 180);
+    Frames(2);
+    Bullets().FireBulletEnemys(enemy, 180);
+    const double end = engine().time().unscaledTime + 2;
+    while (!Match().IsGameOver() && engine().time().unscaledTime < end) Frames(1);
+  }
+  void ExpectRunReset() {
+    EXPECT_EQ(D::GetLevelTankPlayer(), 1);
+    EXPECT_EQ(D::ScoreNow(), 0);
+    EXPECT_EQ(D::TempIndex(), 0);
+    EXPECT_EQ(D::LifePlayer(), 2);
+    EXPECT_EQ(D::getReviavalTank(), 0);
+    EXPECT_FALSE(D::GetSeenVideoGetLife());
+    EXPECT_FALSE(D::GetItemSwimming());
+    EXPECT_FALSE(D::GetIsTankHelper());
+  }
+  // The last tank is gone with the offer open: the test presses its watch button.
+  void OpenTheOffer() {
+    Player().GetComponent<GRIVItem>()->itemTank = 0;
+    DestroyPlayer();
+    ASSERT_TRUE(Match().imgPopupShowAds->activeSelf());
+  }
+  int Count(std::string_view effect) {
+    int count = 0;
+    for (const auto& played : PlayedEffects()) count += played == "sounds/" + std::string(effect);
+    return count;
+  }
+};
+
+TEST_F(MatchFlowTest, ALossToTheHeadquartersShowsGameOverFreezesAfterThreeAndAHalfSecondsAndResetsTheRun) {
+  SetRunUnderway();
+  StartBattle(TestMap(), 3);
+  StopWaves();
+  Match().SetPoint(2300);
+  ShootTheHeadquarters();
+  ASSERT_TRUE(Match().IsGameOver());
+  EXPECT_EQ(Count("game_over.wav"), 1);
+  EXPECT_TRUE(Match().imgBackGroundBlack->activeSelf());
+  EXPECT_TRUE(Match().txtRunGameOver->gameObject().activeSelf());
+  EXPECT_FALSE(Match().Joystick->activeSelf());
+  EXPECT_EQ(D::ScoreNow(), 2300);
+  EXPECT_EQ(D::BestScore(), 2300);
+  EXPECT_EQ(D::getBestScoreLeaderBoard(), 2300);
+
+  // The game-over text has risen; the battle still runs until 3.5 s after the loss.
+  RunFor(3.05f);
+  EXPECT_NEAR(Match().txtRunGameOver->gameObject().transform().localPosition().y, GRIVGamePlayManager::kGameOverTextY, 0.5);
+  RunFor(0.4f);
+  EXPECT_EQ(engine().time().timeScale, 1);
+  EXPECT_EQ(D::Life(), 5);
+  EXPECT_FALSE(Match().btnResetGame->activeSelf());
+  RunFor(0.1f);
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_EQ(D::Life(), 4);
+  EXPECT_TRUE(Match()._minusLife->activeSelf());
+  EXPECT_TRUE(Match().btnResetGame->activeSelf());
+  EXPECT_TRUE(Match().btnMenuGame->activeSelf());
+  ExpectRunReset();
+
+  // Frozen: nothing moves, and a second loss changes nothing.
+  const double frozenAt = engine().time().time;
+  RunFor(5);
+  EXPECT_EQ(engine().time().time, frozenAt);
+  Match().GameOver();
+  EXPECT_EQ(Count("game_over.wav"), 1);
+  EXPECT_EQ(D::Life(), 4);
+}
+
+TEST_F(MatchFlowTest, ReplayAfterTheLossStartsTheMapAgain) {
+  D::SetLife(5);
+  StartBattle(TestMap());
+  StopWaves();
+  ShootTheHeadquarters();
+  RunFor(3.6f);
+  Tap(*Match().btnResetGame);
+  Frames(2);
+  EXPECT_EQ(Loads(std::string(kScenePlayName)), 2);
+  EXPECT_EQ(engine().time().timeScale, 1);
+  EXPECT_FALSE(Match().IsGameOver());
+}
+
+TEST_F(MatchFlowTest, WithoutALifeLeftTheReplayGoesToTheMenu) {
+  D::SetLife(1);
+  StartBattle(TestMap());
+  StopWaves();
+  ShootTheHeadquarters();
+  RunFor(3.6f);
+  ASSERT_EQ(D::Life(), 0);
+  Tap(*Match().btnResetGame);
+  Frames(2);
+  EXPECT_EQ(Loads(std::string(kScenePlayName)), 1);
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+}
+
+// --- one more chance
+
+TEST_F(MatchFlowTest, AWatchedVideoRevivesThePlayerWithTheSpawnShieldAndReleasesTheEnemies) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  GameObject& enemy = PlaceEnemy(1, {P::kSpawnPoints[0].x, P::kSpawnPoints[0].y}, 180);
+  Tanks().SetupAIBot(enemy, 1, 0);
+  StopWaves();
+  Frames(2);
+  OpenTheOffer();
+  EXPECT_TRUE(D::GetSeenVideoGetLife());
+  EXPECT_EQ(enemy.GetComponent<GRIVTankAI>(), nullptr);
+  EXPECT_EQ(enemy.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+  const std::string lives = Panel()._txtLifePlayer->text;
+
+  RunFor(1.1f);
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowAds, 1).GetChild(0)), "4");
+  Tap(ChildOf(Match().imgPopupShowAds, 2));
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+  ASSERT_EQ(Ads().shown.size(), 1u);
+  EXPECT_EQ(Ads().shown[0], ScriptedAds::Kind::RewardedVideo);
+  Frames(2);  // the video's answer
+  ASSERT_TRUE(Match().imgPopupShowVideo->activeSelf());
+  EXPECT_EQ(Match()._titlePopupWatchAds->text, "CONGRATULATION");
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 0)), "You get reward one more chance");
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 1).GetChild(0)), "GET REWARD");
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_EQ(D::LifePlayer(), 1);
+
+  Tap(ChildOf(Match().imgPopupShowVideo, 1));
+  EXPECT_EQ(engine().time().timeScale, 1);
+  EXPECT_NE(enemy.GetComponent<GRIVTankAI>(), nullptr);
+  RunFor(2.1f);
+  EXPECT_TRUE(Player().activeSelf());
+  EXPECT_GT(Player().GetComponent<GRIVItem>()->itemShield, 0);
+  EXPECT_EQ(Panel()._txtLifePlayer->text, lives);
+  EXPECT_EQ(D::LifePlayer(), 0);
+  // The count-down was stopped: no loss follows.
+  RunFor(6);
+  EXPECT_FALSE(Match().IsGameOver());
+}
+
+TEST_F(MatchFlowTest, AVideoClosedEarlyLosesTheMatchWhenThePlayerCloses) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  Ads().rewardedVideoCompletes = false;
+  OpenTheOffer();
+  Tap(ChildOf(Match().imgPopupShowAds, 2));
+  Frames(2);
+  ASSERT_TRUE(Match().imgPopupShowVideo->activeSelf());
+  EXPECT_EQ(Match()._titlePopupWatchAds->text, "SORRY");
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 0)), "Video not complete");
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 1).GetChild(0)), "CLOSE");
+  EXPECT_FALSE(Match().IsGameOver());
+  Tap(ChildOf(Match().imgPopupShowVideo, 1));
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_EQ(D::LifePlayer(), 0);
+}
+
+TEST_F(MatchFlowTest, TheOfferEndsInALossSixSecondsAfterItOpened) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  OpenTheOffer();
+  RunFor(5.9f);
+  EXPECT_FALSE(Match().IsGameOver());
+  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowAds, 1).GetChild(0)), "0");
+  RunFor(0.2f);
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+}
+
+// No offer: the match is lost at once.
+struct NoOfferCase {
+  const char* name;
+  std::function<void(ScriptedAds&)> ads;
+  bool seenOnThisMap;
+};
+
+class NoOffer : public MatchFlowTest, public ::testing::WithParamInterface<NoOfferCase> {};
+
+TEST_P(NoOffer, TheLastTankGoneIsALoss) {
+  D::SetLifePlayer(0);
+  D::SetSeenVideoGetLife(GetParam().seenOnThisMap);
+  StartBattle(TestMap());
+  StopWaves();
+  GetParam().ads(Ads());
+  DestroyPlayer();
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoOffer,
+    ::testing::Values(NoOfferCase{"SecondDeathOnTheMap", [](ScriptedAds&) {}, true},
+                      NoOfferCase{"NoVideoReady", [](ScriptedAds& ads) { ads.rewardedVideoReady = false; }, false},
+                      NoOfferCase{"NoInterstitialReady", [](ScriptedAds& ads) { ads.interstitialReady = false; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- pause and switches
+
+TEST_F(MatchFlowTest, PauseStopsEveryTimerUntilTheGameGoesOn) {
+  StartBattle(TestMap());
+  Items().UseItemShield(Player());
+  Player().GetComponent<GRIVItem>()->itemShield = 1;
+  RunFor(1);
+  const std::size_t enemies = Tanks().lsObjectTanks.size();
+  Tap(*engine().Find("btnPause"));
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_TRUE(Match().pnlPause->activeSelf());
+  EXPECT_TRUE(Audio().records().back().action == RecordingAudioBackend::Action::PauseEffects);
+  const double pausedAt = engine().time().time;
+  RunFor(30);
+  EXPECT_EQ(engine().time().time, pausedAt);
+  EXPECT_EQ(Tanks().lsObjectTanks.size(), enemies);
+  EXPECT_FLOAT_EQ(Items().TimeBuildShield(), 9);
+
+  Tap(*Match().pnlPause->FindChild("btnResume"));
+  EXPECT_EQ(engine().time().timeScale, 1);
+  EXPECT_FALSE(Match().pnlPause->activeSelf());
+  RunFor(9.5f);
+  EXPECT_GT(Tanks().lsObjectTanks.size(), enemies);
+  EXPECT_FLOAT_EQ(Items().TimeBuildShield(), 0);
+  EXPECT_EQ(Player().GetComponent<GRIVItem>()->itemShield, 0);
+}
+
+TEST_F(MatchFlowTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
+  D::SetSound(true);
+  D::SetMusic(true);
+  StartBattle(TestMap());
+  StopWaves();
+  Image& sound = *Match().imgMusic;
+  Image& music = *Match().imgMusicBackGround;
+  const Sprite soundOn = sound.gameObject().GetChild(0).GetComponent<Image>()->sprite();
+  const Sprite soundOff = sound.gameObject().GetChild(1).GetComponent<Image>()->sprite();
+  Match().PauseGame();
+  Tap(*Match().pnlPause->FindChild("btnSound"));
+  EXPECT_FALSE(D::Sound());
+  EXPECT_EQ(sound.sprite().name, soundOff.name);
+  Tap(*Match().pnlPause->FindChild("btnSound"));
+  EXPECT_TRUE(D::Sound());
+  EXPECT_EQ(sound.sprite().name, soundOn.name);
+  Tap(*Match().pnlPause->FindChild("btnMusic"));
+  EXPECT_FALSE(D::Music());
+  EXPECT_EQ(music.sprite().name, music.gameObject().GetChild(1).GetComponent<Image>()->sprite().name);
+}
+
+// --- the ways out
+
+struct ExitCase {
+  const char* name;
+  void (GRIVGamePlayManager::*exit)();
+  const char* scene;  // where it leads
+  bool penalty;       // leaving a running match costs a life
+  bool runReset;
+};
+
+class Exits : public MatchFlowTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Exits, EachRunsOnceWithOneInterstitialAndItsPenalty) {
+  SetRunUnderway();
+  StartBattle(TestMap(), 2, 5);
+  StopWaves();
+  const ExitCase& c = GetParam();
+  (Match().*c.exit)();
+  (Match().*c.exit)();
+  EXPECT_EQ(Ads().shown.size(), 1u);
+  EXPECT_EQ(D::Life(), c.penalty ? 4 : 5);
+  EXPECT_EQ(D::ScoreNow(), c.runReset ? 0 : 1500);
+  Frames(6);
+  const bool replays = c.scene == kScenePlayName;
+  EXPECT_EQ(Loads(c.scene), replays ? 2 : 1);
+  if (!replays) return;
+  // A new battle, with once-flags of its own.
+  (Match().*c.exit)();
+  Frames(6);
+  EXPECT_EQ(Loads(c.scene), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Exits,
+    ::testing::Values(ExitCase{"ResetGame", &GRIVGamePlayManager::ResetGame, kScenePlayName.data(), true, true},
+                      ExitCase{"ReplayGameWhenGameOver", &GRIVGamePlayManager::ReplayGameWhenGameOver,
+                               kScenePlayName.data(), false, true},
+                      ExitCase{"NextLevelGame", &GRIVGamePlayManager::NextLevelGame, kScenePlayName.data(), false, false},
+                      ExitCase{"MenuNextStageGame", &GRIVGamePlayManager::MenuNextStageGame, kStartupSceneName.data(),
+                               false, false},
+                      ExitCase{"BackMenu", &GRIVGamePlayManager::BackMenu, kStartupSceneName.data(), true, true},
+                      ExitCase{"OnPressBackGame", &GRIVGamePlayManager::OnPressBackGame, kStartupSceneName.data(),
+                               false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchFlowTest, TheSceneSwitchWaitsForTheInterstitialWithTheBattleFrozen) {
+  StartBattle(TestMap());
+  Ads().holdOpen = true;
+  Match().BackMenu();
+  RunFor(3);
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 0);
+  Ads().Close(true);
+  Frames(3);
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+  EXPECT_EQ(engine().time().timeScale, 1);
+}
+
+TEST_F(MatchFlowTest, NoInterstitialOnceAdsAreRemovedOrWhileNoneIsReady) {
+  StartBattle(TestMap());
+  StopWaves();
+  D::setRemoveAds(true);
+  Match().NextLevelGame();
+  D::setRemoveAds(false);
+  Ads().interstitialReady = false;
+  Match().BackMenu();
+  Frames(6);
+  EXPECT_TRUE(Ads().shown.empty());
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+}
+
+TEST_F(MatchFlowTest, TheDevicesBackActionLeavesWithoutAPenalty) {
+  D::SetLife(5);
+  StartBattle(TestMap());
+  Key(Key::Escape, true);
+  Frames(3);
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+  EXPECT_EQ(D::Life(), 5);
+  EXPECT_TRUE(D::IsLoadBackGame());
+}
+
+// Replaying the map just won steps back over the result's move; an own map comes back as the one played.
+TEST_F(MatchFlowTest, ReplayingAWonCampaignMapStepsThePointerBack) {
+  StartBattle(TestMap(), 1, 7);
+  StopWaves();
+  D::SetLevelFlag(8);
+  Match().ReplayGame();
+  EXPECT_EQ(D::GetLevelFlag(), 7);
+}
+
+TEST_F(MatchFlowTest, ReplayingAWonPictureMapStepsThePointerBack) {
+  StartPictureMap(TestMap(), 4);
+  StopWaves();
+  D::SetIndexNiceMap(5);
+  Match().ReplayGame();
+  EXPECT_EQ(D::IndexNiceMap(), 4);
+}
+
+TEST_F(MatchFlowTest, ReplayingAWonOwnMapPlaysThatMapAgain) {
+  D::SetDataNameConstructions({"Map_1_1.json", "Map_1_2.json"});
+  const TestMap map;
+  StartOwnMap(&map, "Map_1_1.json");
+  StopWaves();
+  D::SetMapNameConstruction("Map_1_2.json");
+  Match().ReplayGame();
+  EXPECT_EQ(D::MapNameConstruction(), "Map_1_1.json");
+}
+
+}  // namespace
+}  // namespace orv::test
