@@ -167,6 +167,7 @@ GRIVUsedItem& ItemManager(Engine& engine, const BattleAssets& assets, GRIVMapMan
   items.objectEffectShield = ItemTemplates::ShieldEffect(assets.clip("shield"));
   auto& help = holder.AddComponent<GRIVItemHelp>();
   help.pos = P::kHelperStart;
+  help.tankHelpTemplate = TankTemplates::Helper(TankLook(assets, "green", 1));
   items._itemHelp = help;
   auto& buttons = holder.AddComponent<GRIVUsedItem>();
   buttons.tankManager = tanks;

@@ -5,16 +5,12 @@
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVMapManager.h"
 #include "combat/GRIVBulletManager.h"
-#include "combat/GRIVHelp.h"
 #include "combat/GRIVPlayer.h"
-#include "combat/GRIVTriggerTankHelp.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemHelp.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVUsedItem.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/tilemap/Tilemap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -122,27 +118,9 @@ TEST_F(ItemButtonsTest, TheStarButtonIsLockedAtLevelFourAndUnlocksWhenTheTankDro
   EXPECT_EQ(D::GetAmountItemStar(), 2);
 }
 
-// A helper tank as the item manager makes it: a body with the hit sensor as its child.
-Template HelperTank() {
-  return {"TankHelp", [](GameObject& helper) {
-            helper.SetTag("TankHelp");
-            helper.SetLayer(16);
-            helper.AddComponent<Rigidbody2D>().SetFixedRotation(true);
-            helper.AddComponent<BoxCollider2D>().SetSize({0.58f, 0.58f});
-            helper.AddComponent<GRIVHelp>();
-            GameObject& sensor = helper.engine().CreateObject("Sensor", &helper);
-            sensor.SetLayer(16);
-            auto& box = sensor.AddComponent<BoxCollider2D>();
-            box.SetSize({0.6f, 0.6f});
-            box.SetTrigger(true);
-            sensor.AddComponent<GRIVTriggerTankHelp>();
-          }};
-}
-
 TEST_F(ItemButtonsTest, TheHelperButtonStaysLockedWhileTheHelperLivesAndCountsDownAfterItsEnd) {
   D::SetAmountItemHelper(2);
   Start();
-  Items()._itemHelp->tankHelpTemplate = HelperTank();
   Press(ITEM::ITEM_HELPER);
   EXPECT_EQ(D::GetAmountItemHelper(), 1);
   EXPECT_FALSE(ButtonOf(ITEM::ITEM_HELPER).interactable());
@@ -155,10 +133,10 @@ TEST_F(ItemButtonsTest, TheHelperButtonStaysLockedWhileTheHelperLivesAndCountsDo
   EXPECT_FALSE(ButtonOf(ITEM::ITEM_HELPER).interactable());
   EXPECT_FALSE(CountDownOf(ITEM::ITEM_HELPER).gameObject().activeSelf());
 
-  GameObject& enemy = PlaceEnemy(1, {helper->transform().position().x, helper->transform().position().y + 3.0f}, 180);
-  Frames(2);
+  // An enemy right above the helper fires at once.
+  GameObject& enemy = PlaceEnemy(1, {helper->transform().position().x, helper->transform().position().y + 0.7f}, 180);
   Bullets().FireBulletEnemys(enemy, 180);
-  RunFor(1);
+  RunFor(0.5f);
   ASSERT_FALSE(helper->activeSelf());
   EXPECT_TRUE(CountDownOf(ITEM::ITEM_HELPER).gameObject().activeSelf());
   RunFor(10.5f);
