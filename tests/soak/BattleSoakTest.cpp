@@ -95,11 +95,13 @@ class BattleSoak : public BattleFixture {
       };
       const bool deep = out > kDeep || inTerrain(kDeep);
       const bool pressed = out > kSlack || inTerrain(kSlack);
-      float depth = out;
-      for (const float probe : {0.05f, 0.1f, 0.15f}) {
-        if (inTerrain(probe)) depth = std::max(depth, probe);
+      if (pressed) {
+        float depth = out;
+        for (const float probe : {0.05f, 0.1f, 0.15f}) {
+          if (inTerrain(probe)) depth = std::max(depth, probe);
+        }
+        deepest_ = std::max(deepest_, depth);
       }
-      deepest_ = std::max(deepest_, depth);
       pressed_[i] = pressed ? pressed_[i] + 1 : 0;
       if (pressed && pressed_[i] == 1) ++pressings_;
       longest_ = std::max(longest_, pressed_[i]);
