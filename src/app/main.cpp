@@ -15,6 +15,7 @@
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StartupScene.h"
 #include "match/ScenePlay.h"
+#include "menus/SceneMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   engine.scenes().Register("HouseAds", orv::BuildHouseAdsPreviewScene);
   engine.scenes().Register("Leaderboard", orv::BuildLeaderboardPreviewScene);
   engine.scenes().Register(std::string(orv::kScenePlayName), orv::BuildScenePlay);
+  engine.scenes().Register(std::string(orv::kSceneMenuName), orv::BuildSceneMenu);
   if (!options.map.empty() && !orv::ApplyMapOption(options.map)) {
     std::fprintf(stderr, "orvello: --map %s names no map\n", options.map.c_str());
     return 2;
@@ -79,9 +81,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
   }
-  // The battle started directly needs the packs the start-up would have opened.
-  if (options.scene == orv::kScenePlayName && !orv::GRIVFlashScene::OpenPacks()) {
-    std::fprintf(stderr, "orvello: the content packs do not open; the battle cannot start\n");
+  // The menu or the battle started directly needs the packs the start-up would have opened.
+  const bool needsPacks = options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName;
+  if (needsPacks && !orv::GRIVFlashScene::OpenPacks()) {
+    std::fprintf(stderr, "orvello: the content packs do not open; the scene cannot start\n");
     return 1;
   }
   engine.scenes().LoadScene(options.scene);

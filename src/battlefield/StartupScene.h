@@ -6,8 +6,8 @@ namespace orv {
 
 class Engine;
 
-// The first scene of the app: the pack component opens the content packs, then what was found is shown (or the
-// error screen, if packs are broken). The start-up of the menus takes over from the summary once they exist.
+// The first scene of the app: the pack component opens the content packs (or puts up the error screen if
+// packs are broken), then the start-up component loads the menu behind the intro picture and the loading bar.
 inline constexpr std::string_view kStartupSceneName = "Startup";
 void BuildStartupScene(Engine& engine);
 

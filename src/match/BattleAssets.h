@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/PackArt.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimationClip.h"
-#include "platform/render/SpriteLibrary.h"
 
 namespace orv {
 
@@ -21,18 +21,19 @@ class BattleAssets {
   // The sheets the battle draws from.
   static constexpr std::string_view kSheets[] = {"tanks", "tiles", "battle", "backgrounds", "ui", "hud"};
 
-  static BattleAssets Load(Engine& engine);
+  static BattleAssets Load(Engine& engine) { return BattleAssets(engine); }
 
-  Sprite sprite(std::string_view name) const;
-  SpriteAnimationClip clip(std::string_view name) const;
+  Sprite sprite(std::string_view name) const { return art_.sprite(name); }
+  SpriteAnimationClip clip(std::string_view name) const { return art_.clip(name); }
   // The pictures and the track animation of a tank ("player", "grey", "green", "red", "laser") at a level
   // 1 to 4, facing up.
   Sprite tankPicture(std::string_view colour, int level) const;
   SpriteAnimationClip tankTrack(std::string_view colour, int level) const;
 
  private:
-  std::shared_ptr<SpriteLibrary> own_ = std::make_shared<SpriteLibrary>();
-  const SpriteLibrary* library_ = own_.get();
+  explicit BattleAssets(Engine& engine) : art_(engine, kSheets) {}
+
+  PackArt art_;
 };
 
 }  // namespace orv

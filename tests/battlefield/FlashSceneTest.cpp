@@ -8,7 +8,6 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/PackErrorScreen.h"
-#include "battlefield/PackSummary.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/files/AppFolders.h"
 #include "platform/ui/Button.h"
@@ -76,7 +75,6 @@ TEST_F(FlashSceneTest, OpensTheSixPacksAndLearnsTheScenes) {
   EXPECT_EQ(GRIVFlashScene::GetDataClassicAB("MapNice_3.json"), std::nullopt);  // each pack answers for itself
   EXPECT_EQ(GRIVFlashScene::GetDataNiceAB("Map_7.json"), std::nullopt);
   EXPECT_EQ(ContentPacks::ReadText("fonts/readme.txt"), "shared\n");
-  EXPECT_EQ(PackSummary::Describe().back(), "records: 12 campaign maps, 3 picture maps");
 }
 
 TEST_F(FlashSceneTest, RunsThatStartElsewhereOpenThePacksWithoutTheComponent) {

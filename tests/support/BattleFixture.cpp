@@ -114,35 +114,6 @@ void BattleFixture::TearDown() {
   ProfileFixture::TearDown();
 }
 
-namespace {
-
-// A short silent effect, so that the sound service has a clip for every effect and plays can be recorded.
-Bytes SilentWav() {
-  const std::uint32_t samples = 441;
-  Bytes wav;
-  const auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  };
-  const auto tag = [&](const char* text) { wav.insert(wav.end(), text, text + 4); };
-  tag("RIFF");
-  put(36 + samples * 2, 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);          // PCM
-  put(1, 2);          // mono
-  put(44100, 4);
-  put(44100 * 2, 4);  // bytes per second
-  put(2, 2);          // block align
-  put(16, 2);         // bits per sample
-  tag("data");
-  put(samples * 2, 4);
-  wav.resize(wav.size() + samples * 2, 0);
-  return wav;
-}
-
-}  // namespace
-
 void BattleFixture::WritePacks(const GRIVClassicProperties& classic, int campaignNumber,
                                const GRIVContructionProperties& nice, int niceNumber) {
   for (const auto name : GRIVFlashScene::kCopyOrder) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device/Device.h"
 
@@ -18,6 +19,12 @@ class FakeDeviceInfo final : public DeviceInfo {
   std::string StoreIdentifier() override { return "com.example.test"; }
   std::string AppVersion() override { return "0.0.0"; }
   NetworkReachability Reachability() override { return reachability; }
+  bool OpenURL(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+
+  std::vector<std::string> opened;  // the addresses handed to the browser, in order
 };
 
 // Makes a fake device the platform's device and returns it (it lives until Device::Use is called again).

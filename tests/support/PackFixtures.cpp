@@ -8,6 +8,7 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVNiceProperties.h"
+#include "menus/GRIVSoundManager.h"
 #include "platform/content/ContentPackWriter.h"
 
 namespace orv::test {
@@ -25,6 +26,31 @@ std::string RandomLayer(std::mt19937& random, const CellBounds& bounds, std::ini
 }
 
 }  // namespace
+
+// A short silent effect, so that the sound service has a clip for every effect and plays can be recorded.
+Bytes SilentWav() {
+  const std::uint32_t samples = 441;
+  Bytes wav;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  const auto tag = [&](const char* text) { wav.insert(wav.end(), text, text + 4); };
+  tag("RIFF");
+  put(36 + samples * 2, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);          // PCM
+  put(1, 2);          // mono
+  put(44100, 4);
+  put(44100 * 2, 4);  // bytes per second
+  put(2, 2);          // block align
+  put(16, 2);         // bits per sample
+  tag("data");
+  put(samples * 2, 4);
+  wav.resize(wav.size() + samples * 2, 0);
+  return wav;
+}
 
 GRIVClassicProperties FixtureRecord(int number) {
   std::mt19937 random(static_cast<unsigned>(number));
@@ -52,7 +78,13 @@ std::map<std::string, Bytes> BuildFixturePacks(const FixturePackContents& conten
     if (name == GRIVFlashScene::kPackMenu) writer.AddScene("Scenes/SceneMenu.scene");
     if (name == GRIVFlashScene::kPackPlay) writer.AddScene("Scenes/ScenePlay.scene");
     if (name == GRIVFlashScene::kPackConstruction) writer.AddScene("Scenes/SceneConstruction.scene");
-    if (name == GRIVFlashScene::kPackDuplicate) writer.AddEntry("fonts/readme.txt", std::string_view("shared\n"));
+    if (name == GRIVFlashScene::kPackDuplicate) {
+      writer.AddEntry("fonts/readme.txt", std::string_view("shared\n"));
+      if (contents.sounds) {
+        for (auto entry : GRIVSoundManager::kEffectEntries) writer.AddEntry(std::string(entry), SilentWav());
+        for (auto entry : GRIVSoundManager::kMusicEntries) writer.AddEntry(std::string(entry), SilentWav());
+      }
+    }
     if (name == GRIVFlashScene::kPackClassic) {
       for (int n = 1; n <= contents.classicMaps; ++n) {
         writer.AddEntry(GRIVMapCodec::ClassicFileName(n), FixtureRecord(n).ToJson() + "\n");

@@ -16,7 +16,11 @@ GRIVClassicProperties FixtureRecord(int number);
 struct FixturePackContents {
   int classicMaps = 12;  // Map_1.json ...
   int niceMaps = 3;      // MapNice_1.json ...
+  bool sounds = false;   // the effects and music the sound service loads, each a short silence
 };
+
+// A short silent WAV, so that the sound service has a clip for every effect and plays can be recorded.
+Bytes SilentWav();
 
 // The six packs as archives before scrambling, by pack name, with the scenes the game expects.
 std::map<std::string, Bytes> BuildFixturePacks(const FixturePackContents& contents);

@@ -1,5 +1,6 @@
 // orvello_maptools: looks at map records. "sheets" draws labelled contact sheets of campaign stages and of the
-// picture maps, "thumbs" draws one picture per map, "check" runs the map rules over record files.
+// picture maps, "thumbs" draws one picture per map, "icons" the selection screen's map icon sheets, "check" runs
+// the map rules over record files.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "MapContactSheet.h"
+#include "MapIconSheets.h"
 #include "MapPainter.h"
 #include "MapValidator.h"
 #include "StagedSprites.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using orv::maptools::MapContactSheet;
+using orv::maptools::MapIconSheets;
 using orv::maptools::MapPainter;
 using orv::maptools::StagedSprites;
 using orv::mapgen::MapValidator;
@@ -149,6 +152,9 @@ int main(int argc, char** argv) {
   CLI::App* thumbs = app.add_subcommand("thumbs", "one picture per map: Map_<n>.png and MapNice_<n>.png");
   thumbs->add_option("--stage", stage, "the content build's staging folder")->required();
   thumbs->add_option("--out", out, "folder for the pictures")->required();
+  CLI::App* icons = app.add_subcommand("icons", "the map icon sheets of the selection screen (mapicons_<n>, niceicons)");
+  icons->add_option("--stage", stage, "the content build's staging folder")->required();
+  icons->add_option("--out", out, "folder for the sheets and their atlases")->required();
   std::vector<std::string> paths;
   CLI::App* check = app.add_subcommand("check", "check record files (or folders of them) against the map rules");
   check->add_option("paths", paths, "Map_<n>.json and MapNice_<n>.json files or folders")->required();
@@ -158,7 +164,11 @@ int main(int argc, char** argv) {
     if (check->parsed()) return Check(paths);
     const StagedSprites sprites = StagedSprites::Load(stage, MapPainter::Sheets());
     MapPainter painter(sprites);
-    if (sheets->parsed()) {
+    if (icons->parsed()) {
+      MapIconSheets::Write([&](int number) { return painter.Paint(ReadRecord(CampaignPath(stage, number))); },
+                           [&](int number) { return painter.Paint(ReadRecord(PicturePath(stage, number))); }, out,
+                           [](const std::string& line) { std::printf("maptools: %s\n", line.c_str()); });
+    } else if (sheets->parsed()) {
       for (int s : stages) WriteStageSheet(stage, sprites, painter, s, out);
       if (pictures) WritePictureSheet(stage, sprites, painter, out);
     } else {

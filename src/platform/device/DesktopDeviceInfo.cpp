@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -105,6 +107,25 @@ std::string DesktopDeviceInfo::OperatingSystem() {
 std::string DesktopDeviceInfo::StoreIdentifier() { return ORVELLO_STORE_ID; }
 
 std::string DesktopDeviceInfo::AppVersion() { return ORVELLO_VERSION; }
+
+bool DesktopDeviceInfo::OpenURL(const std::string& url) {
+  // A grandchild runs xdg-open, so that nothing waits for the browser and no zombie is left behind.
+  const pid_t child = fork();
+  if (child < 0) {
+    Log::Warn() << "cannot start xdg-open for " << url;
+    return false;
+  }
+  if (child == 0) {
+    if (fork() == 0) {
+      execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 NetworkReachability DesktopDeviceInfo::Reachability() {
   const bool routed = HasDefaultRoute("/proc/net/route", 1, 0, "00000000") ||

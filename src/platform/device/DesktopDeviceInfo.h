@@ -19,6 +19,8 @@ class DesktopDeviceInfo final : public DeviceInfo {
   std::string StoreIdentifier() override;
   std::string AppVersion() override;
   NetworkReachability Reachability() override;
+  // Hands the address to xdg-open, without a shell, and does not wait for the browser.
+  bool OpenURL(const std::string& url) override;
 
  private:
   std::string identifier_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/device/DeviceInfo.h"
 
@@ -18,6 +20,11 @@ class Device {
   // The back end's reachability, unless the game is held offline by the setting or for this run.
   static NetworkReachability InternetReachability();
   static void SetOfflineForRun(bool offline);
+
+  // Opens an http or https address in the browser; any other address (another scheme, spaces or control
+  // characters in it) is refused with a log line. False when refused or the browser could not be started.
+  static bool OpenURL(const std::string& url);
+  static bool IsWebAddress(std::string_view url);
 
  private:
   static inline std::unique_ptr<DeviceInfo> info_;

@@ -41,6 +41,8 @@ class InputSystem : public EngineSystem {
   float GetAxisRaw(std::string_view axis) const;
   // The back key (Escape here; the system back key on phones) went down this frame.
   bool backKeyDown() const { return GetKeyDown(Key::Escape); }
+  // Whether this platform has a back key at all (phones without one set it off).
+  bool hasBackKey = true;
 
   PointerDispatcher& pointers() { return pointers_; }
 

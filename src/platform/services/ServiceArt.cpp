@@ -2,38 +2,17 @@
 
 #include <string>
 
-#include "platform/content/ContentPacks.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/render/PackArt.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SpriteSheet.h"
 #include "platform/ui/Image.h"
 
 namespace orv {
 
-namespace {
-
-void LoadMissingSheets(SpriteLibrary& library) {
-  for (const std::string_view name : ServiceArt::kSheets) {
-    if (library.FindSheet(name)) continue;
-    const std::string base = "sprites/" + std::string(name);
-    const auto atlas = ContentPacks::ReadText(base + ".atlas.json");
-    const auto image = ContentPacks::ReadBytes(base + ".png");
-    if (!atlas || !image) continue;
-    if (auto sheet = SpriteSheet::Load(std::string(name), *atlas, *image)) {
-      library.Add(std::move(sheet));
-    } else {
-      Log::Warn() << "the sprite sheet \"" << name << "\" of the content packs cannot be read";
-    }
-  }
-}
-
-}  // namespace
-
 ServiceArt::ServiceArt(Engine& engine) {
   auto* render = engine.GetSystem<RenderSystem>();
   if (!render) return;
-  LoadMissingSheets(render->sprites());
+  PackArt::LoadMissing(render->sprites(), kSheets);
   library_ = &render->sprites();
 }
 

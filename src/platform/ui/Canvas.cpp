@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -22,6 +23,10 @@ void Canvas::SetScaleFactor(float factor) {
 
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor_;
+  if (screenMatchMode == ScreenMatchMode::Expand) {
+    return std::min(screenWidth_ / std::max(referenceResolution.x, 1.0f),
+                    screenHeight_ / std::max(referenceResolution.y, 1.0f));
+  }
   // A logarithmic blend of the width and height ratios, so halving one and doubling the other cancels out.
   const float byWidth = std::log2(screenWidth_ / std::max(referenceResolution.x, 1.0f));
   const float byHeight = std::log2(screenHeight_ / std::max(referenceResolution.y, 1.0f));

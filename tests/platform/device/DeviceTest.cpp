@@ -60,6 +60,7 @@ TEST_F(DeviceTest, TheSettingOrTheRunCanForceTheNetworkOff) {
     std::string StoreIdentifier() override { return "test"; }
     std::string AppVersion() override { return "0"; }
     NetworkReachability Reachability() override { return NetworkReachability::ViaLocalAreaNetwork; }
+    bool OpenURL(const std::string&) override { return false; }
   };
   Device::Use(std::make_unique<AlwaysOnline>());
   EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ViaLocalAreaNetwork);
@@ -68,6 +69,17 @@ TEST_F(DeviceTest, TheSettingOrTheRunCanForceTheNetworkOff) {
   store().SetInt(Device::kForceOfflineKey, 0);
   Device::SetOfflineForRun(true);
   EXPECT_EQ(Device::InternetReachability(), NetworkReachability::NotReachable);
+}
+
+TEST(DeviceWebAddress, OnlyHttpAndHttpsAddressesWithoutSpacesOpen) {
+  for (const char* good : {"https://play.google.com/store/apps/details?id=com.kestrin.orvello", "HTTP://example.org/a"}) {
+    EXPECT_TRUE(Device::IsWebAddress(good)) << good;
+  }
+  for (const char* bad : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://x.org",
+                          "https://x.org/ --help", "https://x.org/\n", "ftp://x.org"}) {
+    EXPECT_FALSE(Device::IsWebAddress(bad)) << bad;
+  }
+  EXPECT_FALSE(Device::OpenURL("file:///etc/passwd"));
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ TEST_F(UiTest, CanvasScalesFromTheReferenceWidth) {
   canvas->matchWidthOrHeight = 1;
   canvas->UpdateLayout(2560, 720);
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  // Expand keeps the whole reference on screen: the tighter axis decides.
+  canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+  for (const Case& c : {Case{1024, 768, 0.8f}, Case{2340, 1080, 1.5f}, Case{1920, 1080, 1.5f}}) {
+    canvas->UpdateLayout(c.w, c.h);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.factor) << c.w << "x" << c.h;
+  }
   canvas->SetScaleFactor(1.5f);
   canvas->UpdateLayout(1000, 1000);
   EXPECT_FLOAT_EQ(corner.screenRect().w, 150);

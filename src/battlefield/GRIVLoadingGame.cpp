@@ -1,0 +1,63 @@
+#include "battlefield/GRIVLoadingGame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battlefield/GRIVFlashScene.h"
+#include "platform/core/Engine.h"
+#include "platform/device/WallClock.h"
+#include "platform/ui/Canvas.h"
+#include "profile/GRIVDataManager.h"
+#include "services/GRIVFirebaseManager.h"
+
+namespace orv {
+
+namespace {
+using DM = GRIVDataManager;
+}
+
+void GRIVLoadingGame::Start() {
+  if (!GRIVFlashScene::PacksOpen()) return;
+  _startTime = time().time;
+  DM::SetTimeOpenApplication(std::to_string(WallClock::NowTicks()));
+  GRIVFirebaseManager::Instance(engine()).LogTrackingEventScene("SCENE_FLASH", "OPEN", 1);
+  _ResetRunState();
+  DM::UpdateLiveCountRealtime();
+  DM::SetIsPlayGameShowRating(true);
+  DM::SetIsTankHelper(false);
+  StartRoutine(_LoadingScene());
+}
+
+void GRIVLoadingGame::_ResetRunState() {
+  DM::SetIsLoadBackGame(false);
+  DM::SetLevelTankPlayer(1);
+  DM::SetScoreNow(0);
+  DM::SetTempIndex(0);
+  DM::SetLifePlayer(2);
+  DM::setReviavalTank(0);
+  DM::SetItemSwimming(false);
+}
+
+Routine GRIVLoadingGame::_LoadingScene() {
+  _async = engine().scenes().LoadSceneAsync(GRIVFlashScene::SceneMenu());
+  _async->allowSceneActivation = false;
+  if (objectMenu) {
+    // The tween starts where the picture is placed, which its canvas decides at its first layout.
+    if (auto* canvas = objectMenu->GetComponentInParent<Canvas>()) canvas->UpdateLayout();
+    engine().tweens().LocalMoveY(*objectMenu, 0, kIntroSeconds);
+  }
+  co_await WaitForSeconds(kMinimumSeconds);
+  while (!_async->isDone) {
+    if (_async->progress >= 0.9f) _async->allowSceneActivation = true;
+    co_await NextFrame();
+  }
+}
+
+float GRIVLoadingGame::progress() const {
+  if (!_async) return 0;
+  const float waited = static_cast<float>(time().time - _startTime) / kMinimumSeconds;
+  const float loaded = _async->isDone ? 1 : _async->progress / 0.9f;
+  return std::clamp(std::min(waited, loaded), 0.0f, 1.0f);
+}
+
+}  // namespace orv

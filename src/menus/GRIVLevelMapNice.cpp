@@ -1,0 +1,96 @@
+#include "menus/GRIVLevelMapNice.h"
+
+#include <string>
+
+#include "battlefield/GRIVFlashScene.h"
+#include "menus/GRIVButtonLevel.h"
+#include "menus/GRIVGameMenuManager.h"
+#include "menus/GRIVRectMapNice.h"
+#include "menus/GRIVSoundManager.h"
+#include "menus/GRIVStarButtonLevels.h"
+#include "platform/core/Engine.h"
+#include "platform/device/WallClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "profile/GRIVConfig.h"
+#include "profile/GRIVDataManager.h"
+
+namespace orv {
+
+namespace {
+using DM = GRIVDataManager;
+}
+
+void GRIVLevelMapNice::Awake() {
+  _SetCountMap();
+  _InitButtonLevels();
+  _EnabledRectMap();
+}
+
+void GRIVLevelMapNice::_SetCountMap() {
+  countMap = kCountMap;
+  auto stars = DM::DataStarMapNice();
+  if (static_cast<int>(stars.size()) < countMap) {
+    stars.resize(static_cast<std::size_t>(countMap), 0);
+    DM::SetDataStarMapNice(stars);
+  }
+}
+
+void GRIVLevelMapNice::_InitButtonLevels() {
+  if (!scrollView || !scrollView->content || !btnLevels) return;
+  RectTransform& content = *scrollView->content;
+  const auto& stars = DM::DataStarMapNice();
+  for (int j = 0; j < countMap; ++j) {
+    GameObject& object = engine().Instantiate(btnLevels, &content.gameObject());
+    auto* button = object.GetComponent<GRIVButtonLevel>();
+    if (!button) continue;
+    if (button->Text)
+      button->Text->SetText(
+          std::string(GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP[static_cast<std::size_t>(j)]));
+    if (button->Image && j < static_cast<int>(lsSprites.size()))
+      button->Image->SetSprite(lsSprites[static_cast<std::size_t>(j)]);
+    if (button->StarLevel)
+      button->StarLevel->ShowStars(j < static_cast<int>(stars.size()) ? stars[static_cast<std::size_t>(j)]
+                                                                      : 0);
+    if (button->Button) {
+      button->Button->onClick.RemoveAllListeners();
+      button->Button->onClick.AddListener([self = Ref<GRIVLevelMapNice>(this), number = j + 1] {
+        if (self) self->_PlayLevels(number);
+      });
+    }
+  }
+  const auto* group = content.GetComponent<LayoutGroup>();
+  const float spacing = group ? group->spacing : 0;
+  const float padding = group ? group->padding.left + group->padding.right : 0;
+  content.sizeDelta.x =
+      pixelWidthButton * static_cast<float>(countMap) + spacing * static_cast<float>(countMap - 1) + padding;
+  content.SetAnchoredPosition({content.sizeDelta.x / 2, content.anchoredPosition().y});
+}
+
+void GRIVLevelMapNice::_EnabledRectMap() {
+  if (!scrollView) return;
+  if (auto* rect = scrollView->GetComponent<GRIVRectMapNice>(); rect && !rect->enabled())
+    rect->SetEnabled(true);
+}
+
+void GRIVLevelMapNice::_PlayLevels(int number) {
+  auto& sound = GRIVSoundManager::Instance(engine());
+  if (DM::Life() <= 0) {
+    sound.PlayEffect(GRIVSoundEnum::BUTTON);
+    if (menuManager) menuManager->BtnOnPopUpLife();
+    return;
+  }
+  if (_isLoad) return;
+  _isLoad = true;
+  sound.PlayEffect(GRIVSoundEnum::BUTTON);
+  DM::SetIsModePlay(static_cast<int>(ModePlay::MapNice));
+  DM::SetIndexNiceMap(number >= 1 && number <= kCountMap ? number : 1);
+  DM::SetTimeDoneMap(std::to_string(WallClock::NowTicks()));
+  engine().scenes().LoadScene(GRIVFlashScene::ScenePlay());
+}
+
+}  // namespace orv

@@ -1,0 +1,29 @@
+#include "menus/GRIVQuitGame.h"
+
+#include "menus/GRIVSoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+
+namespace orv {
+
+void GRIVQuitGame::Update() {
+  const auto* input = engine().GetSystem<InputSystem>();
+  if (input && input->hasBackKey && input->backKeyDown()) ShowPopupQuitGame(true);
+}
+
+void GRIVQuitGame::OnClickButtonQuitGame() {
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  ShowPopupQuitGame(false);
+  engine().Quit();
+}
+
+void GRIVQuitGame::OnClickStayQuitGame() {
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  ShowPopupQuitGame(false);
+}
+
+void GRIVQuitGame::ShowPopupQuitGame(bool value) {
+  if (_popupQuitGame) _popupQuitGame->SetActive(value);
+}
+
+}  // namespace orv

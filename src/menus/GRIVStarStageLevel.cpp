@@ -1,0 +1,122 @@
+#include "menus/GRIVStarStageLevel.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "profile/GRIVDataManager.h"
+
+namespace orv {
+
+namespace {
+
+using DM = GRIVDataManager;
+
+int StageOfIndex(int index) {
+  return index / GRIVStarStageLevel::kMapsPerStage + 1;
+}
+
+}  // namespace
+
+void GRIVStarStageLevel::Awake() {
+  _InitDataGame();
+  PaintStars();
+}
+
+void GRIVStarStageLevel::_InitDataGame() {
+  _InitStageMap();
+  _InitStarLevel();
+  _InitLevel();
+  _InitTanks();
+}
+
+void GRIVStarStageLevel::_InitStageMap() {
+  using Stage = DM::INFO_SELECT_MAP;
+  auto stored = DM::GetDataCheckLevelMap().lsInfoSelectMap;
+  const auto appendClosed = [](std::vector<Stage>& list) {
+    for (int number = static_cast<int>(list.size()) + 1; number <= kStages; ++number)
+      list.push_back({number, false});
+  };
+  std::vector<Stage> stages;
+  if (stored.empty()) {
+    appendClosed(stages);
+  } else {
+    appendClosed(stored);
+    // Keep the stored entries in order up to the first repeated stage number.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kStages) && i < stored.size(); ++i) {
+      const int number = stored[i].LevelSelectMap;
+      if (std::any_of(stages.begin(), stages.end(),
+                      [number](const Stage& s) { return s.LevelSelectMap == number; })) {
+        break;
+      }
+      stages.push_back(stored[i]);
+    }
+    appendClosed(stages);
+  }
+  stages[0].BlockSelectMap = true;
+  DM::SaveCheckLevelMap({stages});
+}
+
+void GRIVStarStageLevel::_InitStarLevel() {
+  auto stars = DM::GetDataStageMap();
+  stars.resize(kMaps, 0);
+  DM::SaveStageMap(stars);
+}
+
+void GRIVStarStageLevel::_InitLevel() {
+  auto maps = DM::GetDataAllMap().lsInfoMap;
+  if (maps.size() > static_cast<std::size_t>(kMaps)) maps.resize(kMaps);
+  for (int index = static_cast<int>(maps.size()); index < kMaps; ++index) {
+    maps.push_back({StageOfIndex(index) == 2 ? _RandomLevelMapTank() : index, false});
+  }
+  maps[0].BlockMap = true;
+  DM::SaveAllMap({maps});
+}
+
+void GRIVStarStageLevel::_InitTanks() {
+  auto tanks = DM::GetDataTankMap();
+  if (tanks.size() > static_cast<std::size_t>(kMaps)) {
+    tanks.resize(kMaps);
+  } else if (tanks.size() < static_cast<std::size_t>(kMaps)) {
+    // Whole runs of 35 from the stage the count has reached, through stage 12.
+    for (int stage = static_cast<int>(tanks.size()) / kMapsPerStage + 1; stage <= kStages; ++stage) {
+      for (int k = 0; k < kMapsPerStage; ++k) tanks.push_back(stage == 2 ? Random::Range(14, 35) : k);
+    }
+  }
+  DM::SaveTankMap(tanks);
+}
+
+int GRIVStarStageLevel::_RandomLevelMapTank() {
+  int value = 0;
+  do {
+    value = Random::Range(15, 35);
+  } while (std::count(_drawn.begin(), _drawn.end(), value) >= 2);
+  _drawn.push_back(value);
+  return value;
+}
+
+std::vector<GameObject*> GRIVStarStageLevel::MapButtons(GameObject& grid) {
+  std::vector<GameObject*> buttons;
+  for (GameObject* row : grid.children()) {
+    for (GameObject* button : row->children()) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+void GRIVStarStageLevel::PaintStars() {
+  const auto stages = DM::GetDataCheckLevelMap().lsInfoSelectMap;
+  const auto stars = DM::GetDataStageMap();
+  for (std::size_t k = 0; k < ListObjectStageLevel.size() && k < stages.size(); ++k) {
+    if (!stages[k].BlockSelectMap || !ListObjectStageLevel[k]) continue;
+    const auto buttons = MapButtons(*ListObjectStageLevel[k]);
+    for (std::size_t position = 0; position < buttons.size(); ++position) {
+      const std::size_t index = k * kMapsPerStage + position;
+      const int count = index < stars.size() ? stars[index] : 0;
+      for (std::size_t mark = 1; mark <= 3 && mark < buttons[position]->childCount(); ++mark) {
+        buttons[position]->GetChild(mark).SetActive(static_cast<int>(mark) == count);
+      }
+    }
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace orv {
+
+// On the selection screen: prepares the campaign records when the screen is created (repairing lists of the
+// wrong length or order and saving them) and paints the stars of the map buttons of every open stage.
+class GRIVStarStageLevel : public Component {
+ public:
+  static constexpr int kStages = 12;
+  static constexpr int kMapsPerStage = 35;
+  static constexpr int kMaps = kStages * kMapsPerStage;
+
+  // Set when the scene is built: the 12 stage map grids (four rows of map buttons each), in stage order.
+  std::vector<Ref<GameObject>> ListObjectStageLevel;
+
+  // Prepares the four records, in this order: stages, stars, maps, enemy tables.
+  void _InitDataGame();
+  static void _InitStageMap();
+  static void _InitStarLevel();
+  void _InitLevel();
+  static void _InitTanks();
+  // A map record of stage 2 loads one of the records 15 to 34, none more than twice.
+  int _RandomLevelMapTank();
+
+  // The map buttons of a stage grid in map order, row by row.
+  static std::vector<GameObject*> MapButtons(GameObject& grid);
+  void PaintStars();
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<int> _drawn;
+};
+
+}  // namespace orv

@@ -1,0 +1,359 @@
+#include "menus/MenuSelectionScreen.h"
+
+#include <string>
+
+#include "battlefield/GRIVFlashScene.h"
+#include "menus/GRIVButtonLevel.h"
+#include "menus/GRIVChangeAtSellectMap.h"
+#include "menus/GRIVGameMenuManager.h"
+#include "menus/GRIVLevelMapNice.h"
+#include "menus/GRIVListIconSelectMap.h"
+#include "menus/GRIVRectLevel.h"
+#include "menus/GRIVRectMapNice.h"
+#include "menus/GRIVRectModePlay.h"
+#include "menus/GRIVRectStage.h"
+#include "menus/GRIVScrollSnapRect.h"
+#include "menus/GRIVSelectStageLevel.h"
+#include "menus/GRIVStarButtonLevels.h"
+#include "menus/GRIVStarStageLevel.h"
+#include "menus/MenuWidgets.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace orv {
+
+namespace {
+
+using W = MenuWidgets;
+using S = GRIVSelectStageLevel;
+const Color kGold = Color::Bytes(250, 214, 90);
+const Color kQuiet = Color::Bytes(190, 196, 214);
+
+constexpr float kListWidth = 1200;  // at the reference width
+constexpr float kListMargin = 40;
+constexpr float kStageCard = 250;  // the strip's cell size
+constexpr Vec2 kStageCardSize{kStageCard, 150};
+constexpr float kPictureCard = 250;
+constexpr Vec2 kPictureCardSize{kPictureCard, 206};
+constexpr float kCardSpacing = 20;
+constexpr Vec2 kPageSize{1100, 470};
+constexpr int kPages = 4;
+constexpr int kColumns = 5;
+
+// A pulse of the scale, looped.
+AnimationClip Pulse(std::string name, float size) {
+  return {
+      std::move(name), 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {size, size, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}};
+}
+
+// A scroll view over its own rectangle (clipped to it) with a content rectangle, which hangs from the view's
+// centre (paging views, vertical lists) or its left edge (strips).
+ScrollView& ScrollArea(GameObject& view, bool horizontal, Vec2 contentSize, bool fromLeft) {
+  view.AddComponent<RectMask>();
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  RectTransform& content =
+      UiBuilder::CreateRect(view, "Content", fromLeft ? W::kLeft : W::kCentre, {}, contentSize);
+  content.pivot = {0.5f, 0.5f};
+  if (fromLeft) content.SetAnchoredPosition({contentSize.x / 2, 0});
+  scroll.content = content;
+  return scroll;
+}
+
+Button& BackButton(W& ui, GameObject& parent, std::function<void()> action) {
+  return ui.IconButton(parent, "BtnBack", "button_red", "icon_back", W::kTopLeft, {24, -16}, {72, 64},
+                       std::move(action));
+}
+
+// A row of the play-mode list: its header, then what the row offers.
+GameObject& ModeRow(W& ui, GameObject& rows, std::string name, std::string header, float height) {
+  GameObject& row = UiBuilder::CreateRect(rows, std::move(name), W::kTop, {}, {kListWidth, height}).gameObject();
+  ui.Label(row, "Header", std::move(header), 26, W::kTopLeft, {24, 0}, {400, 36}, TextAnchor::MiddleLeft, true)
+      .SetColor(kGold);
+  return row;
+}
+
+// A horizontal strip of cards along the bottom of a row, as wide as the row.
+ScrollView& CardStrip(GameObject& row, std::string name, float height, float contentWidth) {
+  RectTransform& view = UiBuilder::CreateRect(row, std::move(name), {0.5f, 0}, {}, {0, height});
+  view.anchorMin.x = 0;
+  view.anchorMax.x = 1;
+  ScrollView& scroll = ScrollArea(view.gameObject(), true, {contentWidth, height}, true);
+  auto& layout = scroll.content->gameObject().AddComponent<HorizontalLayoutGroup>();
+  layout.spacing = kCardSpacing;
+  layout.padding = {kCardSpacing, kCardSpacing, 3, 3};
+  layout.childAlignment = TextAnchor::MiddleLeft;
+  return scroll;
+}
+
+// --- the campaign strip
+
+GameObject& StageCard(W& ui, GameObject& strip, int k, S& select) {
+  Image& face = UiBuilder::CreateImage(strip, "Stage_" + std::to_string(k + 1),
+                                       ui.sprite("stage_card_locked"), {}, {}, kStageCardSize);
+  GameObject& card = face.gameObject();
+  card.AddComponent<Button>();
+  auto& animator = card.AddComponent<Animator>();
+  animator.AddClip({"Still", 1, true, {{0, {1, 1, 1}}}, {}, {}, {}});
+  animator.AddClip(Pulse("Attention", 1.08f));
+  animator.AddTransition("Still", "Attention", S::kAttention, true);
+  animator.AddTransition("Attention", "Still", S::kAttention, false);
+  ui.Picture(card, "Chains", "chains", W::kCentre, {0, -18}, {96, 96});
+  ui.Picture(card, "Lock", "icon_lock", W::kCentre, {0, -30}, {44, 44});
+  ui.Picture(card, "LockOpen", "icon_lock_open", W::kCentre, {0, -30}, {44, 44});
+  Image& entered = ui.Picture(card, "Entered", "stage_card", W::kCentre, {}, {});
+  entered.rectTransform()->Stretch();
+  ui.Label(card, "Title", "STAGE " + std::to_string(k + 1), 30, W::kTop, {0, -14}, {230, 40},
+           TextAnchor::MiddleCenter, true)
+      .outlineWidth = 2;
+  RectTransform& badge = UiBuilder::CreateRect(card, "Stars", {0.5f, 0}, {0, 14}, {150, 34});
+  Text& total = ui.Label(badge.gameObject(), "Text", "", 22, {1, 0.5f}, {0, 0}, {104, 34},
+                         TextAnchor::MiddleLeft, true);
+  total.outlineWidth = 2;
+  ui.Picture(badge.gameObject(), "Star", "icon_star", W::kLeft, {0, 0}, {34, 34});
+  select.ListBtnLevel.push_back(card);
+  select.ListImgStarLevel.push_back(badge.gameObject());
+  return card;
+}
+
+void ClassicRow(W& ui, GameObject& rows, S& select) {
+  GameObject& row = ModeRow(ui, rows, "Classic", "CLASSIC", 200);
+  ScrollView& scroll = CardStrip(row, "StageStrip", 160, 12 * kStageCard + 13 * kCardSpacing);
+  for (int k = 0; k < S::kStages; ++k) StageCard(ui, scroll.content->gameObject(), k, select);
+  auto& place = scroll.gameObject().AddComponent<GRIVRectStage>();
+  place._scrollView = scroll;
+  place.cellSize = kStageCard;
+}
+
+// --- the picture maps
+
+Template PictureButton(W& ui) {
+  const Sprite face = ui.sprite("panel_inner");
+  const Sprite star = ui.sprite("icon_star");
+  const Sprite empty = ui.sprite("icon_star_empty");
+  return {"PictureMap", [face, star, empty](GameObject& root) {
+            RectTransform& rect = root.AddComponent<RectTransform>();
+            rect.sizeDelta = kPictureCardSize;
+            Image& image = root.AddComponent<Image>(face);
+            image.type = Image::Type::Sliced;
+            auto& level = root.AddComponent<GRIVButtonLevel>();
+            level.Button = root.AddComponent<Button>();
+            Image& picture = UiBuilder::CreateImage(root, "Picture", {}, W::kTop, {0, -10}, {140, 140});
+            picture.raycastTarget = false;
+            level.Image = picture;
+            Text& name = UiBuilder::CreateText(root, "Name", "", 20, W::kTop, {0, -152}, {236, 26});
+            name.bold = true;
+            level.Text = name;
+            auto& stars = root.AddComponent<GRIVStarButtonLevels>();
+            Ref<GameObject>* marks[] = {&stars._objOneStar, &stars._objTwoStar, &stars._objThreeStar};
+            for (int count = 1; count <= 3; ++count) {
+              RectTransform& row =
+                  UiBuilder::CreateRect(root, "Stars" + std::to_string(count), {0.5f, 0}, {0, 4}, {80, 24});
+              for (int i = 0; i < 3; ++i) {
+                Image& mark = UiBuilder::CreateImage(row.gameObject(), "Star", i < count ? star : empty,
+                                                     W::kLeft, {static_cast<float>(i) * 28, 0}, {24, 24});
+                mark.raycastTarget = false;
+              }
+              *marks[count - 1] = row.gameObject();
+            }
+            level.StarLevel = stars;
+          }};
+}
+
+void PictureRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
+  GameObject& row = ModeRow(ui, rows, "Pictures", "AWESOME MAP", 250);
+  ScrollView& scroll = CardStrip(row, "PictureList", 212, 0);
+  auto& place = scroll.gameObject().AddComponent<GRIVRectMapNice>();
+  place._scrollView = scroll;
+  place.cellSize = kPictureCard;
+  place.SetEnabled(false);
+  auto& list = scroll.gameObject().AddComponent<GRIVLevelMapNice>();
+  list.btnLevels = PictureButton(ui);
+  for (int n = 1; n <= GRIVLevelMapNice::kCountMap; ++n) {
+    list.lsSprites.push_back(ui.sprite("nice_icon_" + std::to_string(n)));
+  }
+  list.menuManager = menu;
+  list.pixelWidthButton = kPictureCard;
+  list.scrollView = scroll;
+}
+
+void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
+  GameObject& r = ModeRow(ui, rows, "OwnMaps", "YOUR MAPS", 110);
+  // Own maps are drawn in the editor; the button leads there once the editor scene exists.
+  const bool editor = ui.engine().scenes().Has(GRIVFlashScene::SceneConstruction());
+  Button& create =
+      ui.TextButton(r, "BtnConstruction", "button_blue", "CREATE A MAP", W::kBottomLeft, {24, 8}, {300, 58},
+                    editor ? W::Call(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
+  create.SetInteractable(editor);
+  ui.Label(r, "Text", "Draw your own battlefields and play them here.", 22, W::kBottomLeft, {348, 8},
+           {700, 58}, TextAnchor::MiddleLeft)
+      .SetColor(kQuiet);
+}
+
+GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& select) {
+  RectTransform& modes = UiBuilder::CreateRect(screen, "Modes", W::kCentre, {}, {});
+  modes.Stretch();
+  GameObject& m = modes.gameObject();
+  BackButton(ui, m, W::Call(menu, &GRIVGameMenuManager::CloseSelectStage));
+  ui.Label(m, "Title", "SELECT MAP", 36, W::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
+      .outlineWidth = 3;
+
+  // As wide as the screen less its margins, so wide screens show more cards.
+  RectTransform& view = UiBuilder::CreateRect(m, "ModeList", W::kCentre, {0, -46}, {-2 * kListMargin, 600});
+  view.anchorMin.x = 0;
+  view.anchorMax.x = 1;
+  const float height = 200 + 250 + 110 + 2 * 14;
+  ScrollView& scroll = ScrollArea(view.gameObject(), false, {0, height}, false);
+  scroll.content->anchorMin.x = 0;
+  scroll.content->anchorMax.x = 1;
+  auto& layout = scroll.content->gameObject().AddComponent<VerticalLayoutGroup>();
+  layout.spacing = 14;
+  layout.childAlignment = TextAnchor::UpperCenter;
+  layout.childControlWidth = true;
+  GameObject& rows = scroll.content->gameObject();
+  ClassicRow(ui, rows, select);
+  PictureRow(ui, rows, menu);
+  OwnMapRow(ui, rows, menu);
+  auto& place = view.gameObject().AddComponent<GRIVRectModePlay>();
+  place._scrollView = scroll;
+  place._sizeChild = 200;
+  return m;
+}
+
+// --- the stage panels
+
+GameObject& MapButton(W& ui, GameObject& page, int position) {
+  const int column = position % kColumns;
+  const int row = position / kColumns;
+  Image& face = UiBuilder::CreateImage(
+      page, "Map", ui.sprite("map_card"), W::kCentre,
+      {-440 + 220.0f * static_cast<float>(column), 110 - 228.0f * static_cast<float>(row)}, {112, 112});
+  GameObject& button = face.gameObject();
+  button.AddComponent<Button>();
+  auto& animator = button.AddComponent<Animator>();
+  animator.AddClip(Pulse(S::kScaleStage, 1.12f));
+  animator.SetEnabled(false);
+  ui.Picture(button, "Lock", "icon_lock", W::kCentre, {}, {48, 48});
+  for (int count = 1; count <= 3; ++count) {
+    ui.StarRow(button, "Stars" + std::to_string(count), count, {0.5f, 0}, {0, -98}, 24).SetActive(false);
+  }
+  Text& number =
+      ui.Label(button, "Number", "", 24, {0.5f, 0}, {0, -40}, {150, 30}, TextAnchor::MiddleCenter, true);
+  number.outlineWidth = 2;
+  return button;
+}
+
+GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
+  RectTransform& rect =
+      UiBuilder::CreateRect(screen, "StageMap_" + std::to_string(k + 1), W::kCentre, {}, {});
+  rect.Stretch();
+  GameObject& panel = rect.gameObject();
+  RectTransform& view = UiBuilder::CreateRect(panel, "Maps", W::kCentre, {0, -40}, kPageSize);
+  ScrollView& scroll = ScrollArea(view.gameObject(), true, kPageSize, false);
+  scroll.inertia = false;
+  GameObject& grid = scroll.content->gameObject();
+  grid.SetName("Grid");
+  for (int p = 0; p < kPages; ++p) {
+    RectTransform& page = UiBuilder::CreateRect(grid, "Row_" + std::to_string(p), W::kCentre, {}, kPageSize);
+    const int count = p < kPages - 1 ? 10 : 5;
+    for (int i = 0; i < count; ++i) MapButton(ui, page.gameObject(), i);
+  }
+  auto& snap = view.gameObject().AddComponent<GRIVScrollSnapRect>();
+
+  BackButton(ui, panel, W::Call(select, &S::OnClickBackSelectLevel));
+  ui.Label(panel, "Title", "STAGE " + std::to_string(k + 1), 36, W::kTop, {0, -20}, {400, 56},
+           TextAnchor::MiddleCenter, true)
+      .outlineWidth = 3;
+  snap.prevButton = ui.IconButton(panel, "BtnPrevious", "button_blue", "icon_back", W::kCentre, {-596, -40},
+                                  {64, 96}, ui.Sounded({}));
+  snap.nextButton = ui.IconButton(panel, "BtnNext", "button_blue", "icon_next", W::kCentre, {596, -40},
+                                  {64, 96}, ui.Sounded({}));
+
+  auto& start = panel.AddComponent<GRIVRectLevel>();
+  start._minLevel = k * S::kMapsPerStage;
+  start._maxLevel = start._minLevel + S::kMapsPerStage - 1;
+  start._snapRect = snap;
+  select.ListImgStageMap.push_back(panel);
+  return grid;
+}
+
+void SkinChooser(W& ui, GameObject& screen) {
+  RectTransform& rect = UiBuilder::CreateRect(screen, "TankSkin", W::kTopLeft, {120, -12}, {220, 84});
+  GameObject& root = rect.gameObject();
+  auto& chooser = root.AddComponent<GRIVChangeAtSellectMap>();
+  chooser._btnOn = ui.sprite("tab_on");
+  chooser._btnOff = ui.sprite("tab_off");
+  ui.Label(root, "Label", "TANK", 20, W::kTopLeft, {0, -4}, {70, 56}, TextAnchor::MiddleLeft, true)
+      .SetColor(kQuiet);
+  const auto skin = [&](const char* name, const char* tank, float x,
+                        void (GRIVChangeAtSellectMap::*use)()) -> Image& {
+    Image& panel = UiBuilder::CreateImage(root, name, ui.sprite("tab_off"), W::kTopLeft, {x, 0}, {64, 64});
+    panel.type = Image::Type::Sliced;
+    panel.gameObject().AddComponent<Button>().onClick.AddListener(W::Call(chooser, use));
+    ui.Picture(panel.gameObject(), "Tank", tank, W::kCentre, {}, {44, 44});
+    return panel;
+  };
+  chooser._pnlTankDefault =
+      skin("TankDefault", "tank_player_1_up_0", 70, &GRIVChangeAtSellectMap::_BtnUseTankDefault);
+  Image& laser = skin("TankLaser", "tank_laser_1_up_0", 146, &GRIVChangeAtSellectMap::_BtnUseTankLaser);
+  chooser._pnlTankLaser = laser;
+  // The default skin needs no buying; the laser skin is bought in the shop, which this menu does not have
+  // yet.
+  Button& buyLaser =
+      ui.TextButton(root, "BuyLaser", "button_yellow", "BUY", W::kTopLeft, {146, -62}, {64, 22}, {});
+  if (auto* text = buyLaser.gameObject().GetComponentInChildren<Text>()) text->fontSize = 14;
+  buyLaser.SetInteractable(false);
+  chooser._btnBuyLaser = buyLaser.gameObject();
+}
+
+void MessagePopup(W& ui, GameObject& screen, S& select) {
+  select.lsBlackGround = ui.Dimmer(screen, "BlackGround").gameObject();
+  Image& popup =
+      UiBuilder::CreateImage(screen, "Notification", ui.sprite("panel"), W::kCentre, {}, {560, 260});
+  GameObject& p = popup.gameObject();
+  ui.Picture(p, "Icon", "icon_flag", W::kTop, {0, -20}, {56, 56});
+  ui.Label(p, "Text", "", 28, W::kCentre, {0, 4}, {500, 70}, TextAnchor::MiddleCenter, true);
+  ui.TextButton(p, "BtnClose", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 58}, {});
+  select.lsImgNotification = p;
+}
+
+}  // namespace
+
+void BuildSelectionScreen(W& ui, GameObject& parent, GRIVGameMenuManager& menu) {
+  RectTransform& rect = UiBuilder::CreateRect(parent, "SelectStage", W::kCentre, {}, {});
+  rect.Stretch();
+  GameObject& screen = rect.gameObject();
+  // Made before the controller, so the records are prepared before the controller reads them.
+  auto& stars = screen.AddComponent<GRIVStarStageLevel>();
+  auto& select = screen.AddComponent<S>();
+  auto& icons = screen.AddComponent<GRIVListIconSelectMap>();
+  for (int i = 0; i < GRIVListIconSelectMap::kIconCount; ++i)
+    icons.ListIconSelectMap.push_back(ui.sprite("map_icon_" + std::to_string(i)));
+  select.selectMaps = icons;
+  select._menuManager = menu;
+
+  select.lsMapStage = ModeList(ui, screen, menu, select);
+  for (int k = 0; k < S::kStages; ++k) {
+    stars.ListObjectStageLevel.push_back(StagePanel(ui, screen, k, select));
+    select.ListImgStageMap.back()->SetActive(false);
+  }
+  SkinChooser(ui, screen);
+  MessagePopup(ui, screen, select);
+  select.lsBlackGround->SetActive(false);
+  select.lsImgNotification->SetActive(false);
+
+  screen.SetActive(false);
+  menu.objectSelectStage = screen;
+  menu._selectStageLevel = select;
+}
+
+}  // namespace orv

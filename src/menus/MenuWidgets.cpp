@@ -1,0 +1,89 @@
+#include "menus/MenuWidgets.h"
+
+#include "menus/GRIVSoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace orv {
+
+MenuWidgets::MenuWidgets(Engine& engine) : engine_(engine), art_(engine, kSheets) {}
+
+Image& MenuWidgets::Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor,
+                            Vec2 position, Vec2 size) {
+  Image& image = UiBuilder::CreateImage(parent, std::move(name), art_.sprite(sprite), anchor, position, size);
+  image.raycastTarget = false;
+  return image;
+}
+
+Text& MenuWidgets::Label(GameObject& parent, std::string name, std::string text, float fontSize, Vec2 anchor,
+                         Vec2 position, Vec2 size, TextAnchor alignment, bool bold) {
+  Text& label = UiBuilder::CreateText(parent, std::move(name), std::move(text), fontSize, anchor, position,
+                                      size, alignment);
+  label.bold = bold;
+  return label;
+}
+
+Button& MenuWidgets::TextButton(GameObject& parent, std::string name, std::string_view face,
+                                std::string label, Vec2 anchor, Vec2 position, Vec2 size,
+                                std::function<void()> action) {
+  Button& button = UiBuilder::CreateButton(parent, std::move(name), art_.sprite(face), std::move(label),
+                                           anchor, position, size);
+  if (auto* text = button.gameObject().GetComponentInChildren<Text>()) {
+    text->outlineWidth = 2;
+    text->outlineColor = Color::Bytes(0, 0, 0, 140);
+  }
+  if (action) button.onClick.AddListener(std::move(action));
+  return button;
+}
+
+Button& MenuWidgets::IconButton(GameObject& parent, std::string name, std::string_view face,
+                                std::string_view icon, Vec2 anchor, Vec2 position, Vec2 size,
+                                std::function<void()> action) {
+  Image& image = UiBuilder::CreateImage(parent, std::move(name), art_.sprite(face), anchor, position, size);
+  Image& symbol = Picture(image.gameObject(), "Icon", icon, kCentre, {0, 2}, {size.x * 0.6f, size.y * 0.6f});
+  symbol.preserveAspect = true;
+  Button& button = image.gameObject().AddComponent<Button>();
+  if (action) button.onClick.AddListener(std::move(action));
+  return button;
+}
+
+Image& MenuWidgets::Dimmer(GameObject& parent, std::string name) {
+  Image& dimmer = UiBuilder::CreateImage(parent, std::move(name), {}, kCentre, {}, {});
+  dimmer.rectTransform()->Stretch();
+  dimmer.SetColor(Color::Bytes(0, 0, 0, 170));
+  return dimmer;
+}
+
+GameObject& MenuWidgets::Popup(GameObject& parent, std::string name, std::string title, Vec2 size) {
+  GameObject& root = Dimmer(parent, std::move(name)).gameObject();
+  Image& panel = Picture(root, "Panel", "panel", kCentre, {}, size);
+  panel.raycastTarget = true;
+  Label(panel.gameObject(), "Title", std::move(title), 32, kTop, {0, -18}, {size.x - 40, 44},
+        TextAnchor::MiddleCenter, true)
+      .SetColor(Color::Bytes(250, 214, 90));
+  return root;
+}
+
+GameObject& MenuWidgets::StarRow(GameObject& parent, std::string name, int filled, Vec2 anchor, Vec2 position,
+                                 float starSize) {
+  RectTransform& row =
+      UiBuilder::CreateRect(parent, std::move(name), anchor, position, {starSize * 3 + 8, starSize});
+  for (int i = 0; i < 3; ++i) {
+    Picture(row.gameObject(), "Star", i < filled ? "icon_star" : "icon_star_empty", kLeft,
+            {static_cast<float>(i) * (starSize + 4), 0}, {starSize, starSize});
+  }
+  return row.gameObject();
+}
+
+std::function<void()> MenuWidgets::Sounded(std::function<void()> then) const {
+  return [engine = &engine_, then = std::move(then)] {
+    GRIVSoundManager::Instance(*engine).PlayEffect(GRIVSoundEnum::BUTTON);
+    if (then) then();
+  };
+}
+
+}  // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+#include "platform/render/PackArt.h"
+#include "platform/render/TextStyle.h"
+
+namespace orv {
+
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+
+// The building blocks of the menu scene: the pictures of its sheets (looked up by name) and the few kinds of
+// widget its screens are made of. Positions follow UiBuilder: canvas units from an anchor of the parent.
+class MenuWidgets {
+ public:
+  static constexpr std::string_view kSheets[] = {"ui",         "menu",       "backgrounds",
+                                                 "tanks",      "mapicons_1", "mapicons_2",
+                                                 "mapicons_3", "mapicons_4", "niceicons"};
+  static constexpr Vec2 kCentre{0.5f, 0.5f};
+  static constexpr Vec2 kTop{0.5f, 1};
+  static constexpr Vec2 kTopLeft{0, 1};
+  static constexpr Vec2 kTopRight{1, 1};
+  static constexpr Vec2 kBottomLeft{0, 0};
+  static constexpr Vec2 kBottomRight{1, 0};
+  static constexpr Vec2 kLeft{0, 0.5f};
+
+  explicit MenuWidgets(Engine& engine);
+
+  Engine& engine() const { return engine_; }
+  const PackArt& art() const { return art_; }
+  Sprite sprite(std::string_view name) const { return art_.sprite(name); }
+
+  // A picture (sliced when the sprite has borders); it takes no taps.
+  Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 position,
+                 Vec2 size);
+  Text& Label(GameObject& parent, std::string name, std::string text, float fontSize, Vec2 anchor,
+              Vec2 position, Vec2 size, TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false);
+  // A button on a sliced face with a bold label, and one showing an icon on its face. The action runs on
+  // every click; the button sound is the action's business.
+  Button& TextButton(GameObject& parent, std::string name, std::string_view face, std::string label,
+                     Vec2 anchor, Vec2 position, Vec2 size, std::function<void()> action);
+  Button& IconButton(GameObject& parent, std::string name, std::string_view face, std::string_view icon,
+                     Vec2 anchor, Vec2 position, Vec2 size, std::function<void()> action);
+  // A full-screen translucent layer that takes every tap below a popup.
+  Image& Dimmer(GameObject& parent, std::string name);
+  // A popup: a dimmer holding a panel with a title; returns the dimmer, the popup's root.
+  GameObject& Popup(GameObject& parent, std::string name, std::string title, Vec2 size);
+  // The row of three stars of a score: `filled` gold ones, the rest empty.
+  GameObject& StarRow(GameObject& parent, std::string name, int filled, Vec2 anchor, Vec2 position,
+                      float starSize);
+
+  // An action that plays the button sound, then runs `then`.
+  std::function<void()> Sounded(std::function<void()> then) const;
+
+  // An action calling a method of a component while it lives.
+  template <class T>
+  static std::function<void()> Call(T& target, void (T::*method)()) {
+    return [ref = Ref<T>(target), method] {
+      if (ref) (ref.get()->*method)();
+    };
+  }
+
+ private:
+  Engine& engine_;
+  PackArt art_;
+};
+
+}  // namespace orv
