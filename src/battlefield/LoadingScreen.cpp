@@ -30,7 +30,7 @@ void LoadingScreen::Start() {
     return;
   }
   const PackArt art(engine(), kSheets);
-  Paint(art, background, "bg_default");
+  Paint(art, background, "bg_purple");
   Paint(art, intro, "logo");
   Paint(art, barBack, "bar_back");
   Paint(art, barFill, "bar_fill");

@@ -32,8 +32,8 @@ void BuildStartupScene(Engine& engine) {
   GameObject& root = canvas.gameObject();
   auto& screen = root.AddComponent<LoadingScreen>();
   screen.loading = loading;
-  Image& background = UiBuilder::CreateImage(root, "Background", {}, kCentre, {}, {});
-  background.rectTransform()->Stretch();
+  // 16:9 and at least as large as the canvas from 4:3 to 21:9 (the menu's background lies the same way).
+  Image& background = UiBuilder::CreateImage(root, "Background", {}, kCentre, {}, {1712, 963});
   background.SetColor(Color::Bytes(12, 12, 18));
   background.raycastTarget = false;
   screen.background = background;

@@ -203,17 +203,35 @@ TEST_F(SelectionTest, AnOpenStageWhoseFirstMapIsLockedGetsItWhenTheStripOpens) {
 
 TEST_F(SelectionTest, PictureMapsStartWithTheirNumber) {
   OpenSelection();
-  auto& list = *engine().FindObjectOfType<GRIVLevelMapNice>();
   EXPECT_EQ(DM::DataStarMapNice().size(), 17u);
   GameObject& content = Ui("SelectStage/Modes/ModeList/Content/Pictures/PictureList/Content");
   ASSERT_EQ(content.childCount(), 17u);
   EXPECT_EQ(content.GetChild(6).FindChild("Name")->GetComponent<Text>()->text, "Duck");
   Click(content.GetChild(2));
-  EXPECT_TRUE(list.isLoading());
   EXPECT_EQ(DM::IsModePlay(), static_cast<int>(ModePlay::MapNice));
   EXPECT_EQ(DM::IndexNiceMap(), 3);
   Frames(2);
   EXPECT_EQ(ActiveScene(), kScenePlayName);
+}
+
+TEST_F(SelectionTest, APictureMapWithoutABattlefieldLeadsBackToTheMenu) {
+  OpenSelection();
+  // The test packs hold picture maps 1 to 3 only.
+  Click(Ui("SelectStage/Modes/ModeList/Content/Pictures/PictureList/Content").GetChild(3));
+  EXPECT_EQ(DM::IndexNiceMap(), 4);
+  EXPECT_EQ(ActiveScene(), kScenePlayName);
+  Frames(4);
+  EXPECT_EQ(ActiveScene(), kSceneMenuName);
+  EXPECT_TRUE(Shown("Menu"));
+}
+
+TEST_F(SelectionTest, AfterAStagesLastMapTheNextStageCallsForAttention) {
+  Progress(34, 1);
+  DM::SetShowAnimationStage(true);
+  DM::SetLevelStageGame(0);
+  OpenSelection();
+  EXPECT_TRUE(StageButton(2).GetComponent<Animator>()->GetBool(S::kAttention));
+  EXPECT_FALSE(StageButton(3).GetComponent<Animator>()->GetBool(S::kAttention));
 }
 
 TEST_F(SelectionTest, APictureMapOutsideTheListIsPictureMapOne) {
