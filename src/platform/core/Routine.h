@@ -144,6 +144,10 @@ struct NextFixedStep : detail::WaitAwaiter {
 };
 
 // Resumes in the first routine phase (from the next frame on) in which the predicate holds.
+// g++ 12 destroys a lambda written inside the co_await operand twice when it captures an object with a
+// destructor (a Ref, a string): capture only `this` and plain values there, or name the predicate first:
+//   std::function<bool()> gone = [target] { return !target; };
+//   co_await WaitUntil(gone);
 struct WaitUntil : detail::WaitAwaiter {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
