@@ -8,5 +8,5 @@ game=build/release/orvello
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
-echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing the headless demo instead"
-exec "$game" --headless --frames 1800 "$@"
+echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the scripted player plays one match headless instead"
+exec "$game" --headless --autoplay --map 0 --seed 1 "$@"

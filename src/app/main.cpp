@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/AutoPlayRun.h"
 #include "app/HeadlessRunner.h"
 #include "app/MapOption.h"
 #include "app/ProfileCommand.h"
@@ -26,6 +27,7 @@ namespace {
 
 struct Options {
   bool headless = false;
+  bool autoplay = false;
   orv::RunOptions run;
   unsigned seed = 1;
   std::string dataDir;
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("orvello ") + ORVELLO_VERSION);
   Options options;
   app.add_flag("--headless", options.headless, "run without a window or sound, on a fixed 1/60 s virtual clock");
+  app.add_flag("--autoplay", options.autoplay, "a scripted player plays one match of the battle (--map) and prints its result; its profile is kept apart, under autoplay/ of the data folder, unless --data-dir names one");
   app.add_option("--frames", options.run.frames, "stop after this many frames (0: run until the game quits)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "seed of the game's random numbers")->capture_default_str();
@@ -59,12 +62,23 @@ int main(int argc, char** argv) {
   app.add_option("--map", options.map, "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
   CLI11_PARSE(app, argc, argv);
 
-  if (!options.dataDir.empty()) orv::AppFolders::SetPersistentDataOverride(options.dataDir);
+  if (!options.dataDir.empty()) {
+    orv::AppFolders::SetPersistentDataOverride(options.dataDir);
+  } else if (options.autoplay) {
+    // The scripted player's matches must not unlock maps or change the best score of the player's own profile.
+    orv::AppFolders::SetPersistentDataOverride(orv::AppFolders::PersistentData() / "autoplay");
+  }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
   orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");
+  // The match report on standard output stays readable; the log file still gets every line.
+  if (options.autoplay) orv::Log::SetConsoleLevel(orv::Log::Level::Info);
   orv::Random::Seed(options.seed);
 
   orv::Engine engine;
+  if (options.autoplay) {
+    options.scene = std::string(orv::kScenePlayName);
+    orv::AddAutoPlayer(engine);
+  }
   orv::GRIVPhysicsLayers::Apply(orv::PhysicsWorld::Of(engine).layers());
   engine.scenes().Register("Smoke", orv::BuildSmokeScene);
   engine.scenes().Register(std::string(orv::kStartupSceneName), orv::BuildStartupScene);

@@ -26,7 +26,8 @@ void FloatingText::Show(std::string text, Color color) {
 }
 
 void FloatingText::LateUpdate() {
-  const Camera* camera = Camera::Main(engine());
+  if (!_camera) _camera = Camera::Main(engine());
+  const Camera* camera = _camera.get();
   auto* rect = _label ? _label->rectTransform() : nullptr;
   const auto* canvas = _label ? _label->gameObject().GetComponentInParent<Canvas>() : nullptr;
   if (!camera || !rect || !canvas) return;

@@ -7,6 +7,7 @@
 
 namespace orv {
 
+class Camera;
 class Text;
 
 // A short text shown on the screen over a place of the battlefield (the points of a kill): its object stands at
@@ -25,6 +26,8 @@ class FloatingText : public Component {
 
  private:
   Ref<Text> _label;
+  // Looked up once: finding the camera walks every object of the scene.
+  Ref<Camera> _camera;
 };
 
 }  // namespace orv

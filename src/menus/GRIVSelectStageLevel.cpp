@@ -38,7 +38,7 @@ bool IsAttentionIndex(int index) {
 }
 
 std::string ButtonName(int stage) {
-  char name[24];
+  char name[32];
   std::snprintf(name, sizeof name, "BUTTON_STAGE_%02d", stage);
   return name;
 }

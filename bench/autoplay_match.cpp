@@ -1,0 +1,111 @@
+// A whole match on campaign map index 0, played by the scripted player (--autoplay) on the headless clock
+// (1/60 s frames) without drawing anything: the built packs, the real scene, the local ads and game services.
+// One iteration is one match, seeds 1, 2, ... in turn. Reports simulated seconds per wall second over all
+// matches, the matches won, and the process's peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVPhysicsLayers.h"
+#include "match/AutoPlayer.h"
+#include "match/ScenePlay.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/files/AppFolders.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/SqliteSettingsStore.h"
+#include "profile/GRIVDataManager.h"
+
+namespace {
+
+using namespace orv;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A match that runs this long is stopped (it cannot happen with the spawner's twenty enemies).
+constexpr long long kMaxFrames = 60LL * 60 * 20;
+
+std::filesystem::path BuildDir(const char* argv0) {
+  if (const char* dir = std::getenv("ORVELLO_BUILD_DIR")) return dir;
+  return std::filesystem::absolute(argv0).parent_path().parent_path();
+}
+
+std::filesystem::path g_buildDir;
+
+MatchReport PlayOneMatch(unsigned seed) {
+  Random::Seed(seed);
+  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
+  GRIVDataManager::SetLevelFlag(0);
+  GRIVDataManager::SetLevelTankPlayer(1);
+  GRIVDataManager::SetLifePlayer(2);
+  GRIVDataManager::SetScoreNow(0);
+  GRIVDataManager::SetTempIndex(0);
+  GRIVDataManager::SetSeenVideoGetLife(false);
+  Engine engine;
+  GRIVPhysicsLayers::Apply(PhysicsWorld::Of(engine).layers());
+  auto& player = engine.AddSystem<AutoPlayer>();
+  engine.AddSystem<InputSystem>();
+  engine.AddSystem<AudioSystem>(std::make_unique<MixerAudioBackend>(true));
+  engine.AddSystem<LocalAds>(engine);
+  engine.AddSystem<LocalGameServices>(engine);
+  engine.scenes().Register(std::string(kScenePlayName), BuildScenePlay);
+  engine.scenes().LoadScene(kScenePlayName);
+  engine.Frame(0);
+  for (long long frame = 0; frame < kMaxFrames && !engine.quitRequested(); ++frame) engine.Frame(kFrame);
+  if (!player.over()) throw std::runtime_error("the match did not end");
+  return player.report();
+}
+
+void BM_AutoplayMatch(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
+  const std::filesystem::path folder = mkdtemp(pattern.data());
+  AppFolders::SetPersistentDataOverride(folder);
+  AppFolders::SetAppDataOverride(g_buildDir);
+  Settings::Use(SqliteSettingsStore::Open(folder / "settings.db"));
+  Log::SetConsoleLevel(Log::Level::Error);
+  if (!GRIVFlashScene::OpenPacks(false)) throw std::runtime_error("no packs in " + g_buildDir.string());
+
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int won = 0;
+  int matches = 0;
+  for (auto _ : state) {
+    const auto begun = std::chrono::steady_clock::now();
+    const MatchReport report = PlayOneMatch(static_cast<unsigned>(++matches));
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    gameSeconds += report.gameSeconds;
+    won += report.won ? 1 : 0;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["sim_seconds_per_wall_second"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["game_seconds_per_match"] = matches > 0 ? gameSeconds / matches : 0;
+  state.counters["matches_won"] = won;
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  Settings::Close();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_AutoplayMatch)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  g_buildDir = BuildDir(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,194 @@
+#include "match/AutoPlayerMap.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <queue>
+
+#include "battlefield/BattlefieldPlacement.h"
+#include "battlefield/GRIVMapManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/tilemap/Tilemap.h"
+
+namespace orv {
+
+namespace {
+
+using P = BattlefieldPlacement;
+
+// Coarse cell (cx, cy), counted from the field's bottom left, in a coarse layer's cells and a brick layer's.
+Cell CoarseCell(int cx, int cy) { return {cx - 13, cy - 12}; }
+
+bool AnyBrick(const Tilemap* layer, int cx, int cy) {
+  if (!layer || !layer->gameObject().activeInHierarchy()) return false;
+  const Cell coarse = CoarseCell(cx, cy);
+  for (int dx = 0; dx < 2; ++dx) {
+    for (int dy = 0; dy < 2; ++dy) {
+      if (layer->HasTile({2 * coarse.x + dx, 2 * coarse.y + dy})) return true;
+    }
+  }
+  return false;
+}
+
+bool Has(const Tilemap* layer, int cx, int cy) {
+  return layer && layer->gameObject().activeInHierarchy() && layer->HasTile(CoarseCell(cx, cy));
+}
+
+}  // namespace
+
+void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
+  swimming_ = swimming;
+  const Tilemap* brick = map.Layer("Brick");
+  const Tilemap* eagleBrick = map.Layer("Brick + Eagle");
+  const Tilemap* steel = map.Layer("Steel");
+  const Tilemap* water = map.Layer("Water");
+  std::vector<std::uint64_t> now;
+  for (const Tilemap* layer : {brick, eagleBrick, steel, water}) {
+    now.push_back(layer ? layer->changeCount() * 2 + (layer->gameObject().activeInHierarchy() ? 1 : 0) : 0);
+  }
+  if (now == seen_) return;
+  seen_ = std::move(now);
+  const auto hq = CellOf(P::kHeadquarters);
+  for (int cy = 0; cy < kCells; ++cy) {
+    for (int cx = 0; cx < kCells; ++cx) {
+      Fill fill = Fill::Empty;
+      if ((cx == hq[0] || cx == hq[0] - 1) && (cy == hq[1] || cy == hq[1] + 1)) {
+        fill = Fill::Headquarters;
+      } else if (Has(steel, cx, cy)) {
+        fill = Fill::Steel;
+      } else if (Has(water, cx, cy)) {
+        fill = Fill::Water;
+      } else if (AnyBrick(brick, cx, cy) || AnyBrick(eagleBrick, cx, cy)) {
+        fill = Fill::Brick;
+      }
+      fills_[static_cast<std::size_t>(cy * kCells + cx)] = fill;
+    }
+  }
+}
+
+AutoPlayerMap::Fill AutoPlayerMap::At(int cx, int cy) const {
+  if (cx < 0 || cy < 0 || cx >= kCells || cy >= kCells) return Fill::Steel;
+  return fills_[static_cast<std::size_t>(cy * kCells + cx)];
+}
+
+Vec2 AutoPlayerMap::CellCentre(int cx, int cy) {
+  return {P::kLeft + P::kCoarseCell * (static_cast<float>(cx) + 0.5f), P::kBottom + P::kCoarseCell * (static_cast<float>(cy) + 0.5f)};
+}
+
+Vec2 AutoPlayerMap::PointCentre(Point p) {
+  return {P::kLeft + P::kCoarseCell * static_cast<float>(p.x), P::kBottom + P::kCoarseCell * static_cast<float>(p.y)};
+}
+
+AutoPlayerMap::Point AutoPlayerMap::NearestPoint(Vec2 world) {
+  const auto axis = [](float value, float origin) {
+    return std::clamp(static_cast<int>(std::lround((value - origin) / P::kCoarseCell)), 1, kPoints);
+  };
+  return {axis(world.x, P::kLeft), axis(world.y, P::kBottom)};
+}
+
+std::array<int, 2> AutoPlayerMap::CellOf(Vec2 world) {
+  const auto axis = [](float value, float origin) {
+    return std::clamp(static_cast<int>(std::floor((value - origin) / P::kCoarseCell)), 0, kCells - 1);
+  };
+  return {axis(world.x, P::kLeft), axis(world.y, P::kBottom)};
+}
+
+int AutoPlayerMap::_StepCost(Point p) const {
+  int cost = 1;
+  for (int cx = p.x - 1; cx <= p.x; ++cx) {
+    for (int cy = p.y - 1; cy <= p.y; ++cy) {
+      switch (At(cx, cy)) {
+        case Fill::Empty:
+          break;
+        case Fill::Brick:
+          cost += kBrickCost;
+          break;
+        case Fill::Water:
+          if (!swimming_) return -1;
+          break;
+        case Fill::Steel:
+        case Fill::Headquarters:
+          return -1;
+      }
+    }
+  }
+  return cost;
+}
+
+std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost) const {
+  constexpr int kUnknown = std::numeric_limits<int>::max();
+  const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
+  std::vector<int> cost(kPoints * kPoints, kUnknown);
+  std::vector<int> cameBy(kPoints * kPoints, -1);
+  using Entry = std::pair<int, int>;  // cost, point index
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  cost[index(start)] = 0;
+  open.push({0, static_cast<int>(index(start))});
+  int best = -1;
+  int bestTotal = kUnknown;
+  while (!open.empty()) {
+    const auto [here, at] = open.top();
+    open.pop();
+    if (here != cost[static_cast<std::size_t>(at)]) continue;
+    if (here >= bestTotal) break;
+    const int extra = goalCost[static_cast<std::size_t>(at)];
+    if (extra >= 0 && here + extra < bestTotal) {
+      bestTotal = here + extra;
+      best = at;
+    }
+    const Point p{at % kPoints + 1, at / kPoints + 1};
+    for (int d = 0; d < 4; ++d) {
+      const Point next{p.x + static_cast<int>(kDirections[static_cast<std::size_t>(d)].x),
+                       p.y + static_cast<int>(kDirections[static_cast<std::size_t>(d)].y)};
+      if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
+      const int step = _StepCost(next);
+      if (step < 0) continue;
+      const std::size_t n = index(next);
+      if (here + step < cost[n]) {
+        cost[n] = here + step;
+        cameBy[n] = d;
+        open.push({cost[n], static_cast<int>(n)});
+      }
+    }
+  }
+  std::vector<int> route;
+  if (best < 0) return route;
+  for (int at = best; at != static_cast<int>(index(start));) {
+    const int d = cameBy[static_cast<std::size_t>(at)];
+    route.push_back(d);
+    const Vec2 back = kDirections[static_cast<std::size_t>(d)];
+    const Point p{at % kPoints + 1 - static_cast<int>(back.x), at / kPoints + 1 - static_cast<int>(back.y)};
+    at = static_cast<int>(index(p));
+  }
+  std::reverse(route.begin(), route.end());
+  return route;
+}
+
+AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction) const {
+  Sight sight;
+  const Vec2 along = kDirections[static_cast<std::size_t>(direction)];
+  const Vec2 step = along * (P::kCoarseCell / 2);
+  // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides.
+  const Vec2 side = Vec2{along.y, along.x} * 0.05f;
+  Vec2 at = from;
+  std::array<int, 2> last{-1, -1};
+  for (int i = 0; i < 2 * kCells; ++i) {
+    at = at + step;
+    sight.distance = (at - from).Length();
+    if (at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop) return sight;
+    const auto a = CellOf(at + side);
+    if (a == last) continue;
+    last = a;
+    const auto b = CellOf(at - side);
+    const Fill fills[] = {At(a[0], a[1]), At(b[0], b[1])};
+    if (std::find(std::begin(fills), std::end(fills), Fill::Headquarters) != std::end(fills)) {
+      sight.headquarters = true;
+      return sight;
+    }
+    if (std::find(std::begin(fills), std::end(fills), Fill::Steel) != std::end(fills)) return sight;
+    if (std::find(std::begin(fills), std::end(fills), Fill::Brick) != std::end(fills)) ++sight.bricks;
+  }
+  return sight;
+}
+
+}  // namespace orv

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Vector.h"
+
+namespace orv {
+
+class GRIVMapManager;
+
+// What the scripted player knows of the battlefield: its 26 × 26 coarse cells (0.3) and what fills them, the
+// places a tank can stand (a tank covers 2 × 2 cells, so its centre sits on the 25 × 25 grid points between
+// them), and searches over them. Read from the stage's layers; refreshed by its owner now and then.
+class AutoPlayerMap {
+ public:
+  static constexpr int kCells = 26;
+  static constexpr int kPoints = 25;  // tank places per axis
+  enum class Fill : unsigned char { Empty, Brick, Steel, Water, Headquarters };
+  // Directions in the player's numbers: 0 up, 1 down, 2 right, 3 left.
+  static constexpr std::array<Vec2, 4> kDirections{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+
+  struct Point {
+    int x = 0;  // 1 to 25
+    int y = 0;
+    bool operator==(const Point&) const = default;
+  };
+
+  // Reads the stage (again only when a layer changed); `swimming`: the tank carries the boat and crosses water.
+  void Read(const GRIVMapManager& map, bool swimming);
+
+  Fill At(int cx, int cy) const;
+  static Vec2 CellCentre(int cx, int cy);
+  static Vec2 PointCentre(Point p);
+  static Point NearestPoint(Vec2 world);
+  // The cell holding a world position (clamped to the field).
+  static std::array<int, 2> CellOf(Vec2 world);
+
+  // The cheapest way from `start` to any point for which `goal` gives a cost (added to the way's cost; a
+  // negative answer: not a goal). A step costs 1, each brick cell it enters kBrickCost, steel and water (unless
+  // swimming) and the headquarters stop it. The directions of the way, first step first; empty when `start` is
+  // a goal or nothing can be reached.
+  template <class Goal>
+  std::vector<int> Route(Point start, Goal&& goal) const;
+
+  // Walks the tank places from `start` along a direction, the way a bullet fired back towards `start` flies:
+  // calls visit(point, bricks) at each place reached, `bricks` being the brick cells between it and `start`;
+  // stops at steel, the headquarters or the edge.
+  template <class Visit>
+  void Walk(Point start, int direction, Visit&& visit) const;
+
+  // Looking from a world position along a direction: how many brick cells lie before the first steel cell, the
+  // headquarters or the edge, and whether the headquarters is what ends the look.
+  struct Sight {
+    int bricks = 0;
+    bool headquarters = false;
+    float distance = 0;  // to where the look ends
+  };
+  Sight Look(Vec2 from, int direction) const;
+
+  static constexpr int kBrickCost = 6;
+
+ private:
+  int _StepCost(Point p) const;
+  std::vector<int> _Search(Point start, const std::vector<int>& goalCost) const;
+
+  std::array<Fill, kCells * kCells> fills_{};
+  bool swimming_ = false;
+  // What the layers were when last read: their change counts and whether they were shown.
+  std::vector<std::uint64_t> seen_;
+};
+
+template <class Goal>
+std::vector<int> AutoPlayerMap::Route(Point start, Goal&& goal) const {
+  std::vector<int> goalCost(kPoints * kPoints, -1);
+  for (int y = 1; y <= kPoints; ++y) {
+    for (int x = 1; x <= kPoints; ++x) goalCost[static_cast<std::size_t>((y - 1) * kPoints + (x - 1))] = goal(Point{x, y});
+  }
+  return _Search(start, goalCost);
+}
+
+template <class Visit>
+void AutoPlayerMap::Walk(Point start, int direction, Visit&& visit) const {
+  const Vec2 d = kDirections[static_cast<std::size_t>(direction)];
+  const int dx = static_cast<int>(d.x);
+  const int dy = static_cast<int>(d.y);
+  int bricks = 0;
+  for (Point a = start;;) {
+    const Point b{a.x + dx, a.y + dy};
+    if (b.x < 1 || b.y < 1 || b.x > kPoints || b.y > kPoints) return;
+    // The two cells the line between a and b runs between.
+    const int cx = dx > 0 ? a.x : a.x - 1;
+    const int cy = dy > 0 ? a.y : a.y - 1;
+    const Fill first = At(cx, cy);
+    const Fill second = dx == 0 ? At(cx + 1, cy) : At(cx, cy + 1);
+    for (Fill fill : {first, second}) {
+      if (fill == Fill::Steel || fill == Fill::Headquarters) return;
+    }
+    if (first == Fill::Brick || second == Fill::Brick) ++bricks;
+    visit(b, bricks);
+    a = b;
+  }
+}
+
+}  // namespace orv
