@@ -34,23 +34,23 @@ std::shared_ptr<TileKind> Kind(std::string sprite, TileColliderKind collider, Te
   return kind;
 }
 
-struct LayerSpec {
+struct LayerPlan {
   std::string_view name;
   float cell;
   int order;
   int physicsLayer;  // -1: no collider
 };
 
-Tilemap& AddLayer(GameObject& stage, const std::shared_ptr<TileSet>& tiles, const LayerSpec& spec) {
-  GameObject& object = stage.engine().CreateObject(std::string(spec.name), &stage);
+Tilemap& AddLayer(GameObject& stage, const std::shared_ptr<TileSet>& tiles, const LayerPlan& plan) {
+  GameObject& object = stage.engine().CreateObject(std::string(plan.name), &stage);
   auto& layer = object.AddComponent<Tilemap>();
   layer.SetTileSet(tiles);
-  layer.SetCellSize({spec.cell, spec.cell});
-  const auto bounds = GRIVMapCodec::BoundsOfLayer(spec.name);
+  layer.SetCellSize({plan.cell, plan.cell});
+  const auto bounds = GRIVMapCodec::BoundsOfLayer(plan.name);
   layer.SetBounds({bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax});
-  object.AddComponent<TilemapRenderer>().sortingOrder = spec.order;
-  if (spec.physicsLayer >= 0) {
-    object.SetLayer(spec.physicsLayer);
+  object.AddComponent<TilemapRenderer>().sortingOrder = plan.order;
+  if (plan.physicsLayer >= 0) {
+    object.SetLayer(plan.physicsLayer);
     object.AddComponent<TilemapCollider>();
   }
   return layer;
@@ -114,7 +114,7 @@ Template StageTemplate::Make(std::shared_ptr<TileSet> tiles, Looks looks) {
   return {"Stage", [tiles, looks](GameObject& stage) {
             stage.transform().SetPosition({P::kGridOrigin.x, P::kGridOrigin.y, 0});
             stage.AddComponent<Grid>().SetCellSize({P::kCoarseCell, P::kCoarseCell});
-            const LayerSpec layers[] = {
+            const LayerPlan layers[] = {
                 {GRIVMapCodec::kLayerSnow, P::kCoarseCell, BattleSorting::kSnow, -1},
                 {GRIVMapCodec::kLayerBrick, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
                 {GRIVMapCodec::kLayerBrickEagle, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
@@ -123,11 +123,11 @@ Template StageTemplate::Make(std::shared_ptr<TileSet> tiles, Looks looks) {
                 {GRIVMapCodec::kLayerForest, P::kCoarseCell, BattleSorting::kForest, -1},
             };
             auto& shovel = stage.AddComponent<GRIVItemShovel>();
-            for (const LayerSpec& spec : layers) {
-              Tilemap& layer = AddLayer(stage, tiles, spec);
-              if (spec.name == GRIVMapCodec::kLayerBrickEagle) shovel._tileMapBrickEagle = layer;
-              if (spec.name == GRIVMapCodec::kLayerSteel) shovel._tileMapSteel = layer;
-              if (spec.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
+            for (const LayerPlan& plan : layers) {
+              Tilemap& layer = AddLayer(stage, tiles, plan);
+              if (plan.name == GRIVMapCodec::kLayerBrickEagle) shovel._tileMapBrickEagle = layer;
+              if (plan.name == GRIVMapCodec::kLayerSteel) shovel._tileMapSteel = layer;
+              if (plan.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
               auto& shimmer = layer.gameObject().AddComponent<TileKindAnimation>();
               shimmer.tiles = tiles;
               shimmer.value = static_cast<std::uint32_t>(TILE_DATA::WATER);
