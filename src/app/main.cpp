@@ -13,6 +13,7 @@
 #include "app/UiGalleryScene.h"
 #include "app/WindowRunner.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StartupScene.h"
 #include "match/ScenePlay.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvello: the content packs do not open; the scene cannot start\n");
     return 1;
   }
+  // A battle started directly begins a new run, as after the start-up: two spare tanks, score 0, level 1.
+  if (options.scene == orv::kScenePlayName) orv::GRIVLoadingGame::ResetRunState();
   engine.scenes().LoadScene(options.scene);
   // A start-up stopped by broken content packs ends a headless run (no one is there to read the error screen,
   // unless it is to be photographed) and fails it.

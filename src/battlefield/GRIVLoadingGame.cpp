@@ -21,14 +21,14 @@ void GRIVLoadingGame::Start() {
   _startTime = time().time;
   DM::SetTimeOpenApplication(std::to_string(WallClock::NowTicks()));
   GRIVFirebaseManager::Instance(engine()).LogTrackingEventScene("SCENE_FLASH", "OPEN", 1);
-  _ResetRunState();
+  ResetRunState();
   DM::UpdateLiveCountRealtime();
   DM::SetIsPlayGameShowRating(true);
   DM::SetIsTankHelper(false);
   StartRoutine(_LoadingScene());
 }
 
-void GRIVLoadingGame::_ResetRunState() {
+void GRIVLoadingGame::ResetRunState() {
   DM::SetIsLoadBackGame(false);
   DM::SetLevelTankPlayer(1);
   DM::SetScoreNow(0);

@@ -24,11 +24,14 @@ class GRIVLoadingGame : public Component {
   // How far the way to the menu has come, 0 to 1: the load and the minimum time, whichever is behind.
   float progress() const;
 
+  // Resets what lasts one run of the app (the tank's level, the score, the spare tanks, ...), as the start-up
+  // does; also for a battle started directly from the command line.
+  static void ResetRunState();
+
  protected:
   void Start() override;
 
  private:
-  static void _ResetRunState();
   Routine _LoadingScene();
 
   std::shared_ptr<AsyncOperation> _async;

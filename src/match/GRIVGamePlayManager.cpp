@@ -354,8 +354,13 @@ Routine GRIVGamePlayManager::ShowButtonReset() {
 // --- one more chance
 
 void GRIVGamePlayManager::ShowPopupOneMoreChance() {
+  // The last tank lost once the match is decided changes nothing. Lost while the win is on its way, it is the
+  // loss it would be without an offer (as the headquarters falling then is): an offer would open beside the
+  // result and revive the player on a field with no enemy left to come.
+  if (isWin || isGameOver) return;
   Engine& e = engine();
-  if (D::GetSeenVideoGetLife() || !GRIVAdsManager::CheckRewardVideo(e) || !GRIVAdsManager::CheckInterstitial(e)) {
+  if (_CheckShowResultRun.running() || D::GetSeenVideoGetLife() || !GRIVAdsManager::CheckRewardVideo(e) ||
+      !GRIVAdsManager::CheckInterstitial(e)) {
     GameOver();
     return;
   }

@@ -181,7 +181,8 @@ Routine GRIVItemManager::_Clock(Ref<GameObject> tank, float seconds) {
   if (tanks) tanks->FreezeEnemies();
   co_await WaitForSeconds(seconds);
   if (tank) {
-    if (GRIVItem* item = ItemOf(*tank)) item->itemClock -= 1;
+    // A revival meanwhile set the count to 0; it must not go below, or the next clock would not freeze.
+    if (GRIVItem* item = ItemOf(*tank)) item->itemClock = std::max(0.0f, item->itemClock - 1);
   }
   // Each clock releases every enemy when it ends, whether or not another one still runs.
   if (tanks) tanks->ReleaseEnemies();

@@ -126,10 +126,12 @@ void GRIVUsedItem::HandleHelpers() {
 Routine GRIVUsedItem::_CountDownReuseItem(ITEM item, int seconds) {
   Ref<Text> countDown = *_Parts(item).countDown;
   if (countDown) countDown->gameObject().SetActive(true);
+  _CoolingDown(item) = true;
   for (int i = seconds; i >= 0; --i) {
     if (countDown) countDown->SetText(std::to_string(i));
     co_await WaitForSeconds(1);
   }
+  _CoolingDown(item) = false;
   if (countDown) countDown->gameObject().SetActive(false);
   StartRoutine(_DelayUpdateButtonItem(item));
 }
@@ -144,7 +146,8 @@ Routine GRIVUsedItem::_DelayUpdateButtonItem(ITEM item) {
 }
 
 void GRIVUsedItem::UpdateButtonShopStar() {
-  _SetUsable(ITEM::ITEM_STAR, D::GetLevelTankPlayer() <= 3 && D::GetAmountItemStar() > 0);
+  _SetUsable(ITEM::ITEM_STAR,
+             !_CoolingDown(ITEM::ITEM_STAR) && D::GetLevelTankPlayer() <= 3 && D::GetAmountItemStar() > 0);
 }
 
 void GRIVUsedItem::UpdateButtonHelper() { StartRoutine(_CountDownReuseItem(ITEM::ITEM_HELPER, kCoolDown)); }

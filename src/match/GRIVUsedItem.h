@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -70,8 +71,13 @@ class GRIVUsedItem : public Component {
   // false when the press does nothing more.
   bool _Spend(ITEM item, std::string_view trackingName, bool needsTank);
   Routine _CountDownReuseItem(ITEM item, int seconds);
+  bool& _CoolingDown(ITEM item) { return _coolingDown[static_cast<std::size_t>(item)]; }
   Routine _DelayUpdateButtonItem(ITEM item);
   GameObject* _Player() const;
+
+  // Buttons counting down: nothing else unlocks them meanwhile (the star button is refreshed by every change of
+  // the tank's level, which must not cut its cool-down short).
+  std::array<bool, 4> _coolingDown{};
 };
 
 }  // namespace orv

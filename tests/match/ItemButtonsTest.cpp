@@ -118,6 +118,16 @@ TEST_F(ItemButtonsTest, TheStarButtonIsLockedAtLevelFourAndUnlocksWhenTheTankDro
   EXPECT_EQ(D::GetAmountItemStar(), 2);
 }
 
+TEST_F(ItemButtonsTest, AStarTakenOnTheFieldDoesNotCutTheStarButtonsCoolDownShort) {
+  D::SetAmountItemStar(3);
+  Start();
+  Press(ITEM::ITEM_STAR);
+  Take(GRIVActionItemType::ITEM_STAR);
+  EXPECT_FALSE(ButtonOf(ITEM::ITEM_STAR).interactable());
+  RunFor(GRIVUsedItem::kCoolDown + 1.5f);
+  EXPECT_TRUE(ButtonOf(ITEM::ITEM_STAR).interactable());
+}
+
 TEST_F(ItemButtonsTest, TheHelperButtonStaysLockedWhileTheHelperLivesAndCountsDownAfterItsEnd) {
   D::SetAmountItemHelper(2);
   Start();

@@ -11,6 +11,7 @@
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
+#include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
 #include "platform/ads/ScriptedAds.h"
@@ -238,6 +239,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NoOfferCase{"NoVideoReady", [](ScriptedAds& ads) { ads.rewardedVideoReady = false; }, false},
                       NoOfferCase{"NoInterstitialReady", [](ScriptedAds& ads) { ads.interstitialReady = false; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchFlowTest, TheLastTankLostAfterTheLossOpensNoOffer) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  Match().GameOver();
+  DestroyPlayer();
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+}
+
+TEST_F(MatchFlowTest, TheLastTankLostWhileTheWinIsOnItsWayIsALossWithoutOffer) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  Panel().SetNumberTankNPC(1);
+  Tanks().RemoveTankMenu();
+  DestroyPlayer();
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+  EXPECT_TRUE(Match().IsGameOver());
+  RunFor(GRIVGamePlayManager::kWinDelaySeconds + 0.5f);
+  EXPECT_FALSE(Match().IsWin());
+  EXPECT_FALSE(Match()._pnlResult->_content->activeSelf());
+}
 
 // --- pause and switches
 

@@ -104,6 +104,17 @@ TEST_F(PowerUpsTest, TheClockFreezesEveryEnemyForEightSeconds) {
   EXPECT_EQ(Item().itemClock, 0);
 }
 
+TEST_F(PowerUpsTest, AfterARevivalDuringAClockTheNextClockStillCounts) {
+  D::SetLifePlayer(2);
+  Start();
+  Take(K::ITEM_CLOCK);
+  DestroyPlayer();
+  RunFor(8.5f);
+  EXPECT_EQ(Item().itemClock, 0);
+  Take(K::ITEM_CLOCK);
+  EXPECT_EQ(Item().itemClock, 1) << "an enemy coming out now would get a brain";
+}
+
 TEST_F(PowerUpsTest, TheGunTakesTheTankToLevelFourAndLocksTheStarButton) {
   Start();
   Take(K::ITEM_GUN);
