@@ -1,16 +1,15 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace orv {
 
 Engine::Engine() = default;
 
 Engine::~Engine() {
-  for (auto& object : objects_) object->destroyPending_ = true;
-  objectsPending_ = true;
-  destroysPending_ = true;
+  for (auto& object : objects_) {
+    if (!object->parent_) MarkForDestroy(*object);
+  }
   ProcessDestroys();
   objects_.clear();
   systems_.clear();
@@ -21,7 +20,7 @@ Engine::~Engine() {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name), nextSerial_++);
   GameObject& object = *owned;
-  objects_.push_back(std::move(owned));
+  object.place_ = objects_.insert(objects_.end(), std::move(owned));
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
@@ -51,6 +50,11 @@ void Engine::Destroy(GameObject& object, float delay) {
     delayedDestroys_.push_back({Ref<GameObject>(object), nullptr, time_.time + delay});
     return;
   }
+  MarkForDestroy(object);
+}
+
+void Engine::MarkForDestroy(GameObject& object) {
+  if (object.destroyPending_) return;
   std::vector<GameObject*> stack{&object};
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -58,7 +62,7 @@ void Engine::Destroy(GameObject& object, float delay) {
     o->destroyPending_ = true;
     stack.insert(stack.end(), o->children_.begin(), o->children_.end());
   }
-  objectsPending_ = true;
+  objectDestroys_.emplace_back(object);
   destroysPending_ = true;
 }
 
@@ -98,11 +102,11 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 }
 
 void Engine::NotifyTransformChanged(GameObject& object) {
-  for (auto& system : systems_) system->TransformChanged(object);
+  ForEachSystem([&](EngineSystem& system) { system.TransformChanged(object); });
 }
 
 void Engine::NotifyLayerChanged(GameObject& object) {
-  for (auto& system : systems_) system->LayerChanged(object);
+  ForEachSystem([&](EngineSystem& system) { system.LayerChanged(object); });
 }
 
 // --- lifecycle
@@ -209,7 +213,7 @@ void Engine::RunFixedStep() {
   time_.inFixedStep = true;
   ++time_.fixedStepCount;
   RunPhase(Phase::Fixed);
-  for (auto& system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
+  ForEachSystem([&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
   routines_.RunFixedStep();
   time_.inFixedStep = false;
   time_.time = frameTime;
@@ -224,7 +228,7 @@ void Engine::Frame(float realDeltaSeconds) {
   time_.deltaTime = dt * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  for (auto& system : systems_) system->BeginFrame(*this);
+  ForEachSystem([&](EngineSystem& system) { system.BeginFrame(*this); });
   RunPendingStarts();
   // A small tolerance keeps float frame times that sum to a step boundary from missing that step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6) RunFixedStep();
@@ -234,7 +238,7 @@ void Engine::Frame(float realDeltaSeconds) {
   RunDueDestroys();
   tweens_.Update(time_.deltaTime, dt);
   RunPhase(Phase::Late);
-  for (auto& system : systems_) system->Render(*this);
+  ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
   ProcessDestroys();
   scenes_.Process();
 }
@@ -279,10 +283,12 @@ void Engine::DestroyNow(GameObject& object) {
     }
   }
   Unlink(object);
+  for (GameObject* o : subtree) objects_.erase(o->place_);
 }
 
 void Engine::Unlink(GameObject& object) {
-  if (object.parent_ && !object.parent_->destroyPending_) std::erase(object.parent_->children_, &object);
+  // Also when the parent is pending: a handler may have marked it after this object was chosen as a top.
+  if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
 }
 
@@ -301,28 +307,21 @@ void Engine::ProcessDestroys() {
       c->CancelInvoke();
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
     }
-    if (!objectsPending_) continue;
-    objectsPending_ = false;
     // Whole objects: each pending subtree from its top. Objects that OnDestroy handlers mark for destruction
-    // meanwhile are left for the next round, so that they too are unlinked and hear OnDestroy.
+    // meanwhile are queued for the next round, so that they too are unlinked and hear OnDestroy.
     std::vector<GameObject*> tops;
-    std::unordered_set<const GameObject*> doomed;
-    for (auto& o : objects_) {
-      if (!o->destroyPending_) continue;
-      doomed.insert(o.get());
-      if (!o->parent_ || !o->parent_->destroyPending_) tops.push_back(o.get());
+    for (const auto& ref : std::exchange(objectDestroys_, {})) {
+      GameObject* o = ref.get();
+      if (o && (!o->parent_ || !o->parent_->destroyPending_)) tops.push_back(o);
     }
     for (GameObject* top : tops) DestroyNow(*top);
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.contains(o.get()); });
   }
 }
 
 void Engine::DestroyAllExceptKept() {
   for (auto& o : objects_) {
-    if (!o->root().keepOnLoad_) o->destroyPending_ = true;
+    if (!o->parent_ && !o->keepOnLoad_) MarkForDestroy(*o);
   }
-  objectsPending_ = true;
-  destroysPending_ = true;
   ProcessDestroys();
 }
 

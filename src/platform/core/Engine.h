@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,6 +134,12 @@ class Engine {
   void DestroyNow(GameObject& object);
   void DestroyAllExceptKept();
   void Unlink(GameObject& object);
+  template <class F>
+  void ForEachSystem(F&& call) {
+    // By index: a system may add another while being called.
+    for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+  }
+  void MarkForDestroy(GameObject& object);
   void NotifyTransformChanged(GameObject& object);
   void NotifyLayerChanged(GameObject& object);
 
@@ -142,7 +149,7 @@ class Engine {
   TweenEngine tweens_;
   SceneManager scenes_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::list<std::unique_ptr<GameObject>> objects_;  // creation order; erasing one is O(1)
   std::uint64_t nextSerial_ = 0;
   int buildDepth_ = 0;
   std::vector<Ref<Component>> awakeQueue_;
@@ -157,8 +164,8 @@ class Engine {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Ref<Component>> componentDestroys_;
+  std::vector<Ref<GameObject>> objectDestroys_;
   bool destroysPending_ = false;
-  bool objectsPending_ = false;
   bool quitRequested_ = false;
 };
 

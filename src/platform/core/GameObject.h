@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,7 @@ class GameObject final : public Object {
   std::vector<GameObject*> children_;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  std::list<std::unique_ptr<GameObject>>::iterator place_;  // in the engine's object list
 };
 
 template <class T>

@@ -155,6 +155,23 @@ TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyIsUnlinkedAndHearsOnDestroyT
   EXPECT_EQ(engine.objectCount(), 1u);
 }
 
+TEST_F(LifecycleTest, AParentDestroyedFromOnDestroyAfterItsChildWasQueuedLeavesNoDanglingChild) {
+  GameObject& owner = engine.CreateObject("Owner");
+  GameObject& panel = engine.CreateObject("Panel");
+  GameObject& label = engine.CreateObject("Label", &panel);
+  panel.AddComponent<Journal>(journal, "Panel");
+  owner.AddComponent<DestroysPartner>().partner = panel;
+  Frames(1);
+  journal.clear();
+
+  // The owner goes first and takes the panel with it while the label is already on its way.
+  engine.Destroy(owner);
+  engine.Destroy(label);
+  Frames(1);
+  EXPECT_THAT(Only({"OnDestroy"}), ElementsAre("Panel.OnDestroy"));
+  EXPECT_EQ(engine.objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyAfterDelayWaitsForScaledGameTime) {
   GameObject& object = engine.CreateObject("Timed");
   Ref<GameObject> handle(object);
