@@ -58,7 +58,7 @@ GameObject* GRIVMapManager::GetLevelMap(int levelMap, const Template& stageTempl
   // Stored map numbers count from 0, record files from 1. A campaign index the list does not cover (a profile
   // that never opened the map selection) plays the map of that index.
   const bool listed = levelMap >= 0 && levelMap < static_cast<int>(positions.size());
-  if (!listed) Log::Warn() << "campaign position " << levelMap << " is not in the profile's map list";
+  if (!listed) Log::Info() << "campaign position " << levelMap << " is not in the profile's map list";
   const int number = (listed ? positions[static_cast<std::size_t>(levelMap)].LevelMap : levelMap) + 1;
   GameObject& copy = _CopyStage(stageTemplate);
   auto* loaders = GRIVLoadResourcesManager::Instance(engine()).ResourcesClassic();

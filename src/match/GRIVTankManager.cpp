@@ -193,7 +193,7 @@ void GRIVTankManager::GetStageLevel(const std::vector<std::vector<GRIVConfig::IN
   // A campaign index the profile's list does not cover (a profile that never opened the map selection) gets
   // the composition the selection would have given it outside stage 2.
   const bool listed = levelIndex >= 0 && levelIndex < static_cast<int>(compositions.size());
-  if (!listed) Log::Warn() << "campaign position " << levelIndex << " is not in the profile's enemy list";
+  if (!listed) Log::Info() << "campaign position " << levelIndex << " is not in the profile's enemy list";
   const int count = static_cast<int>(stageLevel.size());
   int chosen = listed ? compositions[static_cast<std::size_t>(levelIndex)] : levelIndex % kMapsPerStage;
   if (chosen < 0 || chosen >= count) {
