@@ -10,8 +10,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/files/AppFolders.h"
+#include "platform/render/Font.h"
 
 namespace orv {
+
+namespace {
+
+// The fonts the game ships replace the system's for every text made once the packs are open.
+void UsePackedFonts() {
+  const auto packed = [](std::string_view entry) -> FontPtr {
+    const auto bytes = ContentPacks::ReadBytes(entry);
+    return bytes ? Font::FromBytes(std::string(entry), {bytes->begin(), bytes->end()}) : nullptr;
+  };
+  FontPtr regular = packed("fonts/DejaVuSans.ttf");
+  FontPtr bold = packed("fonts/DejaVuSans-Bold.ttf");
+  if (regular && bold) Font::SetDefaults(std::move(regular), std::move(bold));
+}
+
+}  // namespace
 
 std::string_view GRIVFlashScene::SceneMenuOrStartup(const SceneManager& scenes) {
   return scenes.Has(sceneMenu_) ? std::string_view(sceneMenu_) : kStartupSceneName;
@@ -114,6 +130,7 @@ bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
   packsOpen_ = failures_.empty();
 
   if (packsOpen_) {
+    UsePackedFonts();
     Log::Info() << "content packs open; scenes: menu \"" << sceneMenu_ << "\", battle \"" << scenePlay_
                 << "\", editor \"" << sceneConstruction_ << "\"";
   }

@@ -10,6 +10,7 @@
 #include "battlefield/PackErrorScreen.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/files/AppFolders.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "support/EngineTest.h"
 #include "support/PackFixtures.h"
@@ -245,6 +246,9 @@ TEST_F(FlashSceneTest, ThePacksOfTheBuildOpen) {
     GRIVClassicProperties record;
     EXPECT_TRUE(record.ReadJson(*GRIVFlashScene::GetDataClassicAB(entry))) << entry;
   }
+  // Texts are drawn with the fonts the packs ship, not the system's.
+  EXPECT_EQ(Font::Default()->name(), "fonts/DejaVuSans.ttf");
+  EXPECT_EQ(Font::DefaultBold()->name(), "fonts/DejaVuSans-Bold.ttf");
 }
 
 }  // namespace
