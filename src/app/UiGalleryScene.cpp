@@ -14,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,11 +29,6 @@ namespace orv {
 
 namespace {
 
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kTop{0.5f, 1};
 const Color kCaption = Color::Bytes(250, 214, 90);
 
 // Shows the joystick's values and fills the bar with a slow sweep.
@@ -62,7 +58,9 @@ Text& Caption(GameObject& parent, std::string text, Vec2 anchor, Vec2 position, 
   return caption;
 }
 
-const Sprite& SpriteOf(const SpriteSheet& sheet, const char* name) { return *sheet.FindSprite(name); }
+const Sprite& SpriteOf(const SpriteSheet& sheet, const char* name) {
+  return *sheet.FindSprite(name);
+}
 
 void BuildWorld(Engine& engine, const SpriteSheet& sheet) {
   GameObject& cameraObject = engine.CreateObject("Main Camera");
@@ -111,55 +109,61 @@ void BuildWorld(Engine& engine, const SpriteSheet& sheet) {
 }
 
 void BuildTexts(GameObject& canvas) {
-  Caption(canvas, "Texts", kTopLeft, {24, -70});
-  Image& box = UiBuilder::CreateImage(canvas, "TextBox", {}, kTopLeft, {24, -104}, {360, 250});
+  Caption(canvas, "Texts", Anchor::kTopLeft, {24, -70});
+  Image& box = UiBuilder::CreateImage(canvas, "TextBox", {}, Anchor::kTopLeft, {24, -104}, {360, 250});
   box.SetColor(Color::Bytes(255, 255, 255, 24));
   GameObject& b = box.gameObject();
-  UiBuilder::CreateText(b, "Left", "Left aligned", 22, kTopLeft, {10, -8}, {340, 30}, TextAnchor::MiddleLeft);
-  UiBuilder::CreateText(b, "Centre", "Centred\non two lines", 22, kTop, {0, -42}, {340, 56},
+  UiBuilder::CreateText(b, "Left", "Left aligned", 22, Anchor::kTopLeft, {10, -8}, {340, 30},
+                        TextAnchor::MiddleLeft);
+  UiBuilder::CreateText(b, "Centre", "Centred\non two lines", 22, Anchor::kTop, {0, -42}, {340, 56},
                         TextAnchor::MiddleCenter);
-  UiBuilder::CreateText(b, "Right", "Right aligned", 22, kTopRight, {-10, -102}, {340, 30},
+  UiBuilder::CreateText(b, "Right", "Right aligned", 22, Anchor::kTopRight, {-10, -102}, {340, 30},
                         TextAnchor::MiddleRight);
-  Text& outlined = UiBuilder::CreateText(b, "Outline", "Outlined 12345", 26, kTopLeft, {10, -136}, {340, 36},
-                                         TextAnchor::MiddleLeft);
+  Text& outlined = UiBuilder::CreateText(b, "Outline", "Outlined 12345", 26, Anchor::kTopLeft, {10, -136},
+                                         {340, 36}, TextAnchor::MiddleLeft);
   outlined.bold = true;
   outlined.outlineWidth = 2;
   outlined.SetColor(Color::Bytes(255, 236, 120));
   UiBuilder::CreateText(b, "Wrapped", "A long sentence wraps at the edge of its rectangle, word by word.", 18,
-                        kTopLeft, {10, -176}, {340, 66}, TextAnchor::UpperLeft);
+                        Anchor::kTopLeft, {10, -176}, {340, 66}, TextAnchor::UpperLeft);
 }
 
 void BuildImages(GameObject& canvas, const SpriteSheet& sheet) {
-  Caption(canvas, "Images", kTopLeft, {24, -372});
-  Image& star = UiBuilder::CreateImage(canvas, "Simple", SpriteOf(sheet, "star"), kTopLeft, {24, -404}, {64, 64});
+  Caption(canvas, "Images", Anchor::kTopLeft, {24, -372});
+  Image& star = UiBuilder::CreateImage(canvas, "Simple", SpriteOf(sheet, "star"), Anchor::kTopLeft,
+                                       {24, -404}, {64, 64});
   // An attention pulse: the animator's "pulse" parameter switches between a still and a pulsing state.
   star.rectTransform()->pivot = {0.5f, 0.5f};
   star.rectTransform()->SetAnchoredPosition({56, -436});
   auto& animator = star.gameObject().AddComponent<Animator>();
   animator.AddClip({"Still", 1, true, {{0, {1, 1, 1}}}, {}, {}, {}});
-  animator.AddClip({"ScaleStage", 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}});
+  animator.AddClip(
+      {"ScaleStage", 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}});
   animator.AddTransition("Still", "ScaleStage", "pulse", true);
   animator.AddTransition("ScaleStage", "Still", "pulse", false);
   animator.SetBool("pulse", true);
-  UiBuilder::CreateImage(canvas, "Sliced", SpriteOf(sheet, "panel"), kTopLeft, {104, -404}, {140, 64});
-  Image& aspect = UiBuilder::CreateImage(canvas, "Aspect", SpriteOf(sheet, "tank_0"), kTopLeft, {260, -404}, {120, 64});
+  UiBuilder::CreateImage(canvas, "Sliced", SpriteOf(sheet, "panel"), Anchor::kTopLeft, {104, -404},
+                         {140, 64});
+  Image& aspect = UiBuilder::CreateImage(canvas, "Aspect", SpriteOf(sheet, "tank_0"), Anchor::kTopLeft,
+                                         {260, -404}, {120, 64});
   aspect.preserveAspect = true;
   aspect.SetColor(Color::Bytes(140, 220, 255));
-  UiBuilder::CreateText(canvas, "Labels", "simple       sliced           aspect, tinted", 14, kTopLeft,
-                        {24, -470}, {360, 20}, TextAnchor::MiddleLeft);
+  UiBuilder::CreateText(canvas, "Labels", "simple       sliced           aspect, tinted", 14,
+                        Anchor::kTopLeft, {24, -470}, {360, 20}, TextAnchor::MiddleLeft);
 }
 
 GameObject& BuildLayouts(GameObject& canvas, const SpriteSheet& sheet) {
-  Caption(canvas, "Layout groups", kTopRight, {-24, -70});
-  RectTransform& row = UiBuilder::CreateRect(canvas, "Row", kTopRight, {-24, -104}, {360, 56});
+  Caption(canvas, "Layout groups", Anchor::kTopRight, {-24, -70});
+  RectTransform& row = UiBuilder::CreateRect(canvas, "Row", Anchor::kTopRight, {-24, -104}, {360, 56});
   auto& horizontal = row.gameObject().AddComponent<HorizontalLayoutGroup>();
   horizontal.spacing = 12;
   horizontal.padding = {8, 8, 4, 4};
   horizontal.childAlignment = TextAnchor::MiddleCenter;
   row.gameObject().AddComponent<Image>().SetColor(Color::Bytes(255, 255, 255, 24));
-  for (int i = 0; i < 5; ++i) UiBuilder::CreateImage(row.gameObject(), "Star", SpriteOf(sheet, "star"), {}, {}, {44, 44});
+  for (int i = 0; i < 5; ++i)
+    UiBuilder::CreateImage(row.gameObject(), "Star", SpriteOf(sheet, "star"), {}, {}, {44, 44});
 
-  RectTransform& column = UiBuilder::CreateRect(canvas, "Column", kTopRight, {-24, -172}, {360, 132});
+  RectTransform& column = UiBuilder::CreateRect(canvas, "Column", Anchor::kTopRight, {-24, -172}, {360, 132});
   auto& vertical = column.gameObject().AddComponent<VerticalLayoutGroup>();
   vertical.spacing = 6;
   vertical.padding = {10, 10, 8, 8};
@@ -175,11 +179,11 @@ void BuildButtons(Engine& engine, GameObject& canvas, const SpriteSheet& sheet, 
   auto click = AudioClip::FromWav("click", MakeClickWav());
   auto* audio = engine.GetSystem<AudioSystem>();
 
-  Caption(canvas, "Buttons", kTopRight, {-24, -318});
+  Caption(canvas, "Buttons", Anchor::kTopRight, {-24, -318});
   Button& counter = UiBuilder::CreateButton(canvas, "Counter", SpriteOf(sheet, "button_green"), "Press me",
-                                            kTopRight, {-196, -352}, {188, 56});
-  Text& clicks = UiBuilder::CreateText(canvas, "Clicks", "clicked 0 times", 20, kTopRight, {-24, -352}, {160, 56},
-                                       TextAnchor::MiddleLeft);
+                                            Anchor::kTopRight, {-196, -352}, {188, 56});
+  Text& clicks = UiBuilder::CreateText(canvas, "Clicks", "clicked 0 times", 20, Anchor::kTopRight,
+                                       {-24, -352}, {160, 56}, TextAnchor::MiddleLeft);
   auto count = std::make_shared<int>(0);
   counter.onClick.AddListener([count, clicks = Ref<Text>(clicks), audio, click] {
     ++*count;
@@ -187,36 +191,37 @@ void BuildButtons(Engine& engine, GameObject& canvas, const SpriteSheet& sheet, 
     if (audio) audio->effects().PlayOneShot(click);
   });
   Button& disabled = UiBuilder::CreateButton(canvas, "Disabled", SpriteOf(sheet, "button_green"), "Disabled",
-                                             kTopRight, {-196, -420}, {188, 56});
+                                             Anchor::kTopRight, {-196, -420}, {188, 56});
   disabled.SetInteractable(false);
-  UiBuilder::CreateText(canvas, "DisabledNote", "not interactable", 20, kTopRight, {-24, -420}, {160, 56},
-                        TextAnchor::MiddleLeft);
+  UiBuilder::CreateText(canvas, "DisabledNote", "not interactable", 20, Anchor::kTopRight, {-24, -420},
+                        {160, 56}, TextAnchor::MiddleLeft);
 
-  Caption(canvas, "Fire: click, Space or Enter", kBottomRight, {-24, 196}, 360);
-  Button& fire = UiBuilder::CreateButton(canvas, "btnFire", SpriteOf(sheet, "button_fire"), "FIRE", kBottomRight,
-                                         {-40, 40}, {140, 140});
+  Caption(canvas, "Fire: click, Space or Enter", Anchor::kBottomRight, {-24, 196}, 360);
+  Button& fire = UiBuilder::CreateButton(canvas, "btnFire", SpriteOf(sheet, "button_fire"), "FIRE",
+                                         Anchor::kBottomRight, {-40, 40}, {140, 140});
   fire.gameObject().AddComponent<ButtonKeyBinding>();
   fire.onPress.AddListener([audio, click] {
     if (audio) audio->effects().PlayOneShot(click);
   });
 
-  Caption(canvas, "Joystick: drag or keys", kBottomLeft, {240, 76}, 330);
-  Image& base = UiBuilder::CreateImage(canvas, "Joystick", SpriteOf(sheet, "joystick_base"), kBottomLeft, {40, 40},
-                                       {180, 180});
+  Caption(canvas, "Joystick: drag or keys", Anchor::kBottomLeft, {240, 76}, 330);
+  Image& base = UiBuilder::CreateImage(canvas, "Joystick", SpriteOf(sheet, "joystick_base"),
+                                       Anchor::kBottomLeft, {40, 40}, {180, 180});
   base.rectTransform()->pivot = {0.5f, 0.5f};
   base.rectTransform()->SetAnchoredPosition({130, 130});
   Joystick& joystick = base.gameObject().AddComponent<Joystick>();
   joystick.deadZone = 0.1f;
-  Image& knob = UiBuilder::CreateImage(base.gameObject(), "Knob", SpriteOf(sheet, "joystick_knob"), {0.5f, 0.5f},
-                                       {}, {72, 72});
+  Image& knob = UiBuilder::CreateImage(base.gameObject(), "Knob", SpriteOf(sheet, "joystick_knob"),
+                                       {0.5f, 0.5f}, {}, {72, 72});
   knob.raycastTarget = false;
   joystick.handle = knob.rectTransform();
   readout.joystick = joystick;
-  readout.joystickText = UiBuilder::CreateText(canvas, "JoystickValue", "", 18, kBottomLeft, {240, 40}, {330, 30},
-                                               TextAnchor::MiddleLeft);
+  readout.joystickText = UiBuilder::CreateText(canvas, "JoystickValue", "", 18, Anchor::kBottomLeft,
+                                               {240, 40}, {330, 30}, TextAnchor::MiddleLeft);
 
-  Caption(canvas, "Filled bar", kBottomLeft, {580, 100}, 200);
-  Image& frame = UiBuilder::CreateImage(canvas, "BarFrame", SpriteOf(sheet, "panel"), kBottomLeft, {580, 40}, {300, 44});
+  Caption(canvas, "Filled bar", Anchor::kBottomLeft, {580, 100}, 200);
+  Image& frame = UiBuilder::CreateImage(canvas, "BarFrame", SpriteOf(sheet, "panel"), Anchor::kBottomLeft,
+                                        {580, 40}, {300, 44});
   Image& bar = UiBuilder::CreateImage(frame.gameObject(), "Bar", SpriteOf(sheet, "button_green"), {0, 0.5f},
                                       {6, 0}, {288, 32});
   bar.type = Image::Type::Filled;
@@ -224,9 +229,9 @@ void BuildButtons(Engine& engine, GameObject& canvas, const SpriteSheet& sheet, 
 }
 
 void BuildScrollView(GameObject& canvas, const SpriteSheet& sheet) {
-  Caption(canvas, "Scroll view: drag it", kBottomLeft, {580, 214}, 300);
-  Image& view = UiBuilder::CreateImage(canvas, "ScrollView", SpriteOf(sheet, "panel"), kBottomLeft, {580, 130},
-                                       {300, 80});
+  Caption(canvas, "Scroll view: drag it", Anchor::kBottomLeft, {580, 214}, 300);
+  Image& view = UiBuilder::CreateImage(canvas, "ScrollView", SpriteOf(sheet, "panel"), Anchor::kBottomLeft,
+                                       {580, 130}, {300, 80});
   view.gameObject().AddComponent<RectMask>();
   auto& scroll = view.gameObject().AddComponent<ScrollView>();
   scroll.vertical = false;
@@ -238,8 +243,8 @@ void BuildScrollView(GameObject& canvas, const SpriteSheet& sheet) {
   row.childAlignment = TextAnchor::MiddleLeft;
   constexpr int kItems = 10;
   for (int i = 1; i <= kItems; ++i) {
-    UiBuilder::CreateButton(content.gameObject(), "Item", SpriteOf(sheet, "button_green"), std::to_string(i), {}, {},
-                            {56, 56});
+    UiBuilder::CreateButton(content.gameObject(), "Item", SpriteOf(sheet, "button_green"), std::to_string(i),
+                            {}, {}, {56, 56});
   }
   content.sizeDelta.x = 16 + kItems * 56 + (kItems - 1) * 8;
   scroll.content = content;
@@ -254,7 +259,8 @@ void BuildUiGalleryScene(Engine& engine) {
 
   Canvas& canvas = UiBuilder::CreateCanvas(engine, "Canvas");
   GameObject& root = canvas.gameObject();
-  Text& title = UiBuilder::CreateText(root, "Title", "Orvello UI gallery", 40, kTop, {0, -12}, {700, 52});
+  Text& title =
+      UiBuilder::CreateText(root, "Title", "Orvello UI gallery", 40, Anchor::kTop, {0, -12}, {700, 52});
   title.bold = true;
   title.outlineWidth = 3;
   title.outlineColor = Color::Bytes(120, 40, 20);
@@ -264,7 +270,8 @@ void BuildUiGalleryScene(Engine& engine) {
   BuildLayouts(root, *sheet);
   BuildButtons(engine, root, *sheet, readout);
   BuildScrollView(root, *sheet);
-  Caption(root, "World: tiles, animated, turned, mirrored + tinted, scaled tank", kBottomLeft, {420, 260}, 460);
+  Caption(root, "World: tiles, animated, turned, mirrored + tinted, scaled tank", Anchor::kBottomLeft,
+          {420, 260}, 460);
 }
 
 }  // namespace orv

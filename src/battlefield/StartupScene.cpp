@@ -4,6 +4,7 @@
 #include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/LoadingScreen.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +16,6 @@ namespace orv {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 // The intro picture starts above the screen (also a 4:3 one) and slides down to the centre.
 constexpr float kIntroStartY = 620;
 
@@ -33,23 +33,24 @@ void BuildStartupScene(Engine& engine) {
   auto& screen = root.AddComponent<LoadingScreen>();
   screen.loading = loading;
   // 16:9 and at least as large as the canvas from 4:3 to 21:9 (the menu's background lies the same way).
-  Image& background = UiBuilder::CreateImage(root, "Background", {}, kCentre, {}, {1712, 963});
+  Image& background = UiBuilder::CreateImage(root, "Background", {}, Anchor::kCentre, {}, {1712, 963});
   background.SetColor(Color::Bytes(12, 12, 18));
   background.raycastTarget = false;
   screen.background = background;
 
-  Image& intro = UiBuilder::CreateImage(root, "Intro", {}, kCentre, {0, kIntroStartY}, {540, 132});
+  Image& intro = UiBuilder::CreateImage(root, "Intro", {}, Anchor::kCentre, {0, kIntroStartY}, {540, 132});
   intro.SetColor(Color::Bytes(0, 0, 0, 0));
   screen.intro = intro;
   loading.objectMenu = intro.gameObject();
 
-  Image& barBack = UiBuilder::CreateImage(root, "LoadingBar", {}, kCentre, {0, -190}, {520, 36});
+  Image& barBack = UiBuilder::CreateImage(root, "LoadingBar", {}, Anchor::kCentre, {0, -190}, {520, 36});
   barBack.SetColor(Color::Bytes(0, 0, 0, 0));
   screen.barBack = barBack;
   Image& barFill = UiBuilder::CreateImage(barBack.gameObject(), "Fill", {}, {0, 0.5f}, {8, 0}, {504, 24});
   barFill.SetColor(Color::Bytes(0, 0, 0, 0));
   screen.barFill = barFill;
-  Text& label = UiBuilder::CreateText(root, "LoadingText", "Loading", 22, kCentre, {0, -236}, {520, 32});
+  Text& label =
+      UiBuilder::CreateText(root, "LoadingText", "Loading", 22, Anchor::kCentre, {0, -236}, {520, 32});
   label.SetColor(Color::Bytes(200, 200, 210));
 }
 

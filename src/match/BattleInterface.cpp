@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/ButtonKeyBinding.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -25,13 +26,6 @@ namespace orv {
 
 namespace {
 
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
 constexpr Color kTitle = Color::Bytes(255, 214, 90);
 constexpr Color kShade = Color::Bytes(0, 0, 0, 170);
 
@@ -49,13 +43,15 @@ void OnClick(Button& button, T& target, void (T::*action)()) {
 
 Text& Label(GameObject& parent, std::string name, std::string text, float size, Vec2 anchor, Vec2 position,
             Vec2 box, TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
-  Text& label = UiBuilder::CreateText(parent, std::move(name), std::move(text), size, anchor, position, box, alignment);
+  Text& label =
+      UiBuilder::CreateText(parent, std::move(name), std::move(text), size, anchor, position, box, alignment);
   label.bold = bold;
   return label;
 }
 
 Text& Title(GameObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box) {
-  Text& title = Label(parent, std::move(name), std::move(text), size, kTop, position, box, TextAnchor::MiddleCenter, true);
+  Text& title = Label(parent, std::move(name), std::move(text), size, Anchor::kTop, position, box,
+                      TextAnchor::MiddleCenter, true);
   title.SetColor(kTitle);
   title.outlineWidth = 2;
   return title;
@@ -63,8 +59,8 @@ Text& Title(GameObject& parent, std::string name, std::string text, float size, 
 
 Button& WideButton(GameObject& parent, const BattleAssets& assets, std::string name, std::string_view face,
                    std::string label, Vec2 anchor, Vec2 position, Vec2 size = {200, 64}) {
-  Button& button = UiBuilder::CreateButton(parent, std::move(name), assets.sprite(face), std::move(label), anchor,
-                                           position, size);
+  Button& button = UiBuilder::CreateButton(parent, std::move(name), assets.sprite(face), std::move(label),
+                                           anchor, position, size);
   if (auto* text = button.gameObject().GetComponentInChildren<Text>()) text->outlineWidth = 2;
   return button;
 }
@@ -72,14 +68,18 @@ Button& WideButton(GameObject& parent, const BattleAssets& assets, std::string n
 // A square button with an icon in the middle.
 Button& IconButton(GameObject& parent, const BattleAssets& assets, std::string name, std::string_view face,
                    std::string_view icon, Vec2 anchor, Vec2 position, float size) {
-  Image& back = UiBuilder::CreateImage(parent, std::move(name), assets.sprite(face), anchor, position, {size, size});
-  Image& picture = UiBuilder::CreateImage(back.gameObject(), "Icon", assets.sprite(icon), kCentre, {}, {size * 0.6f, size * 0.6f});
+  Image& back =
+      UiBuilder::CreateImage(parent, std::move(name), assets.sprite(face), anchor, position, {size, size});
+  Image& picture = UiBuilder::CreateImage(back.gameObject(), "Icon", assets.sprite(icon), Anchor::kCentre, {},
+                                          {size * 0.6f, size * 0.6f});
   picture.raycastTarget = false;
   return back.gameObject().AddComponent<Button>();
 }
 
 GameObject& Panel(GameObject& parent, const BattleAssets& assets, std::string name, Vec2 size) {
-  GameObject& panel = UiBuilder::CreateImage(parent, std::move(name), assets.sprite("panel"), kCentre, {}, size).gameObject();
+  GameObject& panel =
+      UiBuilder::CreateImage(parent, std::move(name), assets.sprite("panel"), Anchor::kCentre, {}, size)
+          .gameObject();
   panel.SetActive(false);
   return panel;
 }
@@ -87,25 +87,33 @@ GameObject& Panel(GameObject& parent, const BattleAssets& assets, std::string na
 // --- the HUD
 
 // An icon with a text beside it, in the status panel.
-Text& PanelLine(GameObject& panel, const BattleAssets& assets, std::string_view icon, std::string name, float y) {
-  UiBuilder::CreateImage(panel, name + "Icon", assets.sprite(icon), kTopLeft, {18, y}, {36, 36}).raycastTarget = false;
-  return Label(panel, std::move(name), "", 24, kTopLeft, {64, y}, {140, 36}, TextAnchor::MiddleLeft);
+Text& PanelLine(GameObject& panel, const BattleAssets& assets, std::string_view icon, std::string name,
+                float y) {
+  UiBuilder::CreateImage(panel, name + "Icon", assets.sprite(icon), Anchor::kTopLeft, {18, y}, {36, 36})
+      .raycastTarget = false;
+  return Label(panel, std::move(name), "", 24, Anchor::kTopLeft, {64, y}, {140, 36}, TextAnchor::MiddleLeft);
 }
 
-void StatusPanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match, GRIVHeadQuater& panel) {
-  Image& back = UiBuilder::CreateImage(root, "StatusPanel", assets.sprite("hud_panel"), kTopLeft, {16, -16}, {215, 262});
+void StatusPanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match,
+                 GRIVHeadQuater& panel) {
+  Image& back = UiBuilder::CreateImage(root, "StatusPanel", assets.sprite("hud_panel"), Anchor::kTopLeft,
+                                       {16, -16}, {215, 262});
   GameObject& status = back.gameObject();
   panel._txtTankNPC = PanelLine(status, assets, "icon_enemy", "TxtTankNPC", -18);
   panel._txtLifePlayer = PanelLine(status, assets, "icon_tank", "TxtLifePlayer", -62);
   panel._txtLevel = PanelLine(status, assets, "icon_flag", "TxtLevel", -106);
   match._txtGold = PanelLine(status, assets, "icon_gold", "TxtGold", -150);
-  match.txtScore = Label(status, "TxtScore", "", 22, kTopLeft, {18, -200}, {185, 40}, TextAnchor::MiddleLeft, true);
+  match.txtScore = Label(status, "TxtScore", "", 22, Anchor::kTopLeft, {18, -200}, {185, 40},
+                         TextAnchor::MiddleLeft, true);
 }
 
-GameObject& JoystickWidget(GameObject& root, const BattleAssets& assets, GRIVTankManager& tanks, GRIVControl& control) {
-  Image& base = UiBuilder::CreateImage(root, "Joystick", assets.sprite("joystick_base"), kBottomLeft, {24, 40}, {200, 200});
+GameObject& JoystickWidget(GameObject& root, const BattleAssets& assets, GRIVTankManager& tanks,
+                           GRIVControl& control) {
+  Image& base = UiBuilder::CreateImage(root, "Joystick", assets.sprite("joystick_base"), Anchor::kBottomLeft,
+                                       {24, 40}, {200, 200});
   GameObject& stick = base.gameObject();
-  Image& knob = UiBuilder::CreateImage(stick, "Knob", assets.sprite("joystick_knob"), kCentre, {0, 0}, {92, 92});
+  Image& knob = UiBuilder::CreateImage(stick, "Knob", assets.sprite("joystick_knob"), Anchor::kCentre, {0, 0},
+                                       {92, 92});
   knob.raycastTarget = false;
   auto& joystick = stick.AddComponent<Joystick>();
   joystick.deadZone = 0.1f;
@@ -119,8 +127,10 @@ GameObject& JoystickWidget(GameObject& root, const BattleAssets& assets, GRIVTan
   return stick;
 }
 
-void FireButton(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match, GRIVControl& control) {
-  Image& fireImage = UiBuilder::CreateImage(root, "btnFire", assets.sprite("button_fire"), kBottomRight, {-32, 40}, {170, 170});
+void FireButton(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match,
+                GRIVControl& control) {
+  Image& fireImage = UiBuilder::CreateImage(root, "btnFire", assets.sprite("button_fire"),
+                                            Anchor::kBottomRight, {-32, 40}, {170, 170});
   auto& fire = fireImage.gameObject().AddComponent<Button>();
   fire.onPress.AddListener([m = Ref<GRIVGamePlayManager>(match)] {
     if (m) m->FireBulletPlayer();
@@ -143,22 +153,30 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
     void (GRIVUsedItem::*press)();
   };
   Spec specs[] = {
-      {"btnItemShovel", "icon_shovel", items._btnItemShovel, items._txtItemShovel, items._txtCountShovel, &GRIVUsedItem::HandleShovels},
-      {"btnItemShield", "icon_shield", items._btnItemShield, items._txtItemShield, items._txtCountShield, &GRIVUsedItem::HandleShields},
-      {"btnItemStar", "icon_star", items._btnItemStar, items._txtItemStar, items._txtCountStar, &GRIVUsedItem::HandleStars},
-      {"btnItemHelper", "icon_helper", items._btnItemHelper, items._txtItemHelper, items._txtCountHelper, &GRIVUsedItem::HandleHelpers},
+      {"btnItemShovel", "icon_shovel", items._btnItemShovel, items._txtItemShovel, items._txtCountShovel,
+       &GRIVUsedItem::HandleShovels},
+      {"btnItemShield", "icon_shield", items._btnItemShield, items._txtItemShield, items._txtCountShield,
+       &GRIVUsedItem::HandleShields},
+      {"btnItemStar", "icon_star", items._btnItemStar, items._txtItemStar, items._txtCountStar,
+       &GRIVUsedItem::HandleStars},
+      {"btnItemHelper", "icon_helper", items._btnItemHelper, items._txtItemHelper, items._txtCountHelper,
+       &GRIVUsedItem::HandleHelpers},
   };
   constexpr float kSize = 96;
   constexpr float kGap = 14;
   for (int i = 0; i < 4; ++i) {
     Spec& spec = specs[i];
     const Vec2 at{-16 - (1 - i % 2) * (kSize + kGap), -100 - (i / 2) * (kSize + kGap)};
-    Button& button = IconButton(root, assets, spec.name, "button_item", spec.icon, kTopRight, at, kSize);
+    Button& button =
+        IconButton(root, assets, spec.name, "button_item", spec.icon, Anchor::kTopRight, at, kSize);
     GameObject& object = button.gameObject();
-    if (auto* icon = object.FindChild("Icon")) icon->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
-    Text& count = Label(object, "TxtCount", "X 0", 18, kBottom, {0, 6}, {kSize, 24}, TextAnchor::MiddleCenter, true);
+    if (auto* icon = object.FindChild("Icon"))
+      icon->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
+    Text& count = Label(object, "TxtCount", "X 0", 18, Anchor::kBottom, {0, 6}, {kSize, 24},
+                        TextAnchor::MiddleCenter, true);
     count.outlineWidth = 2;
-    Text& countDown = Label(object, "TxtCountDown", "", 40, kCentre, {0, 4}, {kSize, kSize}, TextAnchor::MiddleCenter, true);
+    Text& countDown = Label(object, "TxtCountDown", "", 40, Anchor::kCentre, {0, 4}, {kSize, kSize},
+                            TextAnchor::MiddleCenter, true);
     countDown.outlineWidth = 3;
     countDown.SetColor(kTitle);
     countDown.gameObject().SetActive(false);
@@ -172,24 +190,29 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
 // --- the popups
 
 void LossScreen(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
-  Text& over = Label(root, "TxtRunGameOver", "GAME OVER", 72, kCentre, {0, -330}, {700, 100}, TextAnchor::MiddleCenter, true);
+  Text& over = Label(root, "TxtRunGameOver", "GAME OVER", 72, Anchor::kCentre, {0, -330}, {700, 100},
+                     TextAnchor::MiddleCenter, true);
   over.SetColor(Color::Bytes(235, 64, 52));
   over.outlineWidth = 4;
   over.gameObject().SetActive(false);
   match.txtRunGameOver = over;
 
-  GameObject& minus = UiBuilder::CreateRect(root, "MinusLife", kCentre, {0, -10}, {170, 60}).gameObject();
-  UiBuilder::CreateImage(minus, "Icon", assets.sprite("icon_life"), {0, 0.5f}, {16, 0}, {48, 48}).raycastTarget = false;
-  Text& minusText = Label(minus, "Text", "- 1", 40, {0, 0.5f}, {76, 0}, {90, 60}, TextAnchor::MiddleLeft, true);
+  GameObject& minus =
+      UiBuilder::CreateRect(root, "MinusLife", Anchor::kCentre, {0, -10}, {170, 60}).gameObject();
+  UiBuilder::CreateImage(minus, "Icon", assets.sprite("icon_life"), {0, 0.5f}, {16, 0}, {48, 48})
+      .raycastTarget = false;
+  Text& minusText =
+      Label(minus, "Text", "- 1", 40, {0, 0.5f}, {76, 0}, {90, 60}, TextAnchor::MiddleLeft, true);
   minusText.outlineWidth = 3;
   minus.SetActive(false);
   match._minusLife = minus;
 
-  Button& replay = WideButton(root, assets, "btnResetGame", "button_green", "REPLAY", kCentre, {-120, -120});
+  Button& replay =
+      WideButton(root, assets, "btnResetGame", "button_green", "REPLAY", Anchor::kCentre, {-120, -120});
   OnClick(replay, match, &GRIVGamePlayManager::ReplayGameWhenGameOver);
   replay.gameObject().SetActive(false);
   match.btnResetGame = replay.gameObject();
-  Button& menu = WideButton(root, assets, "btnMenuGame", "button_blue", "MENU", kCentre, {120, -120});
+  Button& menu = WideButton(root, assets, "btnMenuGame", "button_blue", "MENU", Anchor::kCentre, {120, -120});
   OnClick(menu, match, &GRIVGamePlayManager::BackMenu);
   menu.gameObject().SetActive(false);
   match.btnMenuGame = menu.gameObject();
@@ -197,11 +220,13 @@ void LossScreen(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
 
 // A sound or music switch: the shown picture, with the on and off pictures as its two (hidden) children.
 Image& Switch(GameObject& parent, const BattleAssets& assets, std::string name, std::string_view on,
-              std::string_view off, Vec2 position, GRIVGamePlayManager& match, void (GRIVGamePlayManager::*press)()) {
-  Button& button = IconButton(parent, assets, name, "button_grey", on, kTop, position, 80);
+              std::string_view off, Vec2 position, GRIVGamePlayManager& match,
+              void (GRIVGamePlayManager::*press)()) {
+  Button& button = IconButton(parent, assets, name, "button_grey", on, Anchor::kTop, position, 80);
   auto& shown = *button.gameObject().FindChild("Icon")->GetComponent<Image>();
   for (std::string_view picture : {on, off}) {
-    Image& holder = UiBuilder::CreateImage(shown.gameObject(), std::string(picture), assets.sprite(picture), kCentre, {}, {1, 1});
+    Image& holder = UiBuilder::CreateImage(shown.gameObject(), std::string(picture), assets.sprite(picture),
+                                           Anchor::kCentre, {}, {1, 1});
     holder.gameObject().SetActive(false);
   }
   OnClick(button, match, press);
@@ -213,28 +238,35 @@ void PausePanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   Title(panel, "Title", "PAUSED", 44, {0, -24}, {400, 60});
   match.imgMusic = Switch(panel, assets, "btnSound", "icon_sound_on", "icon_sound_off", {-60, -100}, match,
                           &GRIVGamePlayManager::SwitchSoundOnAndOff);
-  match.imgMusicBackGround = Switch(panel, assets, "btnMusic", "icon_music_on", "icon_music_off", {60, -100}, match,
-                                    &GRIVGamePlayManager::SwitchMusicOnAndOff);
-  OnClick(WideButton(panel, assets, "btnResume", "button_green", "RESUME", kTop, {0, -210}, {280, 64}), match,
-          &GRIVGamePlayManager::UnPauseGame);
-  OnClick(WideButton(panel, assets, "btnRestart", "button_yellow", "RESTART", kTop, {0, -290}, {280, 64}), match,
-          &GRIVGamePlayManager::ResetGame);
-  OnClick(WideButton(panel, assets, "btnMenu", "button_blue", "MENU", kTop, {0, -370}, {280, 64}), match,
-          &GRIVGamePlayManager::BackMenu);
+  match.imgMusicBackGround = Switch(panel, assets, "btnMusic", "icon_music_on", "icon_music_off", {60, -100},
+                                    match, &GRIVGamePlayManager::SwitchMusicOnAndOff);
+  OnClick(
+      WideButton(panel, assets, "btnResume", "button_green", "RESUME", Anchor::kTop, {0, -210}, {280, 64}),
+      match, &GRIVGamePlayManager::UnPauseGame);
+  OnClick(
+      WideButton(panel, assets, "btnRestart", "button_yellow", "RESTART", Anchor::kTop, {0, -290}, {280, 64}),
+      match, &GRIVGamePlayManager::ResetGame);
+  OnClick(WideButton(panel, assets, "btnMenu", "button_blue", "MENU", Anchor::kTop, {0, -370}, {280, 64}),
+          match, &GRIVGamePlayManager::BackMenu);
   match.pnlPause = panel;
 }
 
 // Children in this order: the message, the count-down (its text as first child), the watch button.
 void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& popup = Panel(root, assets, "ImgPopupShowAds", {520, 420});
-  Label(popup, "Message", "Watch a video to get one more tank", 26, kTop, {0, -88}, {440, 80}, TextAnchor::MiddleCenter);
-  Image& clock = UiBuilder::CreateImage(popup, "CountDown", assets.sprite("panel_inner"), kTop, {0, -178}, {90, 90});
-  Text& count = Label(clock.gameObject(), "Text", std::to_string(GRIVGamePlayManager::kOfferCountFrom + 1), 48, kCentre,
-                      {}, {90, 90}, TextAnchor::MiddleCenter, true);
+  Label(popup, "Message", "Watch a video to get one more tank", 26, Anchor::kTop, {0, -88}, {440, 80},
+        TextAnchor::MiddleCenter);
+  Image& clock = UiBuilder::CreateImage(popup, "CountDown", assets.sprite("panel_inner"), Anchor::kTop,
+                                        {0, -178}, {90, 90});
+  Text& count = Label(clock.gameObject(), "Text", std::to_string(GRIVGamePlayManager::kOfferCountFrom + 1),
+                      48, Anchor::kCentre, {}, {90, 90}, TextAnchor::MiddleCenter, true);
   count.SetColor(kTitle);
   count.outlineWidth = 2;
-  Button& watch = WideButton(popup, assets, "BtnWatchVideo", "button_green", "WATCH", kBottom, {0, 34}, {240, 70});
-  UiBuilder::CreateImage(watch.gameObject(), "Icon", assets.sprite("icon_video"), {0, 0.5f}, {22, 0}, {40, 40}).raycastTarget = false;
+  Button& watch = WideButton(popup, assets, "BtnWatchVideo", "button_green", "WATCH", Anchor::kBottom,
+                             {0, 34}, {240, 70});
+  UiBuilder::CreateImage(watch.gameObject(), "Icon", assets.sprite("icon_video"), {0, 0.5f}, {22, 0},
+                         {40, 40})
+      .raycastTarget = false;
   Title(popup, "Title", "ONE MORE CHANCE?", 36, {0, -24}, {460, 56});
   match.imgPopupShowAds = popup;
 }
@@ -242,16 +274,18 @@ void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
 // Children in this order: the message, the button (its label as first child), the title.
 void VideoPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& popup = Panel(root, assets, "ImgPopupShowVideo", {520, 330});
-  Label(popup, "Message", "", 28, kTop, {0, -96}, {440, 80});
-  WideButton(popup, assets, "BtnGetReward", "button_green", "", kBottom, {0, 34}, {260, 70});
+  Label(popup, "Message", "", 28, Anchor::kTop, {0, -96}, {440, 80});
+  WideButton(popup, assets, "BtnGetReward", "button_green", "", Anchor::kBottom, {0, 34}, {260, 70});
   match._titlePopupWatchAds = Title(popup, "Title", "", 40, {0, -24}, {460, 60});
   match.imgPopupShowVideo = popup;
 }
 
 // A row of the result: picture, count (second child), points (third child).
 GameObject& ResultRow(GameObject& panel, std::string name, Sprite picture, float y) {
-  GameObject& row = UiBuilder::CreateRect(panel, std::move(name), kTop, {0, y}, {460, 44}).gameObject();
-  UiBuilder::CreateImage(row, "Picture", std::move(picture), {0, 0.5f}, {40, 0}, {40, 40}).raycastTarget = false;
+  GameObject& row =
+      UiBuilder::CreateRect(panel, std::move(name), Anchor::kTop, {0, y}, {460, 44}).gameObject();
+  UiBuilder::CreateImage(row, "Picture", std::move(picture), {0, 0.5f}, {40, 0}, {40, 40}).raycastTarget =
+      false;
   Label(row, "Count", "", 26, {0, 0.5f}, {110, 0}, {110, 46}, TextAnchor::MiddleLeft, true);
   Label(row, "Points", "", 26, {1, 0.5f}, {-30, 0}, {160, 46}, TextAnchor::MiddleRight);
   Label(row, "Times", "x", 22, {0, 0.5f}, {92, 0}, {20, 46}, TextAnchor::MiddleLeft);
@@ -259,75 +293,98 @@ GameObject& ResultRow(GameObject& panel, std::string name, Sprite picture, float
 }
 
 void ResultPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
-  GameObject& holder = UiBuilder::CreateRect(root, "PnlResult", kCentre, {}, {0, 0}).gameObject();
+  GameObject& holder = UiBuilder::CreateRect(root, "PnlResult", Anchor::kCentre, {}, {0, 0}).gameObject();
   holder.GetComponent<RectTransform>()->Stretch();
   auto& result = holder.AddComponent<GRIVPopupResult>();
-  GameObject& content = UiBuilder::CreateRect(holder, "Content", kCentre, {}, {0, 0}).gameObject();
+  GameObject& content = UiBuilder::CreateRect(holder, "Content", Anchor::kCentre, {}, {0, 0}).gameObject();
   content.GetComponent<RectTransform>()->Stretch();
-  Image& shade = UiBuilder::CreateImage(content, "BackGround", assets.sprite("white"), kCentre, {}, {0, 0});
+  Image& shade =
+      UiBuilder::CreateImage(content, "BackGround", assets.sprite("white"), Anchor::kCentre, {}, {0, 0});
   shade.rectTransform()->Stretch();
   shade.type = Image::Type::Simple;
   shade.SetColor(kShade);
   result._content = content;
   result._backGround = shade.gameObject();
 
-  GameObject& panel = UiBuilder::CreateImage(content, "Panel", assets.sprite("panel"), kCentre, {}, {600, 690}).gameObject();
-  result._txtTitleModePlay = Label(panel, "TxtTitleModePlay", "Level", 24, kTop, {0, -16}, {300, 30},
+  GameObject& panel =
+      UiBuilder::CreateImage(content, "Panel", assets.sprite("panel"), Anchor::kCentre, {}, {600, 690})
+          .gameObject();
+  result._txtTitleModePlay = Label(panel, "TxtTitleModePlay", "Level", 24, Anchor::kTop, {0, -16}, {300, 30},
                                    TextAnchor::MiddleCenter, true);
   result._txtTitleModePlay->SetColor(kTitle);
-  result._txtLevel = Label(panel, "TxtLevel", "", 34, kTop, {0, -48}, {300, 48}, TextAnchor::MiddleCenter, true);
+  result._txtLevel =
+      Label(panel, "TxtLevel", "", 34, Anchor::kTop, {0, -48}, {300, 48}, TextAnchor::MiddleCenter, true);
   result._txtLevel->outlineWidth = 2;
 
-  GameObject& lives = UiBuilder::CreateRect(panel, "Life", kTopRight, {-16, -16}, {100, 40}).gameObject();
-  UiBuilder::CreateImage(lives, "Icon", assets.sprite("icon_life"), {0, 0.5f}, {0, 0}, {32, 32}).raycastTarget = false;
-  result._txtLife = Label(lives, "TxtLife", "", 22, {1, 0.5f}, {0, 0}, {70, 40}, TextAnchor::MiddleRight, true);
+  GameObject& lives =
+      UiBuilder::CreateRect(panel, "Life", Anchor::kTopRight, {-16, -16}, {100, 40}).gameObject();
+  UiBuilder::CreateImage(lives, "Icon", assets.sprite("icon_life"), {0, 0.5f}, {0, 0}, {32, 32})
+      .raycastTarget = false;
+  result._txtLife =
+      Label(lives, "TxtLife", "", 22, {1, 0.5f}, {0, 0}, {70, 40}, TextAnchor::MiddleRight, true);
 
-  const Sprite pictures[] = {assets.tankPicture("grey", 1), assets.tankPicture("grey", 2), assets.tankPicture("grey", 3),
-                             assets.tankPicture("green", 4), assets.sprite("item_star")};
+  const Sprite pictures[] = {assets.tankPicture("grey", 1), assets.tankPicture("grey", 2),
+                             assets.tankPicture("grey", 3), assets.tankPicture("green", 4),
+                             assets.sprite("item_star")};
   for (std::size_t k = 0; k < result._lsTanks.size(); ++k) {
-    result._lsTanks[k] = ResultRow(panel, "Row" + std::to_string(k + 1), pictures[k], -100 - 48.0f * static_cast<float>(k));
+    result._lsTanks[k] =
+        ResultRow(panel, "Row" + std::to_string(k + 1), pictures[k], -100 - 48.0f * static_cast<float>(k));
   }
-  UiBuilder::CreateImage(panel, "Line", assets.sprite("white"), kTop, {0, -344}, {460, 2}).SetColor(Color::Bytes(255, 255, 255, 90));
-  GameObject& total = UiBuilder::CreateRect(panel, "Total", kTop, {0, -352}, {460, 44}).gameObject();
+  UiBuilder::CreateImage(panel, "Line", assets.sprite("white"), Anchor::kTop, {0, -344}, {460, 2})
+      .SetColor(Color::Bytes(255, 255, 255, 90));
+  GameObject& total = UiBuilder::CreateRect(panel, "Total", Anchor::kTop, {0, -352}, {460, 44}).gameObject();
   Label(total, "Label", "Total", 26, {0, 0.5f}, {40, 0}, {200, 46}, TextAnchor::MiddleLeft, true);
-  result._txtNumberDestroy = Label(total, "TxtNumberDestroy", "", 26, {1, 0.5f}, {-30, 0}, {160, 46}, TextAnchor::MiddleRight, true);
+  result._txtNumberDestroy =
+      Label(total, "TxtNumberDestroy", "", 26, {1, 0.5f}, {-30, 0}, {160, 46}, TextAnchor::MiddleRight, true);
 
-  GameObject& scores = UiBuilder::CreateRect(panel, "Scores", kTop, {0, -400}, {460, 40}).gameObject();
+  GameObject& scores =
+      UiBuilder::CreateRect(panel, "Scores", Anchor::kTop, {0, -400}, {460, 40}).gameObject();
   Label(scores, "ScoreLabel", "Score", 24, {0, 0.5f}, {40, 0}, {100, 40}, TextAnchor::MiddleLeft);
-  result._txtScore = Label(scores, "TxtScore", "", 24, {0, 0.5f}, {130, 0}, {120, 40}, TextAnchor::MiddleLeft, true);
+  result._txtScore =
+      Label(scores, "TxtScore", "", 24, {0, 0.5f}, {130, 0}, {120, 40}, TextAnchor::MiddleLeft, true);
   Label(scores, "BestLabel", "Best", 24, {0.5f, 0.5f}, {50, 0}, {80, 40}, TextAnchor::MiddleLeft);
-  result._txtBestScore = Label(scores, "TxtBestScore", "", 24, {1, 0.5f}, {-30, 0}, {120, 40}, TextAnchor::MiddleRight, true);
+  result._txtBestScore =
+      Label(scores, "TxtBestScore", "", 24, {1, 0.5f}, {-30, 0}, {120, 40}, TextAnchor::MiddleRight, true);
   result._txtBestScore->SetColor(kTitle);
 
   for (std::size_t s = 0; s < result._lsStars.size(); ++s) {
     const float x = (static_cast<float>(s) - 1) * 96;
     const float lift = s == 1 ? 12 : 0;
-    GameObject& star = UiBuilder::CreateImage(panel, "Star" + std::to_string(s + 1), assets.sprite("star_large_empty"),
-                                              kTop, {x, -450 + lift}, {80, 80}).gameObject();
-    UiBuilder::CreateImage(star, "Filled", assets.sprite("star_large"), kCentre, {}, {80, 80}).raycastTarget = false;
+    GameObject& star =
+        UiBuilder::CreateImage(panel, "Star" + std::to_string(s + 1), assets.sprite("star_large_empty"),
+                               Anchor::kTop, {x, -450 + lift}, {80, 80})
+            .gameObject();
+    UiBuilder::CreateImage(star, "Filled", assets.sprite("star_large"), Anchor::kCentre, {}, {80, 80})
+        .raycastTarget = false;
     star.SetActive(false);
     result._lsStars[s] = star;
   }
 
-  Button& back = IconButton(panel, assets, "BtnBack", "button_blue", "icon_menu", kBottom, {-170, 30}, 72);
+  Button& back =
+      IconButton(panel, assets, "BtnBack", "button_blue", "icon_menu", Anchor::kBottom, {-170, 30}, 72);
   OnClick(back, match, &GRIVGamePlayManager::BackMenu);
-  Button& replay = IconButton(panel, assets, "BtnReplay", "button_yellow", "icon_replay", kBottom, {-80, 30}, 72);
+  Button& replay =
+      IconButton(panel, assets, "BtnReplay", "button_yellow", "icon_replay", Anchor::kBottom, {-80, 30}, 72);
   OnClick(replay, match, &GRIVGamePlayManager::ReplayGame);
-  Button& next = WideButton(panel, assets, "BtnNext", "button_green", "NEXT", kBottom, {90, 30}, {220, 72});
+  Button& next =
+      WideButton(panel, assets, "BtnNext", "button_green", "NEXT", Anchor::kBottom, {90, 30}, {220, 72});
   result._btnNext = next;
   result._txtBtnNext = next.gameObject().GetComponentInChildren<Text>();
   result._objBack = back.gameObject();
   result._objReplay = replay.gameObject();
   result._objNext = next.gameObject();
-  for (const Ref<GameObject>& button : {result._objBack, result._objReplay, result._objNext}) button->SetActive(false);
+  for (const Ref<GameObject>& button : {result._objBack, result._objReplay, result._objNext})
+    button->SetActive(false);
 
   content.SetActive(false);
   match._pnlResult = result;
 }
 
 void Popups(Engine& engine, const BattleAssets& assets, GRIVGamePlayManager& match) {
-  GameObject& root = ByHeight(UiBuilder::CreateCanvas(engine, "Popups", BattleInterface::kPopupOrder)).gameObject();
-  Image& black = UiBuilder::CreateImage(root, "ImgBackGroundBlack", assets.sprite("white"), kCentre, {}, {0, 0});
+  GameObject& root =
+      ByHeight(UiBuilder::CreateCanvas(engine, "Popups", BattleInterface::kPopupOrder)).gameObject();
+  Image& black =
+      UiBuilder::CreateImage(root, "ImgBackGroundBlack", assets.sprite("white"), Anchor::kCentre, {}, {0, 0});
   black.rectTransform()->Stretch();
   black.type = Image::Type::Simple;
   black.SetColor(kShade);
@@ -349,7 +406,8 @@ void BattleInterface::Build(Engine& engine, const BattleAssets& assets, GRIVTank
   match.control = control;
   StatusPanel(root, assets, match, panel);
 
-  Text& notice = Label(root, "ReachUpToLife", "", 30, kCentre, {0, 0}, {400, 90}, TextAnchor::MiddleCenter, true);
+  Text& notice = Label(root, "ReachUpToLife", "", 30, Anchor::kCentre, {0, 0}, {400, 90},
+                       TextAnchor::MiddleCenter, true);
   notice.outlineWidth = 2;
   notice.gameObject().SetActive(false);
   match._objectReachUpToLife = notice.gameObject();
@@ -359,7 +417,8 @@ void BattleInterface::Build(Engine& engine, const BattleAssets& assets, GRIVTank
   match.LeftJoystickPlayer = stick;
   match.Joystick = stick;
   FireButton(root, assets, match, control);
-  Image& pause = UiBuilder::CreateImage(root, "btnPause", assets.sprite("button_pause"), kTopRight, {-16, -16}, {72, 72});
+  Image& pause = UiBuilder::CreateImage(root, "btnPause", assets.sprite("button_pause"), Anchor::kTopRight,
+                                        {-16, -16}, {72, 72});
   OnClick(pause.gameObject().AddComponent<Button>(), match, &GRIVGamePlayManager::PauseGame);
   ItemButtons(root, assets, items);
 

@@ -62,7 +62,7 @@ ScrollView& ScrollArea(GameObject& view, bool horizontal, Vec2 contentSize, bool
   scroll.horizontal = horizontal;
   scroll.vertical = !horizontal;
   RectTransform& content =
-      UiBuilder::CreateRect(view, "Content", fromLeft ? W::kLeft : W::kCentre, {}, contentSize);
+      UiBuilder::CreateRect(view, "Content", fromLeft ? Anchor::kLeft : Anchor::kCentre, {}, contentSize);
   content.pivot = {0.5f, 0.5f};
   if (fromLeft) content.SetAnchoredPosition({contentSize.x / 2, 0});
   scroll.content = content;
@@ -70,14 +70,16 @@ ScrollView& ScrollArea(GameObject& view, bool horizontal, Vec2 contentSize, bool
 }
 
 Button& BackButton(W& ui, GameObject& parent, std::function<void()> action) {
-  return ui.IconButton(parent, "BtnBack", "button_red", "icon_back", W::kTopLeft, {24, -16}, {72, 64},
+  return ui.IconButton(parent, "BtnBack", "button_red", "icon_back", Anchor::kTopLeft, {24, -16}, {72, 64},
                        std::move(action));
 }
 
 // A row of the play-mode list: its header, then what the row offers.
 GameObject& ModeRow(W& ui, GameObject& rows, std::string name, std::string header, float height) {
-  GameObject& row = UiBuilder::CreateRect(rows, std::move(name), W::kTop, {}, {kListWidth, height}).gameObject();
-  ui.Label(row, "Header", std::move(header), 26, W::kTopLeft, {24, 0}, {400, 36}, TextAnchor::MiddleLeft, true)
+  GameObject& row =
+      UiBuilder::CreateRect(rows, std::move(name), Anchor::kTop, {}, {kListWidth, height}).gameObject();
+  ui.Label(row, "Header", std::move(header), 26, Anchor::kTopLeft, {24, 0}, {400, 36}, TextAnchor::MiddleLeft,
+           true)
       .SetColor(kGold);
   return row;
 }
@@ -107,19 +109,19 @@ GameObject& StageCard(W& ui, GameObject& strip, int k, S& select) {
   animator.AddClip(Pulse("Attention", 1.08f));
   animator.AddTransition("Still", "Attention", S::kAttention, true);
   animator.AddTransition("Attention", "Still", S::kAttention, false);
-  ui.Picture(card, "Chains", "chains", W::kCentre, {0, -18}, {96, 96});
-  ui.Picture(card, "Lock", "icon_lock", W::kCentre, {0, -30}, {44, 44});
-  ui.Picture(card, "LockOpen", "icon_lock_open", W::kCentre, {0, -30}, {44, 44});
-  Image& entered = ui.Picture(card, "Entered", "stage_card", W::kCentre, {}, {});
+  ui.Picture(card, "Chains", "chains", Anchor::kCentre, {0, -18}, {96, 96});
+  ui.Picture(card, "Lock", "icon_lock", Anchor::kCentre, {0, -30}, {44, 44});
+  ui.Picture(card, "LockOpen", "icon_lock_open", Anchor::kCentre, {0, -30}, {44, 44});
+  Image& entered = ui.Picture(card, "Entered", "stage_card", Anchor::kCentre, {}, {});
   entered.rectTransform()->Stretch();
-  ui.Label(card, "Title", "STAGE " + std::to_string(k + 1), 30, W::kTop, {0, -14}, {230, 40},
+  ui.Label(card, "Title", "STAGE " + std::to_string(k + 1), 30, Anchor::kTop, {0, -14}, {230, 40},
            TextAnchor::MiddleCenter, true)
       .outlineWidth = 2;
   RectTransform& badge = UiBuilder::CreateRect(card, "Stars", {0.5f, 0}, {0, 14}, {150, 34});
   Text& total = ui.Label(badge.gameObject(), "Text", "", 22, {1, 0.5f}, {0, 0}, {104, 34},
                          TextAnchor::MiddleLeft, true);
   total.outlineWidth = 2;
-  ui.Picture(badge.gameObject(), "Star", "icon_star", W::kLeft, {0, 0}, {34, 34});
+  ui.Picture(badge.gameObject(), "Star", "icon_star", Anchor::kLeft, {0, 0}, {34, 34});
   select.ListBtnLevel.push_back(card);
   select.ListImgStarLevel.push_back(badge.gameObject());
   return card;
@@ -147,10 +149,10 @@ Template PictureButton(W& ui) {
             image.type = Image::Type::Sliced;
             auto& level = root.AddComponent<GRIVButtonLevel>();
             level.Button = root.AddComponent<Button>();
-            Image& picture = UiBuilder::CreateImage(root, "Picture", {}, W::kTop, {0, -10}, {140, 140});
+            Image& picture = UiBuilder::CreateImage(root, "Picture", {}, Anchor::kTop, {0, -10}, {140, 140});
             picture.raycastTarget = false;
             level.Image = picture;
-            Text& name = UiBuilder::CreateText(root, "Name", "", 20, W::kTop, {0, -152}, {236, 26});
+            Text& name = UiBuilder::CreateText(root, "Name", "", 20, Anchor::kTop, {0, -152}, {236, 26});
             name.bold = true;
             level.Text = name;
             auto& stars = root.AddComponent<GRIVStarButtonLevels>();
@@ -159,8 +161,9 @@ Template PictureButton(W& ui) {
               RectTransform& row =
                   UiBuilder::CreateRect(root, "Stars" + std::to_string(count), {0.5f, 0}, {0, 4}, {80, 24});
               for (int i = 0; i < 3; ++i) {
-                Image& mark = UiBuilder::CreateImage(row.gameObject(), "Star", i < count ? star : empty,
-                                                     W::kLeft, {static_cast<float>(i) * 28, 0}, {24, 24});
+                Image& mark =
+                    UiBuilder::CreateImage(row.gameObject(), "Star", i < count ? star : empty, Anchor::kLeft,
+                                           {static_cast<float>(i) * 28, 0}, {24, 24});
                 mark.raycastTarget = false;
               }
               *marks[count - 1] = row.gameObject();
@@ -190,25 +193,26 @@ void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
   GameObject& r = ModeRow(ui, rows, "OwnMaps", "YOUR MAPS", 110);
   // Own maps are drawn in the editor; the button leads there once the editor scene exists.
   const bool editor = ui.engine().scenes().Has(GRIVFlashScene::SceneConstruction());
-  Button& create =
-      ui.TextButton(r, "BtnConstruction", "button_blue", "CREATE A MAP", W::kBottomLeft, {24, 8}, {300, 58},
-                    editor ? W::Call(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
+  Button& create = ui.TextButton(
+      r, "BtnConstruction", "button_blue", "CREATE A MAP", Anchor::kBottomLeft, {24, 8}, {300, 58},
+      editor ? W::Call(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
   create.SetInteractable(editor);
-  ui.Label(r, "Text", "Draw your own battlefields and play them here.", 22, W::kBottomLeft, {348, 8},
+  ui.Label(r, "Text", "Draw your own battlefields and play them here.", 22, Anchor::kBottomLeft, {348, 8},
            {700, 58}, TextAnchor::MiddleLeft)
       .SetColor(kQuiet);
 }
 
 GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& select) {
-  RectTransform& modes = UiBuilder::CreateRect(screen, "Modes", W::kCentre, {}, {});
+  RectTransform& modes = UiBuilder::CreateRect(screen, "Modes", Anchor::kCentre, {}, {});
   modes.Stretch();
   GameObject& m = modes.gameObject();
   BackButton(ui, m, W::Call(menu, &GRIVGameMenuManager::CloseSelectStage));
-  ui.Label(m, "Title", "SELECT MAP", 36, W::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
+  ui.Label(m, "Title", "SELECT MAP", 36, Anchor::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
 
   // As wide as the screen less its margins, so wide screens show more cards.
-  RectTransform& view = UiBuilder::CreateRect(m, "ModeList", W::kCentre, {0, -46}, {-2 * kListMargin, 600});
+  RectTransform& view =
+      UiBuilder::CreateRect(m, "ModeList", Anchor::kCentre, {0, -46}, {-2 * kListMargin, 600});
   view.anchorMin.x = 0;
   view.anchorMax.x = 1;
   const float height = 200 + 250 + 110 + 2 * 14;
@@ -235,14 +239,14 @@ GameObject& MapButton(W& ui, GameObject& page, int position) {
   const int column = position % kColumns;
   const int row = position / kColumns;
   Image& face = UiBuilder::CreateImage(
-      page, "Map", ui.sprite("map_card"), W::kCentre,
+      page, "Map", ui.sprite("map_card"), Anchor::kCentre,
       {-440 + 220.0f * static_cast<float>(column), 110 - 228.0f * static_cast<float>(row)}, {112, 112});
   GameObject& button = face.gameObject();
   button.AddComponent<Button>();
   auto& animator = button.AddComponent<Animator>();
   animator.AddClip(Pulse(S::kScaleStage, 1.12f));
   animator.SetEnabled(false);
-  ui.Picture(button, "Lock", "icon_lock", W::kCentre, {}, {48, 48});
+  ui.Picture(button, "Lock", "icon_lock", Anchor::kCentre, {}, {48, 48});
   for (int count = 1; count <= 3; ++count) {
     ui.StarRow(button, "Stars" + std::to_string(count), count, {0.5f, 0}, {0, -98}, 24).SetActive(false);
   }
@@ -254,28 +258,29 @@ GameObject& MapButton(W& ui, GameObject& page, int position) {
 
 GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
   RectTransform& rect =
-      UiBuilder::CreateRect(screen, "StageMap_" + std::to_string(k + 1), W::kCentre, {}, {});
+      UiBuilder::CreateRect(screen, "StageMap_" + std::to_string(k + 1), Anchor::kCentre, {}, {});
   rect.Stretch();
   GameObject& panel = rect.gameObject();
-  RectTransform& view = UiBuilder::CreateRect(panel, "Maps", W::kCentre, {0, -40}, kPageSize);
+  RectTransform& view = UiBuilder::CreateRect(panel, "Maps", Anchor::kCentre, {0, -40}, kPageSize);
   ScrollView& scroll = ScrollArea(view.gameObject(), true, kPageSize, false);
   scroll.inertia = false;
   GameObject& grid = scroll.content->gameObject();
   grid.SetName("Grid");
   for (int p = 0; p < kPages; ++p) {
-    RectTransform& page = UiBuilder::CreateRect(grid, "Row_" + std::to_string(p), W::kCentre, {}, kPageSize);
+    RectTransform& page =
+        UiBuilder::CreateRect(grid, "Row_" + std::to_string(p), Anchor::kCentre, {}, kPageSize);
     const int count = p < kPages - 1 ? 10 : 5;
     for (int i = 0; i < count; ++i) MapButton(ui, page.gameObject(), i);
   }
   auto& snap = view.gameObject().AddComponent<GRIVScrollSnapRect>();
 
   BackButton(ui, panel, W::Call(select, &S::OnClickBackSelectLevel));
-  ui.Label(panel, "Title", "STAGE " + std::to_string(k + 1), 36, W::kTop, {0, -20}, {400, 56},
+  ui.Label(panel, "Title", "STAGE " + std::to_string(k + 1), 36, Anchor::kTop, {0, -20}, {400, 56},
            TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
-  snap.prevButton = ui.IconButton(panel, "BtnPrevious", "button_blue", "icon_back", W::kCentre, {-596, -40},
-                                  {64, 96}, ui.Sounded({}));
-  snap.nextButton = ui.IconButton(panel, "BtnNext", "button_blue", "icon_next", W::kCentre, {596, -40},
+  snap.prevButton = ui.IconButton(panel, "BtnPrevious", "button_blue", "icon_back", Anchor::kCentre,
+                                  {-596, -40}, {64, 96}, ui.Sounded({}));
+  snap.nextButton = ui.IconButton(panel, "BtnNext", "button_blue", "icon_next", Anchor::kCentre, {596, -40},
                                   {64, 96}, ui.Sounded({}));
 
   auto& start = panel.AddComponent<GRIVRectLevel>();
@@ -287,19 +292,20 @@ GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
 }
 
 void SkinChooser(W& ui, GameObject& screen) {
-  RectTransform& rect = UiBuilder::CreateRect(screen, "TankSkin", W::kTopLeft, {120, -12}, {220, 84});
+  RectTransform& rect = UiBuilder::CreateRect(screen, "TankSkin", Anchor::kTopLeft, {120, -12}, {220, 84});
   GameObject& root = rect.gameObject();
   auto& chooser = root.AddComponent<GRIVChangeAtSellectMap>();
   chooser._btnOn = ui.sprite("tab_on");
   chooser._btnOff = ui.sprite("tab_off");
-  ui.Label(root, "Label", "TANK", 20, W::kTopLeft, {0, -4}, {70, 56}, TextAnchor::MiddleLeft, true)
+  ui.Label(root, "Label", "TANK", 20, Anchor::kTopLeft, {0, -4}, {70, 56}, TextAnchor::MiddleLeft, true)
       .SetColor(kQuiet);
   const auto skin = [&](const char* name, const char* tank, float x,
                         void (GRIVChangeAtSellectMap::*use)()) -> Image& {
-    Image& panel = UiBuilder::CreateImage(root, name, ui.sprite("tab_off"), W::kTopLeft, {x, 0}, {64, 64});
+    Image& panel =
+        UiBuilder::CreateImage(root, name, ui.sprite("tab_off"), Anchor::kTopLeft, {x, 0}, {64, 64});
     panel.type = Image::Type::Sliced;
     panel.gameObject().AddComponent<Button>().onClick.AddListener(W::Call(chooser, use));
-    ui.Picture(panel.gameObject(), "Tank", tank, W::kCentre, {}, {44, 44});
+    ui.Picture(panel.gameObject(), "Tank", tank, Anchor::kCentre, {}, {44, 44});
     return panel;
   };
   chooser._pnlTankDefault =
@@ -309,7 +315,7 @@ void SkinChooser(W& ui, GameObject& screen) {
   // The default skin needs no buying; the laser skin is bought in the shop, which this menu does not have
   // yet.
   Button& buyLaser =
-      ui.TextButton(root, "BuyLaser", "button_yellow", "BUY", W::kTopLeft, {146, -62}, {64, 22}, {});
+      ui.TextButton(root, "BuyLaser", "button_yellow", "BUY", Anchor::kTopLeft, {146, -62}, {64, 22}, {});
   if (auto* text = buyLaser.gameObject().GetComponentInChildren<Text>()) text->fontSize = 14;
   buyLaser.SetInteractable(false);
   chooser._btnBuyLaser = buyLaser.gameObject();
@@ -318,10 +324,10 @@ void SkinChooser(W& ui, GameObject& screen) {
 void MessagePopup(W& ui, GameObject& screen, S& select) {
   select.lsBlackGround = ui.Dimmer(screen, "BlackGround").gameObject();
   Image& popup =
-      UiBuilder::CreateImage(screen, "Notification", ui.sprite("panel"), W::kCentre, {}, {560, 260});
+      UiBuilder::CreateImage(screen, "Notification", ui.sprite("panel"), Anchor::kCentre, {}, {560, 260});
   GameObject& p = popup.gameObject();
-  ui.Picture(p, "Icon", "icon_flag", W::kTop, {0, -20}, {56, 56});
-  ui.Label(p, "Text", "", 28, W::kCentre, {0, 4}, {500, 70}, TextAnchor::MiddleCenter, true);
+  ui.Picture(p, "Icon", "icon_flag", Anchor::kTop, {0, -20}, {56, 56});
+  ui.Label(p, "Text", "", 28, Anchor::kCentre, {0, 4}, {500, 70}, TextAnchor::MiddleCenter, true);
   ui.TextButton(p, "BtnClose", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 58}, {});
   select.lsImgNotification = p;
 }
@@ -329,7 +335,7 @@ void MessagePopup(W& ui, GameObject& screen, S& select) {
 }  // namespace
 
 void BuildSelectionScreen(W& ui, GameObject& parent, GRIVGameMenuManager& menu) {
-  RectTransform& rect = UiBuilder::CreateRect(parent, "SelectStage", W::kCentre, {}, {});
+  RectTransform& rect = UiBuilder::CreateRect(parent, "SelectStage", Anchor::kCentre, {}, {});
   rect.Stretch();
   GameObject& screen = rect.gameObject();
   // Made before the controller, so the records are prepared before the controller reads them.

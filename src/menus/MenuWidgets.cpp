@@ -44,7 +44,8 @@ Button& MenuWidgets::IconButton(GameObject& parent, std::string name, std::strin
                                 std::string_view icon, Vec2 anchor, Vec2 position, Vec2 size,
                                 std::function<void()> action) {
   Image& image = UiBuilder::CreateImage(parent, std::move(name), art_.sprite(face), anchor, position, size);
-  Image& symbol = Picture(image.gameObject(), "Icon", icon, kCentre, {0, 2}, {size.x * 0.6f, size.y * 0.6f});
+  Image& symbol =
+      Picture(image.gameObject(), "Icon", icon, Anchor::kCentre, {0, 2}, {size.x * 0.6f, size.y * 0.6f});
   symbol.preserveAspect = true;
   Button& button = image.gameObject().AddComponent<Button>();
   if (action) button.onClick.AddListener(std::move(action));
@@ -52,7 +53,7 @@ Button& MenuWidgets::IconButton(GameObject& parent, std::string name, std::strin
 }
 
 Image& MenuWidgets::Dimmer(GameObject& parent, std::string name) {
-  Image& dimmer = UiBuilder::CreateImage(parent, std::move(name), {}, kCentre, {}, {});
+  Image& dimmer = UiBuilder::CreateImage(parent, std::move(name), {}, Anchor::kCentre, {}, {});
   dimmer.rectTransform()->Stretch();
   dimmer.SetColor(Color::Bytes(0, 0, 0, 170));
   return dimmer;
@@ -60,9 +61,9 @@ Image& MenuWidgets::Dimmer(GameObject& parent, std::string name) {
 
 GameObject& MenuWidgets::Popup(GameObject& parent, std::string name, std::string title, Vec2 size) {
   GameObject& root = Dimmer(parent, std::move(name)).gameObject();
-  Image& panel = Picture(root, "Panel", "panel", kCentre, {}, size);
+  Image& panel = Picture(root, "Panel", "panel", Anchor::kCentre, {}, size);
   panel.raycastTarget = true;
-  Label(panel.gameObject(), "Title", std::move(title), 32, kTop, {0, -18}, {size.x - 40, 44},
+  Label(panel.gameObject(), "Title", std::move(title), 32, Anchor::kTop, {0, -18}, {size.x - 40, 44},
         TextAnchor::MiddleCenter, true)
       .SetColor(Color::Bytes(250, 214, 90));
   return root;
@@ -73,7 +74,7 @@ GameObject& MenuWidgets::StarRow(GameObject& parent, std::string name, int fille
   RectTransform& row =
       UiBuilder::CreateRect(parent, std::move(name), anchor, position, {starSize * 3 + 8, starSize});
   for (int i = 0; i < 3; ++i) {
-    Picture(row.gameObject(), "Star", i < filled ? "icon_star" : "icon_star_empty", kLeft,
+    Picture(row.gameObject(), "Star", i < filled ? "icon_star" : "icon_star_empty", Anchor::kLeft,
             {static_cast<float>(i) * (starSize + 4), 0}, {starSize, starSize});
   }
   return row.gameObject();

@@ -8,6 +8,7 @@
 #include "platform/core/Vector.h"
 #include "platform/render/PackArt.h"
 #include "platform/render/TextStyle.h"
+#include "platform/ui/Anchor.h"
 
 namespace orv {
 
@@ -24,13 +25,6 @@ class MenuWidgets {
   static constexpr std::string_view kSheets[] = {"ui",         "menu",       "backgrounds",
                                                  "tanks",      "mapicons_1", "mapicons_2",
                                                  "mapicons_3", "mapicons_4", "niceicons"};
-  static constexpr Vec2 kCentre{0.5f, 0.5f};
-  static constexpr Vec2 kTop{0.5f, 1};
-  static constexpr Vec2 kTopLeft{0, 1};
-  static constexpr Vec2 kTopRight{1, 1};
-  static constexpr Vec2 kBottomLeft{0, 0};
-  static constexpr Vec2 kBottomRight{1, 0};
-  static constexpr Vec2 kLeft{0, 0.5f};
 
   explicit MenuWidgets(Engine& engine);
 

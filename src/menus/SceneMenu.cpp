@@ -40,24 +40,24 @@ void Services(Engine& engine) {
 }
 
 void Background(W& ui, GameObject& root) {
-  ui.Picture(root, "Background", "bg_purple", W::kCentre, {}, kBackgroundSize);
+  ui.Picture(root, "Background", "bg_purple", Anchor::kCentre, {}, kBackgroundSize);
 }
 
 // The lives and the gold, top right, over every screen of the menu.
 void StatusBar(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
-  Image& lives = ui.Picture(root, "Lives", "panel_inner", W::kTopRight, {-228, -16}, {236, 56});
+  Image& lives = ui.Picture(root, "Lives", "panel_inner", Anchor::kTopRight, {-228, -16}, {236, 56});
   GameObject& l = lives.gameObject();
-  ui.Picture(l, "Heart", "icon_life", W::kLeft, {12, 0}, {36, 36});
+  ui.Picture(l, "Heart", "icon_life", Anchor::kLeft, {12, 0}, {36, 36});
   auto& display = l.AddComponent<GRIVLifeTextControl>();
   display._txtLife =
-      ui.Label(l, "TxtLife", "", 26, W::kLeft, {56, 0}, {70, 40}, TextAnchor::MiddleLeft, true);
-  Text& countdown = ui.Label(l, "TxtTime", "", 22, W::kLeft, {132, 0}, {92, 40}, TextAnchor::MiddleLeft);
+      ui.Label(l, "TxtLife", "", 26, Anchor::kLeft, {56, 0}, {70, 40}, TextAnchor::MiddleLeft, true);
+  Text& countdown = ui.Label(l, "TxtTime", "", 22, Anchor::kLeft, {132, 0}, {92, 40}, TextAnchor::MiddleLeft);
   countdown.SetColor(kQuiet);
   display._txtTime = countdown;
 
-  Image& gold = ui.Picture(root, "Gold", "panel_inner", W::kTopRight, {-16, -16}, {200, 56});
-  ui.Picture(gold.gameObject(), "Coin", "icon_gold", W::kLeft, {12, 0}, {36, 36});
-  Text& amount = ui.Label(gold.gameObject(), "TxtGold", "", 26, W::kLeft, {56, 0}, {132, 40},
+  Image& gold = ui.Picture(root, "Gold", "panel_inner", Anchor::kTopRight, {-16, -16}, {200, 56});
+  ui.Picture(gold.gameObject(), "Coin", "icon_gold", Anchor::kLeft, {12, 0}, {36, 36});
+  Text& amount = ui.Label(gold.gameObject(), "TxtGold", "", 26, Anchor::kLeft, {56, 0}, {132, 40},
                           TextAnchor::MiddleLeft, true);
   amount.SetColor(kGold);
   menu._txtGoldMenu = amount;
@@ -75,20 +75,21 @@ void CornerButton(W& ui, GameObject& parent, std::string name, std::string_view 
 }
 
 GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
-  RectTransform& screen = UiBuilder::CreateRect(root, "Menu", W::kCentre, {}, {});
+  RectTransform& screen = UiBuilder::CreateRect(root, "Menu", Anchor::kCentre, {}, {});
   screen.Stretch();
   GameObject& main = screen.gameObject();
   menu.objectMenu = main;
 
-  ui.Picture(main, "Logo", "logo", W::kCentre, {0, 190}, {540, 132});
+  ui.Picture(main, "Logo", "logo", Anchor::kCentre, {0, 190}, {540, 132});
   // A parade of the four tank colours between the logo and the entries.
   const char* parade[] = {"tank_player_1_right_0", "tank_grey_2_right_0", "tank_green_4_right_0",
                           "tank_red_3_right_0"};
   for (int i = 0; i < 4; ++i) {
-    ui.Picture(main, "Parade", parade[i], W::kCentre, {-135 + 90.0f * static_cast<float>(i), 50}, {64, 64});
+    ui.Picture(main, "Parade", parade[i], Anchor::kCentre, {-135 + 90.0f * static_cast<float>(i), 50},
+               {64, 64});
   }
 
-  RectTransform& entries = UiBuilder::CreateRect(main, "Entries", W::kCentre, {}, {360, 0});
+  RectTransform& entries = UiBuilder::CreateRect(main, "Entries", Anchor::kCentre, {}, {360, 0});
   GameObject& e = entries.gameObject();
   const bool editor = ui.engine().scenes().Has(GRIVFlashScene::SceneConstruction());
   struct Entry {
@@ -109,21 +110,21 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
        W::Call(menu, &GRIVGameMenuManager::OpenPopupRatting)},
   };
   for (const Entry& entry : list) {
-    Button& button = ui.TextButton(e, entry.name, entry.face, entry.label, W::kCentre, {0, entry.y},
+    Button& button = ui.TextButton(e, entry.name, entry.face, entry.label, Anchor::kCentre, {0, entry.y},
                                    {320, 58}, entry.action);
     button.SetInteractable(static_cast<bool>(entry.action));
   }
   // The cursor: the player's tank, tracks turning, left of the entry pressed last.
-  Image& cursor = ui.Picture(e, "TankCursor", "tank_player_1_right_0", W::kCentre,
+  Image& cursor = ui.Picture(e, "TankCursor", "tank_player_1_right_0", Anchor::kCentre,
                              {-210, GRIVGameMenuManager::kCursorStage}, {48, 48});
   cursor.gameObject().AddComponent<SpriteAnimation>().Play(ui.art().clip("tank_player_1_right"));
   menu.imgtankAnimation = cursor.gameObject();
 
-  CornerButton(ui, main, "BtnLeaderBoard", "icon_trophy", "RANKS", W::kBottomLeft, {32, 44},
+  CornerButton(ui, main, "BtnLeaderBoard", "icon_trophy", "RANKS", Anchor::kBottomLeft, {32, 44},
                W::Call(menu, &GRIVGameMenuManager::OnPressButtonLeaderBoard));
-  CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", W::kBottomLeft, {148, 44}, {});
-  CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", W::kBottomRight, {-148, 44}, {});
-  CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", W::kBottomRight, {-32, 44}, {});
+  CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", Anchor::kBottomLeft, {148, 44}, {});
+  CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", Anchor::kBottomRight, {-148, 44}, {});
+  CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", Anchor::kBottomRight, {-32, 44}, {});
   return main;
 }
 
@@ -131,15 +132,15 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 // off look.
 void SwitchRow(W& ui, GameObject& popup, std::string name, std::string label, std::string_view on,
                std::string_view off, float y, std::function<void()> action) {
-  RectTransform& row = UiBuilder::CreateRect(popup, std::move(name), W::kCentre, {0, y}, {420, 80});
+  RectTransform& row = UiBuilder::CreateRect(popup, std::move(name), Anchor::kCentre, {0, y}, {420, 80});
   GameObject& r = row.gameObject();
-  ui.Label(r, "Name", std::move(label), 28, W::kLeft, {0, 0}, {160, 60}, TextAnchor::MiddleLeft, true);
-  ui.Label(r, "State", "", 28, W::kCentre, {40, 0}, {100, 60}, TextAnchor::MiddleCenter, true)
+  ui.Label(r, "Name", std::move(label), 28, Anchor::kLeft, {0, 0}, {160, 60}, TextAnchor::MiddleLeft, true);
+  ui.Label(r, "State", "", 28, Anchor::kCentre, {40, 0}, {100, 60}, TextAnchor::MiddleCenter, true)
       .SetColor(kGold);
   Image& face = UiBuilder::CreateImage(r, "Switch", ui.sprite("button_grey"), {1, 0.5f}, {0, 0}, {80, 80});
   face.gameObject().AddComponent<Button>().onClick.AddListener(std::move(action));
-  ui.Picture(face.gameObject(), "On", on, W::kCentre, {0, 2}, {48, 48});
-  ui.Picture(face.gameObject(), "Off", off, W::kCentre, {0, 2}, {48, 48});
+  ui.Picture(face.gameObject(), "On", on, Anchor::kCentre, {0, 2}, {48, 48});
+  ui.Picture(face.gameObject(), "Off", off, Anchor::kCentre, {0, 2}, {48, 48});
 }
 
 void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
@@ -150,7 +151,7 @@ void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
             W::Call(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
   SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", -56,
             W::Call(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", W::kCentre, {232, 152}, {64, 64},
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 152}, {64, 64},
                 W::Call(menu, &GRIVGameMenuManager::ClosePopupSetting));
   popup.SetActive(false);
   menu.objectSetting = popup;
@@ -159,18 +160,19 @@ void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 void RattingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   GameObject& popup = ui.Popup(root, "PopupRatting", "RATE US", {560, 360});
   auto& answers = popup.AddComponent<GRIVPopupRatting>();
-  ui.Label(popup, "Text", "Enjoying Orvello?\nGive it five stars in the store.", 24, W::kCentre, {0, 58},
+  ui.Label(popup, "Text", "Enjoying Orvello?\nGive it five stars in the store.", 24, Anchor::kCentre, {0, 58},
            {480, 80});
   for (int i = 0; i < 5; ++i) {
-    ui.Picture(popup, "Star", "icon_star", W::kCentre, {-120 + 60.0f * static_cast<float>(i), -20}, {48, 48});
+    ui.Picture(popup, "Star", "icon_star", Anchor::kCentre, {-120 + 60.0f * static_cast<float>(i), -20},
+               {48, 48});
   }
   const auto close = W::Call(menu, &GRIVGameMenuManager::ClosePopupRatting);
-  ui.TextButton(popup, "BtnRateNow", "button_green", "RATE NOW", W::kCentre, {-120, -112}, {220, 58},
+  ui.TextButton(popup, "BtnRateNow", "button_green", "RATE NOW", Anchor::kCentre, {-120, -112}, {220, 58},
                 [rate = W::Call(answers, &GRIVPopupRatting::ClickOpenRateUs), close] {
                   rate();
                   close();
                 });
-  ui.TextButton(popup, "BtnLater", "button_grey", "LATER", W::kCentre, {120, -112}, {220, 58},
+  ui.TextButton(popup, "BtnLater", "button_grey", "LATER", Anchor::kCentre, {120, -112}, {220, 58},
                 [later = W::Call(answers, &GRIVPopupRatting::ClickRemindMeLate), close] {
                   later();
                   close();
@@ -181,26 +183,26 @@ void RattingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 
 void LifePopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   GameObject& popup = ui.Popup(root, "PopupLife", "LIVES", {540, 400});
-  Text& message =
-      ui.Label(popup, "TxtNotify", "", 28, W::kCentre, {0, 96}, {480, 44}, TextAnchor::MiddleCenter, true);
+  Text& message = ui.Label(popup, "TxtNotify", "", 28, Anchor::kCentre, {0, 96}, {480, 44},
+                           TextAnchor::MiddleCenter, true);
   popup.AddComponent<TankPnlNotifyLife>()._txtNotify = message;
 
-  ui.Picture(popup, "Heart", "icon_life", W::kCentre, {-70, 20}, {72, 72});
+  ui.Picture(popup, "Heart", "icon_life", Anchor::kCentre, {-70, 20}, {72, 72});
   auto& display = popup.AddComponent<GRIVLifeTextControl>();
   display._txtLife =
-      ui.Label(popup, "TxtLife", "", 44, W::kCentre, {52, 20}, {140, 64}, TextAnchor::MiddleLeft, true);
+      ui.Label(popup, "TxtLife", "", 44, Anchor::kCentre, {52, 20}, {140, 64}, TextAnchor::MiddleLeft, true);
   Text& countdown =
-      ui.Label(popup, "TxtTime", "", 26, W::kCentre, {70, -46}, {150, 36}, TextAnchor::MiddleLeft, true);
-  ui.Label(countdown.gameObject(), "Next", "Next life in", 24, W::kLeft, {-180, 0}, {170, 36},
+      ui.Label(popup, "TxtTime", "", 26, Anchor::kCentre, {70, -46}, {150, 36}, TextAnchor::MiddleLeft, true);
+  ui.Label(countdown.gameObject(), "Next", "Next life in", 24, Anchor::kLeft, {-180, 0}, {170, 36},
            TextAnchor::MiddleRight)
       .SetColor(kQuiet);
   display._txtTime = countdown;
 
   // Lives are bought in the shop, which this menu does not have yet.
   Button& shop =
-      ui.TextButton(popup, "BtnShop", "button_green", "GET LIVES", W::kCentre, {0, -130}, {260, 58}, {});
+      ui.TextButton(popup, "BtnShop", "button_green", "GET LIVES", Anchor::kCentre, {0, -130}, {260, 58}, {});
   shop.SetInteractable(false);
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", W::kCentre, {242, 172}, {64, 64},
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {242, 172}, {64, 64},
                 W::Call(menu, &GRIVGameMenuManager::ClosePopUpLife));
   popup.SetActive(false);
   menu._popupLife = popup;
@@ -209,7 +211,7 @@ void LifePopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 // A popup with a message and one or two answers.
 GameObject& MessagePopup(W& ui, GameObject& root, std::string name, std::string title, std::string text) {
   GameObject& popup = ui.Popup(root, std::move(name), std::move(title), {560, 300});
-  ui.Label(popup, "Text", std::move(text), 26, W::kCentre, {0, 24}, {480, 90});
+  ui.Label(popup, "Text", std::move(text), 26, Anchor::kCentre, {0, 24}, {480, 90});
   popup.SetActive(false);
   return popup;
 }
@@ -217,7 +219,7 @@ GameObject& MessagePopup(W& ui, GameObject& root, std::string name, std::string 
 void LeaderBoardNotice(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   GameObject& popup =
       MessagePopup(ui, root, "PopupNotifyLeaderBoard", "RANKS", "Signing in to the leaderboards failed.");
-  ui.TextButton(popup, "BtnOk", "button_green", "OK", W::kCentre, {0, -84}, {200, 58},
+  ui.TextButton(popup, "BtnOk", "button_green", "OK", Anchor::kCentre, {0, -84}, {200, 58},
                 ui.Sounded([menu = Ref<GRIVGameMenuManager>(menu)] {
                   if (menu) menu->ShowPopupNotify(false);
                 }));
@@ -226,9 +228,9 @@ void LeaderBoardNotice(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 
 void QuitPopup(W& ui, GameObject& root, GRIVQuitGame& quit) {
   GameObject& popup = MessagePopup(ui, root, "PopupQuitGame", "QUIT", "Do you want to quit the game?");
-  ui.TextButton(popup, "BtnQuit", "button_red", "QUIT", W::kCentre, {-120, -84}, {200, 58},
+  ui.TextButton(popup, "BtnQuit", "button_red", "QUIT", Anchor::kCentre, {-120, -84}, {200, 58},
                 W::Call(quit, &GRIVQuitGame::OnClickButtonQuitGame));
-  ui.TextButton(popup, "BtnStay", "button_green", "STAY", W::kCentre, {120, -84}, {200, 58},
+  ui.TextButton(popup, "BtnStay", "button_green", "STAY", Anchor::kCentre, {120, -84}, {200, 58},
                 W::Call(quit, &GRIVQuitGame::OnClickStayQuitGame));
   quit._popupQuitGame = popup;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/ServiceArt.h"
 #include "platform/services/ServiceScreen.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -17,12 +18,6 @@
 namespace orv {
 
 namespace {
-
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0};
 
 // Laid out for a screen 720 canvas units high and at least 960 wide (4:3 up to 19.5:9 and wider).
 constexpr Vec2 kCardSize{904, 480};
@@ -42,25 +37,36 @@ const Color kBadgeText = Color::Bytes(60, 40, 8);
 const char* PieceSprite(char kind, int column, int row) {
   switch (kind) {
     case 'b': {
-      static const char* const bricks[] = {"tile_brick_01", "tile_brick_02", "tile_brick_03", "tile_brick_04"};
+      static const char* const bricks[] = {"tile_brick_01", "tile_brick_02", "tile_brick_03",
+                                           "tile_brick_04"};
       return bricks[(row % 2) * 2 + column % 2];
     }
-    case 's': return "tile_steel";
-    case 'w': return "tile_water_0";
-    case 'f': return "tile_forest";
-    case 'n': return "tile_snow";
-    default: return nullptr;
+    case 's':
+      return "tile_steel";
+    case 'w':
+      return "tile_water_0";
+    case 'f':
+      return "tile_forest";
+    case 'n':
+      return "tile_snow";
+    default:
+      return nullptr;
   }
 }
 
 // A plain colour for a piece when the tile pictures are missing.
 Color PieceColour(char kind) {
   switch (kind) {
-    case 'b': return Color::Bytes(196, 84, 52);
-    case 's': return Color::Bytes(178, 182, 190);
-    case 'w': return Color::Bytes(48, 104, 214);
-    case 'f': return Color::Bytes(60, 150, 60);
-    default: return Color::Bytes(232, 236, 244);
+    case 'b':
+      return Color::Bytes(196, 84, 52);
+    case 's':
+      return Color::Bytes(178, 182, 190);
+    case 'w':
+      return Color::Bytes(48, 104, 214);
+    case 'f':
+      return Color::Bytes(60, 150, 60);
+    default:
+      return Color::Bytes(232, 236, 244);
   }
 }
 
@@ -75,9 +81,13 @@ HouseAdOverlay& HouseAdOverlay::Open(Engine& engine, Kind kind, const HouseAd& a
   return canvas.gameObject().AddComponent<HouseAdOverlay>(kind, ad, lengthSeconds, std::move(closed));
 }
 
-float HouseAdOverlay::secondsLeft() const { return std::max(0.0f, length_ - elapsed_); }
+float HouseAdOverlay::secondsLeft() const {
+  return std::max(0.0f, length_ - elapsed_);
+}
 
-bool HouseAdOverlay::closable() const { return kind_ == Kind::RewardedVideo || watchedToEnd(); }
+bool HouseAdOverlay::closable() const {
+  return kind_ == Kind::RewardedVideo || watchedToEnd();
+}
 
 void HouseAdOverlay::Close() {
   if (reported_ || !closable()) return;
@@ -97,7 +107,9 @@ void HouseAdOverlay::Update() {
   Show();
 }
 
-void HouseAdOverlay::OnDestroy() { Report(false); }
+void HouseAdOverlay::OnDestroy() {
+  Report(false);
+}
 
 void HouseAdOverlay::Report(bool watched) {
   if (reported_) return;
@@ -112,18 +124,19 @@ void HouseAdOverlay::Build() {
   BuildHeader(root, art);
   BuildCard(root, art);
   if (kind_ == Kind::RewardedVideo) BuildProgress(root, art);
-  status_ = UiBuilder::CreateText(root, "Status", "", 20, kBottom, {0, kind_ == Kind::RewardedVideo ? 64.0f : 40.0f},
-                                  {kCardSize.x, 30});
+  status_ = UiBuilder::CreateText(root, "Status", "", 20, Anchor::kBottom,
+                                  {0, kind_ == Kind::RewardedVideo ? 64.0f : 40.0f}, {kCardSize.x, 30});
   status_->SetColor(kQuiet);
 }
 
 void HouseAdOverlay::BuildHeader(GameObject& root, const ServiceArt& art) {
-  Image& badge = UiBuilder::CreateImage(root, "Badge", {}, kTopLeft, {24, -28}, {64, 40});
+  Image& badge = UiBuilder::CreateImage(root, "Badge", {}, Anchor::kTopLeft, {24, -28}, {64, 40});
   art.Paint(badge, "button_yellow", kCaption);
-  Text& badgeText = UiBuilder::CreateText(badge.gameObject(), "Text", "AD", 22, kCentre, {}, {64, 40});
+  Text& badgeText =
+      UiBuilder::CreateText(badge.gameObject(), "Text", "AD", 22, Anchor::kCentre, {}, {64, 40});
   badgeText.bold = true;
   badgeText.SetColor(kBadgeText);
-  UiBuilder::CreateText(root, "Sponsor", "Orvello house ad", 20, kTopLeft, {104, -28}, {320, 40},
+  UiBuilder::CreateText(root, "Sponsor", "Orvello house ad", 20, Anchor::kTopLeft, {104, -28}, {320, 40},
                         TextAnchor::MiddleLeft)
       .SetColor(kQuiet);
 
@@ -134,13 +147,13 @@ void HouseAdOverlay::BuildHeader(GameObject& root, const ServiceArt& art) {
   closeIcon_ = close.gameObject().FindChild("Icon")->GetComponent<Image>();
   closeLabel_ = close.gameObject().FindChild("Text")->GetComponent<Text>();
 
-  countdown_ = UiBuilder::CreateText(root, "Countdown", "", 24, kTopRight, {-108, -24}, {420, 64},
+  countdown_ = UiBuilder::CreateText(root, "Countdown", "", 24, Anchor::kTopRight, {-108, -24}, {420, 64},
                                      TextAnchor::MiddleRight);
   countdown_->bold = true;
 }
 
 void HouseAdOverlay::BuildCard(GameObject& root, const ServiceArt& art) {
-  Image& card = UiBuilder::CreateImage(root, "Card", {}, kCentre, {0, 4}, kCardSize);
+  Image& card = UiBuilder::CreateImage(root, "Card", {}, Anchor::kCentre, {0, 4}, kCardSize);
   art.Paint(card, "panel", Color::Bytes(44, 50, 72));
   card.raycastTarget = false;
   GameObject& c = card.gameObject();
@@ -148,25 +161,25 @@ void HouseAdOverlay::BuildCard(GameObject& root, const ServiceArt& art) {
 
   constexpr float kColumn = 40 + kPieceSize * HouseAd::kPictureSize + 2 * kFramePadding + 36;
   constexpr float kWidth = kCardSize.x - kColumn - 40;
-  Text& brand = UiBuilder::CreateText(c, "Brand", "ORVELLO", 20, kTopLeft, {kColumn, -52}, {kWidth, 28},
-                                      TextAnchor::MiddleLeft);
+  Text& brand = UiBuilder::CreateText(c, "Brand", "ORVELLO", 20, Anchor::kTopLeft, {kColumn, -52},
+                                      {kWidth, 28}, TextAnchor::MiddleLeft);
   brand.bold = true;
   brand.SetColor(kCaption);
-  Text& title = UiBuilder::CreateText(c, "Title", std::string(ad_.title), 40, kTopLeft, {kColumn, -84},
-                                      {kWidth, 56}, TextAnchor::MiddleLeft);
+  Text& title = UiBuilder::CreateText(c, "Title", std::string(ad_.title), 40, Anchor::kTopLeft,
+                                      {kColumn, -84}, {kWidth, 56}, TextAnchor::MiddleLeft);
   title.bold = true;
-  UiBuilder::CreateText(c, "Text", std::string(ad_.text), 22, kTopLeft, {kColumn, -156}, {kWidth, 180},
-                        TextAnchor::UpperLeft)
+  UiBuilder::CreateText(c, "Text", std::string(ad_.text), 22, Anchor::kTopLeft, {kColumn, -156},
+                        {kWidth, 180}, TextAnchor::UpperLeft)
       .SetColor(kBody);
-  Text& where = UiBuilder::CreateText(c, "Where", std::string(ad_.whereToFind), 22, kTopLeft, {kColumn, -388},
-                                      {kWidth, 40}, TextAnchor::MiddleLeft);
+  Text& where = UiBuilder::CreateText(c, "Where", std::string(ad_.whereToFind), 22, Anchor::kTopLeft,
+                                      {kColumn, -388}, {kWidth, 40}, TextAnchor::MiddleLeft);
   where.bold = true;
   where.SetColor(kCaption);
 }
 
 void HouseAdOverlay::BuildPicture(GameObject& card, const ServiceArt& art) {
   constexpr float kFrame = kPieceSize * HouseAd::kPictureSize + 2 * kFramePadding;
-  Image& frame = UiBuilder::CreateImage(card, "Picture", {}, kLeft, {40, 0}, {kFrame, kFrame});
+  Image& frame = UiBuilder::CreateImage(card, "Picture", {}, Anchor::kLeft, {40, 0}, {kFrame, kFrame});
   art.Paint(frame, "panel_inner", Color::Bytes(24, 26, 38));
   frame.raycastTarget = false;
   // Drawn from the bottom row up, each row in the other direction from the last, as a pen would.
@@ -177,9 +190,9 @@ void HouseAdOverlay::BuildPicture(GameObject& card, const ServiceArt& art) {
       const char kind = ad_.picture[row][column];
       const char* sprite = PieceSprite(kind, column, row);
       if (!sprite) continue;
-      Image& piece = UiBuilder::CreateImage(frame.gameObject(), "Piece", {}, kTopLeft,
-                                            {kFramePadding + column * kPieceSize, -kFramePadding - row * kPieceSize},
-                                            {kPieceSize, kPieceSize});
+      Image& piece = UiBuilder::CreateImage(
+          frame.gameObject(), "Piece", {}, Anchor::kTopLeft,
+          {kFramePadding + column * kPieceSize, -kFramePadding - row * kPieceSize}, {kPieceSize, kPieceSize});
       art.Paint(piece, sprite, PieceColour(kind));
       piece.raycastTarget = false;
       piece.gameObject().SetActive(false);
@@ -189,10 +202,11 @@ void HouseAdOverlay::BuildPicture(GameObject& card, const ServiceArt& art) {
 }
 
 void HouseAdOverlay::BuildProgress(GameObject& root, const ServiceArt& art) {
-  Image& back = UiBuilder::CreateImage(root, "Progress", {}, kBottom, {0, 36}, {kBarWidth, kBarHeight});
+  Image& back =
+      UiBuilder::CreateImage(root, "Progress", {}, Anchor::kBottom, {0, 36}, {kBarWidth, kBarHeight});
   art.Paint(back, "bar_back", Color::Bytes(40, 44, 60));
   back.raycastTarget = false;
-  Image& fill = UiBuilder::CreateImage(back.gameObject(), "Fill", {}, kLeft, {}, {0, kBarHeight});
+  Image& fill = UiBuilder::CreateImage(back.gameObject(), "Fill", {}, Anchor::kLeft, {}, {0, kBarHeight});
   art.Paint(fill, "bar_fill", kCaption);
   fill.raycastTarget = false;
   progress_ = fill;
@@ -214,7 +228,8 @@ void HouseAdOverlay::Show() {
   const int left = static_cast<int>(std::ceil(secondsLeft()));
   const bool rewarded = kind_ == Kind::RewardedVideo;
   if (!watchedToEnd()) {
-    countdown_->SetText(rewarded ? "Reward in " + std::to_string(left) + " s" : "Close in " + std::to_string(left));
+    countdown_->SetText(rewarded ? "Reward in " + std::to_string(left) + " s"
+                                 : "Close in " + std::to_string(left));
     status_->SetText(rewarded ? "Watch to the end to earn the reward" : "");
     // Until an interstitial can be closed its button counts the seconds down.
     close_->SetInteractable(closable());

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/ServiceArt.h"
 #include "platform/services/ServiceScreen.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,12 +21,6 @@
 namespace orv {
 
 namespace {
-
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // Laid out for a screen 720 canvas units high and at least 960 wide (4:3 up to 19.5:9 and wider).
 constexpr Vec2 kPanelSize{760, 640};
@@ -86,7 +81,8 @@ void LeaderboardScreen::Awake() {
 void LeaderboardScreen::ShowBoard(LeaderboardNames board) {
   board_ = board;
   const ServiceArt art(engine());
-  for (const LeaderboardNames each : {LeaderboardNames::leaderboard_score, LeaderboardNames::leaderboard_level}) {
+  for (const LeaderboardNames each :
+       {LeaderboardNames::leaderboard_score, LeaderboardNames::leaderboard_level}) {
     if (Button* tab = tabButton(each)) {
       art.Paint(*tab->gameObject().GetComponent<Image>(), each == board ? "tab_on" : "tab_off",
                 each == board ? Color::Bytes(70, 120, 210) : Color::Bytes(60, 64, 84));
@@ -96,22 +92,28 @@ void LeaderboardScreen::ShowBoard(LeaderboardNames board) {
   Refresh();
 }
 
-void LeaderboardScreen::Refresh() { Fill(source_ ? source_(board_) : LeaderboardPage{}); }
+void LeaderboardScreen::Refresh() {
+  Fill(source_ ? source_(board_) : LeaderboardPage{});
+}
 
-void LeaderboardScreen::Close() { engine().Destroy(gameObject()); }
+void LeaderboardScreen::Close() {
+  engine().Destroy(gameObject());
+}
 
 Button* LeaderboardScreen::tabButton(LeaderboardNames board) const {
   return tabs_[static_cast<int>(board)].get();
 }
 
-std::string LeaderboardScreen::bestText() const { return best_ ? best_->text : std::string(); }
+std::string LeaderboardScreen::bestText() const {
+  return best_ ? best_->text : std::string();
+}
 
 void LeaderboardScreen::Build() {
   GameObject& root = gameObject();
   const ServiceArt art(engine());
   ServiceScreen::CreateBackdrop(root, kBackdrop);
 
-  Image& panel = UiBuilder::CreateImage(root, "Panel", {}, kCentre, {}, kPanelSize);
+  Image& panel = UiBuilder::CreateImage(root, "Panel", {}, Anchor::kCentre, {}, kPanelSize);
   art.Paint(panel, "panel", Color::Bytes(44, 50, 72));
   panel_ = panel.rectTransform();
   BuildHeader(panel.gameObject(), art);
@@ -121,11 +123,11 @@ void LeaderboardScreen::Build() {
 }
 
 void LeaderboardScreen::BuildHeader(GameObject& panel, const ServiceArt& art) {
-  Image& trophy = UiBuilder::CreateImage(panel, "Trophy", art.sprite("icon_trophy"), kTopLeft, {kInset, -28},
-                                         {48, 48});
+  Image& trophy = UiBuilder::CreateImage(panel, "Trophy", art.sprite("icon_trophy"), Anchor::kTopLeft,
+                                         {kInset, -28}, {48, 48});
   if (!trophy.sprite()) trophy.SetColor(kGold);
-  Text& title = UiBuilder::CreateText(panel, "Title", "LEADERBOARDS", 36, kTopLeft, {kInset + 64, -28}, {480, 48},
-                                      TextAnchor::MiddleLeft);
+  Text& title = UiBuilder::CreateText(panel, "Title", "LEADERBOARDS", 36, Anchor::kTopLeft,
+                                      {kInset + 64, -28}, {480, 48}, TextAnchor::MiddleLeft);
   title.bold = true;
 
   Button& close =
@@ -137,10 +139,12 @@ void LeaderboardScreen::BuildHeader(GameObject& panel, const ServiceArt& art) {
 void LeaderboardScreen::BuildTabs(GameObject& panel, const ServiceArt& art) {
   constexpr float kGap = 16;
   constexpr float kWidth = (kPanelSize.x - 2 * kInset - kGap) / 2;
-  for (const LeaderboardNames board : {LeaderboardNames::leaderboard_score, LeaderboardNames::leaderboard_level}) {
+  for (const LeaderboardNames board :
+       {LeaderboardNames::leaderboard_score, LeaderboardNames::leaderboard_level}) {
     const int index = static_cast<int>(board);
-    Button& tab = UiBuilder::CreateButton(panel, "Tab", art.sprite("tab_off"), BoardTitle(board), kTopLeft,
-                                          {kInset + index * (kWidth + kGap), -96}, {kWidth, 52});
+    Button& tab =
+        UiBuilder::CreateButton(panel, "Tab", art.sprite("tab_off"), BoardTitle(board), Anchor::kTopLeft,
+                                {kInset + index * (kWidth + kGap), -96}, {kWidth, 52});
     tab.gameObject().FindChild("Text")->GetComponent<Text>()->fontSize = 22;
     tab.onClick.AddListener([this, board] { ShowBoard(board); });
     tabs_[index] = tab;
@@ -151,20 +155,20 @@ void LeaderboardScreen::BuildTabs(GameObject& panel, const ServiceArt& art) {
     label.SetColor(kQuiet);
     return Ref<Text>(label);
   };
-  heading("RANK", kTopLeft, {kInset + 16, -164}, 100, TextAnchor::MiddleLeft);
-  valueHeading_ = heading("SCORE", kTopLeft, {kInset + 116, -164}, 300, TextAnchor::MiddleLeft);
-  heading("DATE", kTopRight, {-kInset - 16, -164}, 220, TextAnchor::MiddleRight);
+  heading("RANK", Anchor::kTopLeft, {kInset + 16, -164}, 100, TextAnchor::MiddleLeft);
+  valueHeading_ = heading("SCORE", Anchor::kTopLeft, {kInset + 116, -164}, 300, TextAnchor::MiddleLeft);
+  heading("DATE", Anchor::kTopRight, {-kInset - 16, -164}, 220, TextAnchor::MiddleRight);
 }
 
 void LeaderboardScreen::BuildList(GameObject& panel, const ServiceArt& art) {
-  Image& view = UiBuilder::CreateImage(panel, "List", {}, kTopLeft, {kInset, kListTop}, kListSize);
+  Image& view = UiBuilder::CreateImage(panel, "List", {}, Anchor::kTopLeft, {kInset, kListTop}, kListSize);
   art.Paint(view, "panel_inner", Color::Bytes(24, 26, 38));
   view.gameObject().AddComponent<RectMask>();
   auto& scroll = view.gameObject().AddComponent<ScrollView>();
   scroll.horizontal = false;
   scroll.movementType = ScrollView::MovementType::Elastic;
 
-  RectTransform& content = UiBuilder::CreateRect(view.gameObject(), "Content", kTopLeft, {}, {0, 0});
+  RectTransform& content = UiBuilder::CreateRect(view.gameObject(), "Content", Anchor::kTopLeft, {}, {0, 0});
   content.anchorMin = {0, 1};
   content.anchorMax = {1, 1};
   content.pivot = {0.5f, 1};
@@ -178,19 +182,19 @@ void LeaderboardScreen::BuildList(GameObject& panel, const ServiceArt& art) {
   content_ = content;
 
   Text& empty = UiBuilder::CreateText(view.gameObject(), "Empty", "No entries yet. Win a map to set one.", 22,
-                                      kCentre, {}, {kListSize.x - 40, 80});
+                                      Anchor::kCentre, {}, {kListSize.x - 40, 80});
   empty.SetColor(kQuiet);
   empty_ = empty;
 }
 
 void LeaderboardScreen::BuildFooter(GameObject& panel) {
-  Text& best = UiBuilder::CreateText(panel, "Best", "", 24, kTopLeft, {kInset + 8, -560}, {420, 40},
+  Text& best = UiBuilder::CreateText(panel, "Best", "", 24, Anchor::kTopLeft, {kInset + 8, -560}, {420, 40},
                                      TextAnchor::MiddleLeft);
   best.bold = true;
   best.SetColor(kGold);
   best_ = best;
-  UiBuilder::CreateText(panel, "Where", "Kept on this computer", 16, kTopRight, {-kInset - 8, -560}, {260, 40},
-                        TextAnchor::MiddleRight)
+  UiBuilder::CreateText(panel, "Where", "Kept on this computer", 16, Anchor::kTopRight, {-kInset - 8, -560},
+                        {260, 40}, TextAnchor::MiddleRight)
       .SetColor(kQuiet);
 }
 
@@ -221,21 +225,23 @@ void LeaderboardScreen::Fill(const LeaderboardPage& page) {
 }
 
 void LeaderboardScreen::AddRow(const Row& row, int place, const ServiceArt& art) {
-  Image& line = UiBuilder::CreateImage(content_->gameObject(), "Row", art.sprite("white"), kTopLeft, {},
-                                       {0, kRowHeight});
+  Image& line = UiBuilder::CreateImage(content_->gameObject(), "Row", art.sprite("white"), Anchor::kTopLeft,
+                                       {}, {0, kRowHeight});
   line.type = Image::Type::Simple;
-  line.SetColor(row.own ? Color::Bytes(250, 214, 90, 48) : Color::Bytes(255, 255, 255, rows_.size() % 2 ? 8 : 18));
+  line.SetColor(row.own ? Color::Bytes(250, 214, 90, 48)
+                        : Color::Bytes(255, 255, 255, rows_.size() % 2 ? 8 : 18));
   line.raycastTarget = false;
   GameObject& r = line.gameObject();
-  Text& rank = UiBuilder::CreateText(r, "Rank", row.rank, 22, kLeft, {16, 0}, {90, kRowHeight},
+  Text& rank = UiBuilder::CreateText(r, "Rank", row.rank, 22, Anchor::kLeft, {16, 0}, {90, kRowHeight},
                                      TextAnchor::MiddleLeft);
   rank.bold = true;
   if (place <= static_cast<int>(kPodium.size())) rank.SetColor(kPodium[place - 1]);
-  Text& value = UiBuilder::CreateText(r, "Value", row.value, 24, kLeft, {108, 0}, {320, kRowHeight},
+  Text& value = UiBuilder::CreateText(r, "Value", row.value, 24, Anchor::kLeft, {108, 0}, {320, kRowHeight},
                                       TextAnchor::MiddleLeft);
   value.bold = true;
   if (row.own) value.SetColor(kGold);
-  UiBuilder::CreateText(r, "Date", row.date, 18, kRight, {-16, 0}, {220, kRowHeight}, TextAnchor::MiddleRight)
+  UiBuilder::CreateText(r, "Date", row.date, 18, Anchor::kRight, {-16, 0}, {220, kRowHeight},
+                        TextAnchor::MiddleRight)
       .SetColor(kQuiet);
 }
 
