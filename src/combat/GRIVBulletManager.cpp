@@ -244,6 +244,14 @@ void GRIVBulletManager::_Recycle(Pool& pool, GameObject& bullet) {
   bullet.SetActive(false);
 }
 
+std::vector<const GameObject*> GRIVBulletManager::EnemyBulletsInFlight() const {
+  std::vector<const GameObject*> flying;
+  for (const auto& [id, bullet] : _enemyPool.used) {
+    if (bullet && bullet->activeInHierarchy()) flying.push_back(bullet.get());
+  }
+  return flying;
+}
+
 void GRIVBulletManager::DestroyAllBulletUsed() {
   for (Pool* pool : {&_enemyPool, &_helpPool, &_playerPool}) {
     for (auto& [id, bullet] : pool->used) {

@@ -50,6 +50,8 @@ class GRIVBulletManager : public Component {
 
   // Bullets of a tank in flight now.
   std::size_t BulletsInFlight(const GameObject& tank) const;
+  // The enemies' bullets in flight now (those of enemy tanks and fortress barrels).
+  std::vector<const GameObject*> EnemyBulletsInFlight() const;
 
   // Class-wide tables, by tank kind, level or facing angle in whole degrees.
   static const std::map<GRIVTankType, GRIVBulletType>& dicTankType();

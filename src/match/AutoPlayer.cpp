@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVMapManager.h"
 #include "combat/FacingAngle.h"
+#include "combat/GRIVBullet.h"
+#include "combat/GRIVBulletManager.h"
 #include "match/GRIVCreateGold.h"
 #include "match/GRIVCreateItem.h"
 #include "match/GRIVGamePlayManager.h"
@@ -31,12 +35,36 @@ using Point = AutoPlayerMap::Point;
 constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Right, Key::Left};
 // A bullet meets a tank whose centre is this close to its line.
 constexpr float kHitWidth = 0.33f;
-// Where the player waits for enemies: just above the headquarters' wall.
-constexpr Vec2 kGuard{0.3f, -1.5f};
-constexpr int kGuardCost = 30;
-constexpr int kFarFromHeadquartersCost = 30;
+// Where the player waits for enemies, facing out along a way into the headquarters: above its wall, and beside
+// it on the bottom row. The post nearest an enemy is preferred.
+struct GuardPost {
+  Point at;
+  int facing;
+};
+constexpr GuardPost kGuardPosts[] = {{{13, 4}, 0}, {{10, 1}, 3}, {{16, 1}, 2}};
+constexpr int kGuardCost = 10;
+constexpr int kOtherPostCost = 20;
+// What it costs more to shoot an enemy, by its threat: one that can shoot the headquarters comes first.
+constexpr int kThreatCost[] = {0, 12, 30};
 constexpr float kNearHeadquarters = 3.0f;
+// Brick cells a look from an enemy may cross before the headquarters' wall and still count as a line onto it.
+constexpr int kOpenWallBricks = 1;
 constexpr int kTapGapFrames = 10;
+constexpr double kLongestMatchSeconds = 20 * 60;
+// The speeds of bullets and tanks (world units per second), about: the player's bullet flies this fast, and
+// an enemy's speed is measured over a window this long; none is faster than kFastestTank.
+constexpr float kBulletSpeed = 2.7f;
+constexpr double kTrackSeconds = 0.1;
+constexpr float kFastestTank = 5.0f;
+// A shot is aimed ahead of a moving enemy by at most this long a flight.
+constexpr float kLongestLead = 1.5f;
+// How far ahead of it an enemy bullet is watched: turned towards it and firing, the tank shoots it down first.
+constexpr float kBulletWatch = 2.0f;
+// The places an enemy bullet will cross soon cost this much more to drive through.
+constexpr float kBulletHazardReach = 1.5f;
+constexpr int kBulletHazardCost = 20;
+// A step is not taken into a place a bullet or an enemy's gun this close aims at.
+constexpr float kStepDanger = 1.2f;
 constexpr int kStuckFrames = 30;
 constexpr int kDodgeFrames = 20;
 
@@ -55,6 +83,11 @@ void AutoPlayer::BeginFrame(Engine& engine) {
   if (!input_ || reported_) return;
   observer_.Look(engine);
   if (observer_.Over()) {
+    _Finish(engine);
+    return;
+  }
+  if (engine.time().time > kLongestMatchSeconds) {
+    // Twenty enemies never take this long; a tank stuck out of reach (say, outside the field) would.
     _Finish(engine);
     return;
   }
@@ -113,16 +146,63 @@ void AutoPlayer::_Hold(std::optional<int> direction) {
   held_ = direction;
 }
 
-bool AutoPlayer::_ShouldFire(Vec2 at, int facing) const {
-  const AutoPlayerMap::Sight sight = map_.Look(at, facing);
-  const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(facing)];
+std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, int direction) const {
+  const AutoPlayerMap::Sight sight = map_.Look(at, direction);
+  if (sight.headquarters) return std::nullopt;
+  const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(direction)];
+  std::optional<Shot> nearest;
   for (const Enemy& enemy : enemies_) {
-    const Vec2 offset = enemy.at - at;
+    // Where the enemy will be when a bullet fired now gets there: it keeps its way for that long.
+    const Vec2 now = enemy.at - at;
+    const float flight = std::clamp((now.x * along.x + now.y * along.y) / kBulletSpeed, 0.0f, kLongestLead);
+    const Vec2 offset = now + enemy.velocity * flight;
     const float ahead = offset.x * along.x + offset.y * along.y;
     const float across = std::fabs(offset.x * along.y - offset.y * along.x);
-    if (ahead > 0 && across < kHitWidth && ahead < sight.distance + P::kCoarseCell) return true;
+    if (ahead <= 0 || across >= kHitWidth || ahead >= sight.distance + P::kCoarseCell) continue;
+    if (nearest && nearest->distance <= ahead) continue;
+    nearest = Shot{direction, ahead, map_.Look(at, direction, ahead - P::kCoarseCell).bricks, enemy.threat};
   }
-  return false;
+  return nearest;
+}
+
+std::optional<int> AutoPlayer::_Engage(Vec2 at) const {
+  std::optional<Shot> best;
+  for (int direction = 0; direction < 4; ++direction) {
+    const std::optional<Shot> shot = _ShotAlong(at, direction);
+    // An enemy with an open line can shoot the player; one lined up with the headquarters must go first.
+    if (!shot || (shot->bricks > 0 && shot->threat != Threat::LinedUp)) continue;
+    const auto rank = [](const Shot& s) { return std::pair{s.threat != Threat::LinedUp, s.distance}; };
+    if (!best || rank(*shot) < rank(*best)) best = shot;
+  }
+  return best ? std::optional<int>(best->direction) : std::nullopt;
+}
+
+AutoPlayer::Threat AutoPlayer::_ThreatOf(Vec2 enemy) const {
+  for (int facing = 0; facing < 4; ++facing) {
+    const AutoPlayerMap::Sight sight = map_.Look(enemy, facing);
+    if (sight.headquarters && sight.bricks <= kOpenWallBricks) return Threat::LinedUp;
+  }
+  return (enemy - P::kHeadquarters).Length() < kNearHeadquarters ? Threat::Near : Threat::Far;
+}
+
+template <class Offer>
+void AutoPlayer::_OfferGuard(Offer&& offer) const {
+  // The post whose way in an enemy is nearest to; the others cost more.
+  std::size_t nearest = 0;
+  float best = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < std::size(kGuardPosts); ++i) {
+    const Vec2 post = AutoPlayerMap::PointCentre(kGuardPosts[i].at);
+    for (const Enemy& enemy : enemies_) {
+      const float distance = (enemy.at - post).Length();
+      if (distance < best) {
+        best = distance;
+        nearest = i;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kGuardPosts); ++i) {
+    offer(kGuardPosts[i].at, kGuardCost + (i == nearest ? 0 : kOtherPostCost), kGuardPosts[i].facing);
+  }
 }
 
 void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
@@ -146,7 +226,7 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   for (const Enemy& enemy : enemies_) {
     const Point e = AutoPlayerMap::NearestPoint(enemy.at);
     const Vec2 onGrid = AutoPlayerMap::PointCentre(e);
-    const int bias = enemy.nearHeadquarters ? 0 : kFarFromHeadquartersCost;
+    const int bias = kThreatCost[static_cast<std::size_t>(enemy.threat)];
     for (int facing = 0; facing < 4; ++facing) {
       const Vec2 towards = AutoPlayerMap::kDirections[static_cast<std::size_t>(facing)];
       const bool vertical = towards.x == 0;
@@ -172,10 +252,12 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
     pickUps(items->_createItem.get(), 3);
     pickUps(items->_createGold.get(), 8);
   }
-  offer(AutoPlayerMap::NearestPoint(kGuard), kGuardCost, 0);
+  _OfferGuard(offer);
 
   const Point start = AutoPlayerMap::NearestPoint(at);
-  const std::vector<int> route = map_.Route(start, [&](Point p) { return goal[Index(p)]; });
+  const std::vector<int> route = map_.Route(
+      start, [&](Point p) { return goal[Index(p)]; },
+      [&](Point p) { return _IncomingAt(AutoPlayerMap::PointCentre(p), kBulletHazardReach) ? kBulletHazardCost : 0; });
   if (route.empty()) {
     wanted_.reset();
     const int facing = face[Index(start)];
@@ -186,24 +268,74 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   }
 }
 
+void AutoPlayer::_LookAround(Engine& engine) {
+  auto& directory = GRIVGetComponent::Instance(engine);
+  enemies_.clear();
+  bullets_.clear();
+  if (const GRIVTankManager* tanks = directory.TankManager()) {
+    tracks_.resize(tanks->lsObjectTanks.size());
+    const double now = engine.time().time;
+    for (std::size_t slot = 1; slot < tanks->lsObjectTanks.size(); ++slot) {
+      const GameObject* tank = tanks->lsObjectTanks[slot].get();
+      Track& track = tracks_[slot];
+      if (!tank || !tank->activeInHierarchy()) {
+        track = {};
+        continue;
+      }
+      const Vec2 enemy = tank->transform().position().xy();
+      if (track.sampleTime < 0) {
+        track = {enemy, now, {}};
+      } else if (now - track.sampleTime >= kTrackSeconds) {
+        const Vec2 velocity = (enemy - track.sampleAt) * static_cast<float>(1 / (now - track.sampleTime));
+        // A jump is a new tank in the slot, not a movement.
+        track = {enemy, now, velocity.Length() > kFastestTank ? Vec2{} : velocity};
+      }
+      enemies_.push_back({enemy, _ThreatOf(enemy), track.velocity});
+      bullets_.push_back({enemy, DirectionOfFacing(tank->transform().eulerZ())});
+    }
+  }
+  if (const GRIVBulletManager* bullets = directory.BulletManager()) {
+    for (const GameObject* bullet : bullets->EnemyBulletsInFlight()) {
+      const auto* flight = bullet->GetComponent<GRIVBullet>();
+      if (!flight) continue;
+      bullets_.push_back({bullet->transform().position().xy(), std::clamp(static_cast<int>(flight->ParameterBullet()), 0, 3)});
+    }
+  }
+}
+
+std::optional<AutoPlayer::Incoming> AutoPlayer::_IncomingAt(Vec2 at, float within) const {
+  std::optional<Incoming> nearest;
+  for (const Bullet& bullet : bullets_) {
+    const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
+    const Vec2 offset = at - bullet.at;
+    const float ahead = offset.x * along.x + offset.y * along.y;
+    const float across = std::fabs(offset.x * along.y - offset.y * along.x);
+    if (ahead <= 0 || ahead > within || across >= kHitWidth) continue;
+    if (nearest && nearest->distance <= ahead) continue;
+    // Bricks or steel between stop it first.
+    const int from = bullet.direction ^ 1;
+    const float gap = ahead - P::kCoarseCell;
+    const AutoPlayerMap::Sight sight = map_.Look(at, from, gap);
+    if (gap > 0 && (sight.bricks > 0 || sight.distance < gap)) continue;
+    nearest = Incoming{from, ahead};
+  }
+  return nearest;
+}
+
 void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   const Vec2 at = player.transform().position().xy();
   const int facing = DirectionOfFacing(player.transform().eulerZ());
 
-  enemies_.clear();
-  if (const GRIVTankManager* tanks = GRIVGetComponent::Instance(engine).TankManager()) {
-    for (std::size_t slot = 1; slot < tanks->lsObjectTanks.size(); ++slot) {
-      const GameObject* tank = tanks->lsObjectTanks[slot].get();
-      if (!tank || !tank->activeInHierarchy()) continue;
-      const Vec2 enemy = tank->transform().position().xy();
-      enemies_.push_back({enemy, (enemy - P::kHeadquarters).Length() < kNearHeadquarters});
-    }
-  }
+  _LookAround(engine);
   if (frame_ % kDecisionFrames == 0) _Decide(engine, at);
 
   stillFrames_ = held_ && (at - lastAt_).Length() < 0.005f ? stillFrames_ + 1 : 0;
   lastAt_ = at;
-  if (dodgeFrames_ > 0) {
+  const std::optional<Incoming> incoming = _IncomingAt(at, kBulletWatch);
+  if (incoming) {
+    // Turned towards a bullet coming at it, the tank shoots it down.
+    _Hold(incoming->from == facing ? std::nullopt : std::optional<int>(incoming->from));
+  } else if (dodgeFrames_ > 0) {
     --dodgeFrames_;
     _Hold(dodge_);
   } else if (stillFrames_ > kStuckFrames && held_) {
@@ -212,8 +344,13 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
     dodgeFrames_ = kDodgeFrames;
     stillFrames_ = 0;
     _Hold(dodge_);
+  } else if (const std::optional<int> target = _Engage(at)) {
+    // Turned towards the enemy, the tank stands and fires.
+    _Hold(*target == facing ? std::nullopt : target);
   } else if (wanted_) {
-    _Hold(wanted_);
+    // Not into the way of a bullet about to pass: the plan waits until it has.
+    const Vec2 next = at + AutoPlayerMap::kDirections[static_cast<std::size_t>(*wanted_)] * P::kCoarseCell;
+    _Hold(_IncomingAt(next, kStepDanger) ? std::nullopt : wanted_);
   } else if (faceAfter_ && *faceAfter_ != facing) {
     _Hold(faceAfter_);
   } else {
@@ -222,7 +359,8 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
 
   // Fire at an enemy in line; against bricks in the way, unless the headquarters lies behind them.
   const bool blocked = stillFrames_ > kStuckFrames / 3 && held_ && *held_ == facing;
-  const bool fire = _ShouldFire(at, facing) || (blocked && !map_.Look(at, facing).headquarters);
+  const bool shootDown = incoming && incoming->from == facing && !map_.Look(at, facing).headquarters;
+  const bool fire = shootDown || _ShotAlong(at, facing).has_value() || (blocked && !map_.Look(at, facing).headquarters);
   if (fireHeld_) {
     input_->InjectKey(Key::Space, false);
     fireHeld_ = false;
@@ -236,6 +374,7 @@ void AutoPlayer::_Finish(Engine& engine) {
   _Hold(std::nullopt);
   if (fireHeld_) input_->InjectKey(Key::Space, false);
   report_ = observer_.Report();
+  if (!observer_.Over()) report_.loss = MatchReport::Loss::OutOfTime;
   report_.gameSeconds = engine.time().time;
   report_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
   reported_ = true;

@@ -19,9 +19,12 @@ class InputSystem;
 // keys that drive the joystick, Space for the fire button, taps on the interface and on the house ads' close
 // button) and never moves an object itself. Each decision it reads the battlefield, picks the cheapest place
 // from which it can shoot an enemy along a clear line (bricks are shot through, steel is not, and it never
-// fires towards its own headquarters) or take a pick-up, and drives there; between decisions it fires whenever
-// an enemy stands in its line of fire. On the one-more-chance offer it watches the video. When the match is
-// over it hands the report to `finished` and asks the engine to quit.
+// fires towards its own headquarters or their wall), take a pick-up, or guard a way into the headquarters, and
+// drives there, round the places enemy bullets are about to cross. Enemies that can shoot the headquarters
+// come first. Every frame it turns to shoot down a bullet or an enemy's gun aimed at it, turns to fire at an
+// enemy in open line, and fires whenever its shot, aimed ahead of a moving enemy, would meet one. On the
+// one-more-chance offer it watches the video. When the match is over (or has run far too long) it hands the
+// report to `finished` and asks the engine to quit.
 class AutoPlayer : public EngineSystem {
  public:
   using Finished = std::function<void(const MatchReport&)>;
@@ -30,16 +33,27 @@ class AutoPlayer : public EngineSystem {
 
   void BeginFrame(Engine& engine) override;
 
-  bool over() const { return observer_.Over(); }
+  // The match is over (or was given up on, see MatchReport::Loss) and reported.
+  bool over() const { return reported_; }
   const MatchReport& report() const { return report_; }
 
   // Frames between two decisions on where to go.
   static constexpr int kDecisionFrames = 6;
 
  private:
+  // How much an enemy endangers the headquarters: it can shoot it from where it stands (nothing but bricks
+  // between), it is close to it, or neither.
+  enum class Threat { LinedUp, Near, Far };
   struct Enemy {
     Vec2 at;
-    bool nearHeadquarters = false;
+    Threat threat = Threat::Far;
+    Vec2 velocity;
+  };
+  // How each enemy slot has moved lately, measured over a short window (tanks move in steps).
+  struct Track {
+    Vec2 sampleAt;
+    double sampleTime = -1;
+    Vec2 velocity;
   };
 
   // The popups of the match and the house ads, answered by tapping; true when one took this frame.
@@ -47,8 +61,29 @@ class AutoPlayer : public EngineSystem {
   // Taps the middle of an interface object (at most one tap every few frames, so that a popup can answer).
   void _Tap(const GameObject& ui);
   void _Steer(Engine& engine, GameObject& player);
+  Threat _ThreatOf(Vec2 enemy) const;
   void _Decide(Engine& engine, Vec2 at);
-  bool _ShouldFire(Vec2 at, int facing) const;
+  // Offers the places where the player waits for enemies.
+  template <class Offer>
+  void _OfferGuard(Offer&& offer) const;
+  // The nearest enemy a bullet fired from `at` along a direction would meet (never a direction that ends at the
+  // headquarters), and how many bricks lie before it.
+  struct Shot {
+    int direction = 0;
+    float distance = 0;
+    int bricks = 0;
+    Threat threat = Threat::Far;
+  };
+  std::optional<Shot> _ShotAlong(Vec2 at, int direction) const;
+  // The direction to turn to and fire at once, if any.
+  std::optional<int> _Engage(Vec2 at) const;
+  // An enemy bullet flying at `at` along an open line: the direction it comes from, and how far it is.
+  struct Incoming {
+    int from = 0;
+    float distance = 0;
+  };
+  std::optional<Incoming> _IncomingAt(Vec2 at, float within) const;
+  void _LookAround(Engine& engine);
   void _Hold(std::optional<int> direction);
   void _Finish(Engine& engine);
 
@@ -61,6 +96,13 @@ class AutoPlayer : public EngineSystem {
 
   AutoPlayerMap map_;
   std::vector<Enemy> enemies_;
+  std::vector<Track> tracks_;  // by enemy slot
+  // What can hit the player: an enemy bullet in flight, or an enemy's gun (it fires every half second).
+  struct Bullet {
+    Vec2 at;
+    int direction = 0;
+  };
+  std::vector<Bullet> bullets_;
   long long frame_ = 0;
   long long lastTap_ = -100;
   std::optional<int> held_;       // the arrow held, as a direction

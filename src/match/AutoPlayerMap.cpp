@@ -48,17 +48,20 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
   }
   if (now == seen_) return;
   seen_ = std::move(now);
-  const auto hq = CellOf(P::kHeadquarters);
+  // The headquarters' block is centred on a tank place: it fills the four cells around that point.
+  const Point hq = NearestPoint(P::kHeadquarters);
   for (int cy = 0; cy < kCells; ++cy) {
     for (int cx = 0; cx < kCells; ++cx) {
       Fill fill = Fill::Empty;
-      if ((cx == hq[0] || cx == hq[0] - 1) && (cy == hq[1] || cy == hq[1] + 1)) {
+      if ((cx == hq.x || cx == hq.x - 1) && (cy == hq.y || cy == hq.y - 1)) {
         fill = Fill::Headquarters;
       } else if (Has(steel, cx, cy)) {
         fill = Fill::Steel;
       } else if (Has(water, cx, cy)) {
         fill = Fill::Water;
-      } else if (AnyBrick(brick, cx, cy) || AnyBrick(eagleBrick, cx, cy)) {
+      } else if (AnyBrick(eagleBrick, cx, cy)) {
+        fill = Fill::Wall;
+      } else if (AnyBrick(brick, cx, cy)) {
         fill = Fill::Brick;
       }
       fills_[static_cast<std::size_t>(cy * kCells + cx)] = fill;
@@ -101,6 +104,7 @@ int AutoPlayerMap::_StepCost(Point p) const {
         case Fill::Empty:
           break;
         case Fill::Brick:
+        case Fill::Wall:
           cost += kBrickCost;
           break;
         case Fill::Water:
@@ -115,7 +119,8 @@ int AutoPlayerMap::_StepCost(Point p) const {
   return cost;
 }
 
-std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost) const {
+std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost,
+                                        const std::vector<int>& hazardCost) const {
   constexpr int kUnknown = std::numeric_limits<int>::max();
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
   std::vector<int> cost(kPoints * kPoints, kUnknown);
@@ -141,9 +146,10 @@ std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goa
       const Point next{p.x + static_cast<int>(kDirections[static_cast<std::size_t>(d)].x),
                        p.y + static_cast<int>(kDirections[static_cast<std::size_t>(d)].y)};
       if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
-      const int step = _StepCost(next);
-      if (step < 0) continue;
+      const int terrain = _StepCost(next);
+      if (terrain < 0) continue;
       const std::size_t n = index(next);
+      const int step = terrain + hazardCost[n];
       if (here + step < cost[n]) {
         cost[n] = here + step;
         cameBy[n] = d;
@@ -164,7 +170,7 @@ std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goa
   return route;
 }
 
-AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction) const {
+AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction, float upTo) const {
   Sight sight;
   const Vec2 along = kDirections[static_cast<std::size_t>(direction)];
   const Vec2 step = along * (P::kCoarseCell / 2);
@@ -175,18 +181,20 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction) const {
   for (int i = 0; i < 2 * kCells; ++i) {
     at = at + step;
     sight.distance = (at - from).Length();
+    if (sight.distance > upTo) return sight;
     if (at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop) return sight;
     const auto a = CellOf(at + side);
     if (a == last) continue;
     last = a;
     const auto b = CellOf(at - side);
     const Fill fills[] = {At(a[0], a[1]), At(b[0], b[1])};
-    if (std::find(std::begin(fills), std::end(fills), Fill::Headquarters) != std::end(fills)) {
+    const auto has = [&](Fill fill) { return std::find(std::begin(fills), std::end(fills), fill) != std::end(fills); };
+    if (has(Fill::Headquarters) || has(Fill::Wall)) {
       sight.headquarters = true;
       return sight;
     }
-    if (std::find(std::begin(fills), std::end(fills), Fill::Steel) != std::end(fills)) return sight;
-    if (std::find(std::begin(fills), std::end(fills), Fill::Brick) != std::end(fills)) ++sight.bricks;
+    if (has(Fill::Steel)) return sight;
+    if (has(Fill::Brick)) ++sight.bricks;
   }
   return sight;
 }

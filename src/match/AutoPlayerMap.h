@@ -17,7 +17,8 @@ class AutoPlayerMap {
  public:
   static constexpr int kCells = 26;
   static constexpr int kPoints = 25;  // tank places per axis
-  enum class Fill : unsigned char { Empty, Brick, Steel, Water, Headquarters };
+  // `Wall`: the bricks around the headquarters, which the player must not shoot away itself.
+  enum class Fill : unsigned char { Empty, Brick, Steel, Water, Headquarters, Wall };
   // Directions in the player's numbers: 0 up, 1 down, 2 right, 3 left.
   static constexpr std::array<Vec2, 4> kDirections{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
 
@@ -38,32 +39,35 @@ class AutoPlayerMap {
   static std::array<int, 2> CellOf(Vec2 world);
 
   // The cheapest way from `start` to any point for which `goal` gives a cost (added to the way's cost; a
-  // negative answer: not a goal). A step costs 1, each brick cell it enters kBrickCost, steel and water (unless
-  // swimming) and the headquarters stop it. The directions of the way, first step first; empty when `start` is
-  // a goal or nothing can be reached.
-  template <class Goal>
-  std::vector<int> Route(Point start, Goal&& goal) const;
+  // negative answer: not a goal). A step costs 1, each brick cell it enters kBrickCost, plus what `hazard`
+  // gives for the point it enters; steel and water (unless swimming) and the headquarters stop it. The
+  // directions of the way, first step first; empty when `start` is a goal or nothing can be reached.
+  template <class Goal, class Hazard>
+  std::vector<int> Route(Point start, Goal&& goal, Hazard&& hazard) const;
 
   // Walks the tank places from `start` along a direction, the way a bullet fired back towards `start` flies:
   // calls visit(point, bricks) at each place reached, `bricks` being the brick cells between it and `start`;
-  // stops at steel, the headquarters or the edge.
+  // stops at steel, the headquarters, its wall or the edge.
   template <class Visit>
   void Walk(Point start, int direction, Visit&& visit) const;
 
   // Looking from a world position along a direction: how many brick cells lie before the first steel cell, the
-  // headquarters or the edge, and whether the headquarters is what ends the look.
+  // headquarters, its wall or the edge (or before `upTo`, when that comes first), and whether the headquarters
+  // or its wall is what ends the look.
   struct Sight {
     int bricks = 0;
     bool headquarters = false;
     float distance = 0;  // to where the look ends
   };
-  Sight Look(Vec2 from, int direction) const;
+  Sight Look(Vec2 from, int direction, float upTo = kFar) const;
+
+  static constexpr float kFar = 100;
 
   static constexpr int kBrickCost = 6;
 
  private:
   int _StepCost(Point p) const;
-  std::vector<int> _Search(Point start, const std::vector<int>& goalCost) const;
+  std::vector<int> _Search(Point start, const std::vector<int>& goalCost, const std::vector<int>& hazardCost) const;
 
   std::array<Fill, kCells * kCells> fills_{};
   bool swimming_ = false;
@@ -71,13 +75,18 @@ class AutoPlayerMap {
   std::vector<std::uint64_t> seen_;
 };
 
-template <class Goal>
-std::vector<int> AutoPlayerMap::Route(Point start, Goal&& goal) const {
+template <class Goal, class Hazard>
+std::vector<int> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard&& hazard) const {
   std::vector<int> goalCost(kPoints * kPoints, -1);
+  std::vector<int> hazardCost(kPoints * kPoints, 0);
   for (int y = 1; y <= kPoints; ++y) {
-    for (int x = 1; x <= kPoints; ++x) goalCost[static_cast<std::size_t>((y - 1) * kPoints + (x - 1))] = goal(Point{x, y});
+    for (int x = 1; x <= kPoints; ++x) {
+      const auto i = static_cast<std::size_t>((y - 1) * kPoints + (x - 1));
+      goalCost[i] = goal(Point{x, y});
+      hazardCost[i] = hazard(Point{x, y});
+    }
   }
-  return _Search(start, goalCost);
+  return _Search(start, goalCost, hazardCost);
 }
 
 template <class Visit>
@@ -95,7 +104,7 @@ void AutoPlayerMap::Walk(Point start, int direction, Visit&& visit) const {
     const Fill first = At(cx, cy);
     const Fill second = dx == 0 ? At(cx + 1, cy) : At(cx, cy + 1);
     for (Fill fill : {first, second}) {
-      if (fill == Fill::Steel || fill == Fill::Headquarters) return;
+      if (fill == Fill::Steel || fill == Fill::Headquarters || fill == Fill::Wall) return;
     }
     if (first == Fill::Brick || second == Fill::Brick) ++bricks;
     visit(b, bricks);

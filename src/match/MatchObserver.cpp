@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/GRIVEagle.h"
 #include "combat/GRIVEnemy.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVPopupResult.h"
@@ -40,6 +41,9 @@ void MatchObserver::Look(Engine& engine) {
   } else if (match->IsGameOver() && match->btnResetGame && match->btnResetGame->activeSelf()) {
     report_.won = false;
     report_.stars = 0;
+    const auto* eagle = engine.FindObjectOfType<GRIVEagle>(true);
+    report_.loss = eagle && eagle->State() == GRIVEagle::EAGLE::DIE ? MatchReport::Loss::HeadquartersFell
+                                                                    : MatchReport::Loss::NoTanksLeft;
     over_ = true;
   }
 }

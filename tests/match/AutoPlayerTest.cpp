@@ -5,6 +5,7 @@
 
 #include "combat/GRIVPlayer.h"
 #include "match/AutoPlayer.h"
+#include "match/AutoPlayerMap.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVPopupResult.h"
 #include "match/GRIVItem.h"
@@ -74,6 +75,41 @@ TEST_F(AutoPlayerTest, PlaysAWholeMatchAndReportsHowItEnded) {
   EXPECT_EQ(report.stars, Match()._pnlResult->Star());
   EXPECT_EQ(report.powerUps, Tanks().lsCreateTanks[4]);
   EXPECT_TRUE(Match()._pnlResult->_objNext->activeSelf());
+}
+
+// The player's own look at the field: from anywhere a bullet would end on the headquarters or on the bricks of
+// its wall, it sees them there (it must never fire that way), and a lane that passes above the wall is clear.
+TEST_F(AutoPlayerTest, SeesItsHeadquartersAndTheirWallInTheLineOfFire) {
+  StartBattle(TestMap().HeadquartersWall());
+  StopWaves();
+  AutoPlayerMap map;
+  map.Read(Map(), false);
+  using Fill = AutoPlayerMap::Fill;
+  const auto hq = AutoPlayerMap::CellOf({0.15f, -2.85f});  // the headquarters' bottom left cell
+  EXPECT_EQ(map.At(hq[0], hq[1]), Fill::Headquarters);
+  EXPECT_EQ(map.At(hq[0] + 1, hq[1] + 1), Fill::Headquarters);
+  EXPECT_EQ(map.At(hq[0] - 1, hq[1]), Fill::Wall);
+  EXPECT_EQ(map.At(hq[0] + 2, hq[1]), Fill::Wall);
+  EXPECT_EQ(map.At(hq[0], hq[1] + 2), Fill::Wall);
+
+  struct Case {
+    Vec2 from;
+    int direction;  // 0 up, 1 down, 2 right, 3 left
+    bool headquarters;
+  };
+  const Case cases[] = {
+      {{0.3f, 1.0f}, 1, true},      // straight down onto it
+      {{0.6f, 0.0f}, 1, true},      // down the wall's right half
+      {{-2.0f, -2.7f}, 2, true},    // along the bottom row from the left
+      {{2.5f, -2.4f}, 3, true},     // from the right, level with its top edge
+      {{-0.6f, -2.33f}, 2, true},   // grazing the top of the wall
+      {{-2.0f, -1.8f}, 2, false},   // the lane above the wall
+      {{1.2f, 1.0f}, 1, false},     // the column beside the wall
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(map.Look(c.from, c.direction).headquarters, c.headquarters)
+        << "from (" << c.from.x << ", " << c.from.y << ") towards " << c.direction;
+  }
 }
 
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
