@@ -5,6 +5,7 @@
 
 #include "ai/GRIVDictionaryLineCast.h"
 #include "ai/GRIVIntersectionOfLines.h"
+#include "battlefield/BattlefieldPlacement.h"
 #include "platform/tilemap/Tilemap.h"
 
 namespace orv {
@@ -79,7 +80,8 @@ std::array<Vec2, 4> GRIVSumPointTileMap::_TwoBestLines(GRIVEnumDirection directi
 
 Vec2 GRIVSumPointTileMap::LanePosition(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction) {
   const auto points = CalcultorPoint(grid, position, direction);
-  return GRIVIntersectionOfLines::IntersectionOfTwoLines(points[0], points[1], points[2], points[3]);
+  return BattlefieldPlacement::ClampTankCentre(
+      GRIVIntersectionOfLines::IntersectionOfTwoLines(points[0], points[1], points[2], points[3]));
 }
 
 }  // namespace orv

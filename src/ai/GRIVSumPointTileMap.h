@@ -21,7 +21,10 @@ class GRIVSumPointTileMap {
   // or right-top, right-bottom, left-top, left-bottom (LEFT_RIGHT); entries not filled are (0, 0), all of them
   // for UNKNOWN. Main thread only: the working state is class-level.
   static std::array<Vec2, 4> CalcultorPoint(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction);
-  // Where a tank at `position` stands once snapped onto its lane: the crossing of the four cells' diagonals.
+  // Where a tank at `position` stands once snapped onto its lane: the crossing of the four cells' diagonals,
+  // kept inside the field. A tank pressed into the outer wall (pushed there by another) would otherwise snap
+  // onto the line between the wall's cells and the field's, half inside the wall, and be pushed out of the
+  // field by its colliders.
   static Vec2 LanePosition(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction);
 
  private:

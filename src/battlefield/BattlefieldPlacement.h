@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Vector.h"
@@ -28,6 +29,11 @@ struct BattlefieldPlacement {
   // Left, centre, centre again, right.
   // The top row's blocks at columns 0, 6 and 12.
   static constexpr std::array<Vec3, 4> kSpawnPoints{{{-3.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {3.9f, 4.5f, 0}}};
+
+  // The nearest place inside the field for the centre of a tank (one block wide).
+  static constexpr Vec2 ClampTankCentre(Vec2 at) {
+    return {std::clamp(at.x, kLeft + kBlock / 2, kRight - kBlock / 2), std::clamp(at.y, kBottom + kBlock / 2, kTop - kBlock / 2)};
+  }
 
   // Centre of block (row from the top, column from the left).
   static constexpr Vec2 BlockCentre(int row, int column) {

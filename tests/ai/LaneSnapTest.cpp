@@ -54,6 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"RightOfACrossingSideways", {0.4f, 0.9f}, GRIVEnumDirection::LEFT_RIGHT, {0.3f, 0.9f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On the battle's grid, a tank pressed into the outer wall snaps onto the outermost lane, not onto the line
+// between the wall's cells and the field's.
+TEST_F(LaneSnapTest, ALaneNeverLiesInTheOuterWall) {
+  GameObject& object = engine.CreateObject("Grid");
+  object.transform().SetPosition({0.3f, 0.6f, 0});
+  auto& grid = object.AddComponent<Tilemap>();
+  grid.SetCellSize({0.3f, 0.3f});
+  const struct {
+    Vec2 pressed;
+    GRIVEnumDirection axis;
+    Vec2 lane;
+  } cases[] = {{{-3.48f, 4.5f}, GRIVEnumDirection::UP_BOTTOM, {-3.3f, 4.5f}},
+               {{4.08f, 1.5f}, GRIVEnumDirection::UP_BOTTOM, {3.9f, 1.5f}},
+               {{0.3f, 4.68f}, GRIVEnumDirection::LEFT_RIGHT, {0.3f, 4.5f}},
+               {{0.3f, -2.88f}, GRIVEnumDirection::LEFT_RIGHT, {0.3f, -2.7f}},
+               {{-3.2f, 4.5f}, GRIVEnumDirection::UP_BOTTOM, {-3.3f, 4.5f}}};
+  for (const auto& c : cases) {
+    const Vec2 at = GRIVSumPointTileMap::LanePosition(grid, c.pressed, c.axis);
+    EXPECT_NEAR(at.x, c.lane.x, 1e-4f) << c.pressed.x << ", " << c.pressed.y;
+    EXPECT_NEAR(at.y, c.lane.y, 1e-4f) << c.pressed.x << ", " << c.pressed.y;
+  }
+}
+
 TEST_F(LaneSnapTest, AnUnknownAxisGivesNoCells) {
   GameObject& object = engine.CreateObject("Grid");
   auto& grid = object.AddComponent<Tilemap>();
