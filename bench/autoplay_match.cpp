@@ -6,11 +6,11 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "BuildFolder.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "match/AutoPlayer.h"
@@ -36,13 +36,6 @@ using namespace orv;
 constexpr float kFrame = 1.0f / 60.0f;
 // A match that runs this long is stopped (it cannot happen with the spawner's twenty enemies).
 constexpr long long kMaxFrames = 60LL * 60 * 20;
-
-std::filesystem::path BuildDir(const char* argv0) {
-  if (const char* dir = std::getenv("ORVELLO_BUILD_DIR")) return dir;
-  return std::filesystem::absolute(argv0).parent_path().parent_path();
-}
-
-std::filesystem::path g_buildDir;
 
 MatchReport PlayOneMatch(unsigned seed) {
   Random::Seed(seed);
@@ -72,10 +65,11 @@ void BM_AutoplayMatch(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
   const std::filesystem::path folder = mkdtemp(pattern.data());
   AppFolders::SetPersistentDataOverride(folder);
-  AppFolders::SetAppDataOverride(g_buildDir);
+  AppFolders::SetAppDataOverride(bench::BuildFolder());
   Settings::Use(SqliteSettingsStore::Open(folder / "settings.db"));
   Log::SetConsoleLevel(Log::Level::Error);
-  if (!GRIVFlashScene::OpenPacks(false)) throw std::runtime_error("no packs in " + g_buildDir.string());
+  if (!GRIVFlashScene::OpenPacks(false))
+    throw std::runtime_error("no packs in " + bench::BuildFolder().string());
 
   double gameSeconds = 0;
   double wallSeconds = 0;
@@ -103,9 +97,5 @@ BENCHMARK(BM_AutoplayMatch)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-  g_buildDir = BuildDir(argv[0]);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orv::bench::RunWithBuildFolder(argc, argv);
 }

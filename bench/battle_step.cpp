@@ -1,14 +1,14 @@
-// One frame of the battle scene that runs exactly one fixed step (0.02 s): campaign map 1 from the built packs,
-// the player's tank driving, four enemies moving and ten bullets in flight (fired again as they land). Reported
-// per step; no picture is drawn.
+// One frame of the battle scene that runs exactly one fixed step (0.02 s): campaign map 1 from the built
+// packs, the player's tank driving, four enemies moving and ten bullets in flight (fired again as they land).
+// Reported per step; no picture is drawn.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BuildFolder.h"
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "combat/GRIVBulletManager.h"
@@ -53,11 +53,11 @@ class Battle {
     bullets = directory.BulletManager();
     // Enemies in the top row, where map 1 leaves lanes open, each level 3 (two bullets in the air).
     for (int slot = 0; slot < 4; ++slot) {
-      GameObject& enemy = engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, 3 * slot)), 180);
-      enemy.GetComponent<GRIVEnemy>()->InitTank(3, GRIVDictionaryEnemy::DicHP().at(3),
-                                                GRIVDictionaryEnemy::DicSpeeds().at(3), 2,
-                                                GRIVDictionaryEnemy::DicRateOfFire().at(3), false, false, slot,
-                                                slot, GRIVTankType::TANK_ENEMY_BOT);
+      GameObject& enemy =
+          engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, 3 * slot)), 180);
+      enemy.GetComponent<GRIVEnemy>()->InitTank(
+          3, GRIVDictionaryEnemy::DicHP().at(3), GRIVDictionaryEnemy::DicSpeeds().at(3), 2,
+          GRIVDictionaryEnemy::DicRateOfFire().at(3), false, false, slot, slot, GRIVTankType::TANK_ENEMY_BOT);
       enemies.push_back(&enemy);
     }
     for (int i = 0; i < 3; ++i) engine.Frame(kStep);
@@ -109,18 +109,11 @@ class Battle {
   int step_ = 0;
 };
 
-std::filesystem::path BuildDir(const char* argv0) {
-  if (const char* dir = std::getenv("ORVELLO_BUILD_DIR")) return dir;
-  return std::filesystem::absolute(argv0).parent_path().parent_path();
-}
-
-std::filesystem::path g_buildDir;
-
 // Bullets wear the bricks down; a fresh battle every 6 s of game time keeps the field as a match sees it.
 constexpr int kStepsPerBattle = 300;
 
 void BM_BattleFixedStep(benchmark::State& state) {
-  auto battle = std::make_unique<Battle>(g_buildDir);
+  auto battle = std::make_unique<Battle>(bench::BuildFolder());
   // Sampled now and then, outside the timing.
   double flying = 0;
   double bricks = 0;
@@ -134,7 +127,7 @@ void BM_BattleFixedStep(benchmark::State& state) {
       ++samples;
       if (steps % kStepsPerBattle == 0) {
         battle.reset();  // the class-level services of one battle must be gone before the next is made
-        battle = std::make_unique<Battle>(g_buildDir);
+        battle = std::make_unique<Battle>(bench::BuildFolder());
       }
       state.ResumeTiming();
     }
@@ -149,9 +142,5 @@ BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  g_buildDir = BuildDir(argv[0]);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orv::bench::RunWithBuildFolder(argc, argv);
 }

@@ -9,4 +9,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the scripted player plays one match headless instead"
-exec "$game" --headless --autoplay --map 0 --seed 1 "$@"
+exec "$game" --headless --autoplay --map 0 --seed 12 "$@"
