@@ -144,7 +144,7 @@ void FireButton(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
 
 // The four item buttons in two rows under the pause button: shovel, shield; star, helper.
 void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& items) {
-  struct Spec {
+  struct Parts {
     const char* name;
     const char* icon;
     Ref<Button>& button;
@@ -152,7 +152,7 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
     Ref<Text>& countDown;
     void (GRIVUsedItem::*press)();
   };
-  Spec specs[] = {
+  Parts buttons[] = {
       {"btnItemShovel", "icon_shovel", items._btnItemShovel, items._txtItemShovel, items._txtCountShovel,
        &GRIVUsedItem::HandleShovels},
       {"btnItemShield", "icon_shield", items._btnItemShield, items._txtItemShield, items._txtCountShield,
@@ -165,10 +165,10 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
   constexpr float kSize = 96;
   constexpr float kGap = 14;
   for (int i = 0; i < 4; ++i) {
-    Spec& spec = specs[i];
+    Parts& parts = buttons[i];
     const Vec2 at{-16 - (1 - i % 2) * (kSize + kGap), -100 - (i / 2) * (kSize + kGap)};
     Button& button =
-        IconButton(root, assets, spec.name, "button_item", spec.icon, Anchor::kTopRight, at, kSize);
+        IconButton(root, assets, parts.name, "button_item", parts.icon, Anchor::kTopRight, at, kSize);
     GameObject& object = button.gameObject();
     if (auto* icon = object.FindChild("Icon"))
       icon->GetComponent<RectTransform>()->SetAnchoredPosition({0, 8});
@@ -180,10 +180,10 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
     countDown.outlineWidth = 3;
     countDown.SetColor(kTitle);
     countDown.gameObject().SetActive(false);
-    spec.button = button;
-    spec.count = count;
-    spec.countDown = countDown;
-    OnClick(button, items, spec.press);
+    parts.button = button;
+    parts.count = count;
+    parts.countDown = countDown;
+    OnClick(button, items, parts.press);
   }
 }
 
