@@ -12,6 +12,7 @@
 
 #include "BuildFolder.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "match/AutoPlayer.h"
 #include "match/ScenePlay.h"
@@ -41,11 +42,8 @@ MatchReport PlayOneMatch(unsigned seed) {
   Random::Seed(seed);
   GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
   GRIVDataManager::SetLevelFlag(0);
-  GRIVDataManager::SetLevelTankPlayer(1);
-  GRIVDataManager::SetLifePlayer(2);
-  GRIVDataManager::SetScoreNow(0);
-  GRIVDataManager::SetTempIndex(0);
   GRIVDataManager::SetSeenVideoGetLife(false);
+  GRIVLoadingGame::ResetRunState();
   Engine engine;
   GRIVPhysicsLayers::Apply(PhysicsWorld::Of(engine).layers());
   auto& player = engine.AddSystem<AutoPlayer>();
