@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/content/ContentPack.h"
 #include "platform/core/Log.h"
 

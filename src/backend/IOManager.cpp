@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backend/WebConfig.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/codec/Utf16.h"
 #include "platform/storage/Settings.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "battlefield/PackErrorScreen.h"
 #include "battlefield/StartupScene.h"
 #include "platform/content/ContentPacks.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"

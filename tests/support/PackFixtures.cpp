@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVNiceProperties.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ContentPackWriter.h"

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "battlefield/ContentKeys.h"
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 #include "support/RandomBytes.h"
 #include "support/TempFolder.h"
 

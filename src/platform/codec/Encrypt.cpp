@@ -1,4 +1,4 @@
-#include "battlefield/Encrypt.h"
+#include "platform/codec/Encrypt.h"
 
 #include <algorithm>
 #include <cstdio>
