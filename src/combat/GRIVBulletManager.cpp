@@ -8,7 +8,7 @@
 #include "combat/GRIVTankBase.h"
 #include "combat/GRIVTrigger.h"
 #include "combat/GRIVTriggerBulletBot.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVGetComponent.h"

@@ -9,7 +9,7 @@
 #include "match/GRIVItemManager.h"
 #include "match/GRIVScore.h"
 #include "match/GRIVTankManager.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"

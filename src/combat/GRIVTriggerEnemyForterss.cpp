@@ -8,7 +8,7 @@
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVEnemyForterss.h"
 #include "match/GRIVGamePlayManager.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"

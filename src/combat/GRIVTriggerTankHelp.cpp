@@ -3,7 +3,7 @@
 #include "battlefield/BulletTags.h"
 #include "combat/GRIVBulletManager.h"
 #include "match/GRIVUsedItem.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"

@@ -21,7 +21,7 @@
 #include "match/GRIVShowOffItem.h"
 #include "match/GRIVTankManager.h"
 #include "match/GRIVUsedItem.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -6,7 +6,7 @@
 
 #include "combat/GRIVBulletManager.h"
 #include "match/GRIVTankManager.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/codec/Decimal.h"
 #include "platform/core/Engine.h"
 #include "platform/device/WallClock.h"

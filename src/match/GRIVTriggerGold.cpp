@@ -4,7 +4,7 @@
 
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVGold.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"

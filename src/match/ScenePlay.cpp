@@ -34,7 +34,7 @@
 #include "match/GRIVTankManager.h"
 #include "match/GRIVUsedItem.h"
 #include "match/ItemTemplates.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "menus/GRIVChangeAtSellectMap.h"
 
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "profile/GRIVConfig.h"

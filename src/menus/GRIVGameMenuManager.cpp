@@ -3,7 +3,7 @@
 #include "backend/IOManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVSelectStageLevel.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"

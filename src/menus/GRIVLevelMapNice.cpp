@@ -6,7 +6,7 @@
 #include "menus/GRIVButtonLevel.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVRectMapNice.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "menus/GRIVStarButtonLevels.h"
 #include "platform/core/Engine.h"
 #include "platform/device/WallClock.h"

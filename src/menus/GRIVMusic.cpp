@@ -1,6 +1,6 @@
 #include "menus/GRIVMusic.h"
 
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "profile/GRIVDataManager.h"
 #include "services/GRIVFirebaseManager.h"
 

@@ -1,6 +1,6 @@
 #include "menus/GRIVPopupSetting.h"
 
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"

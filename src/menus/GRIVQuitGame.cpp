@@ -1,6 +1,6 @@
 #include "menus/GRIVQuitGame.h"
 
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 

@@ -5,7 +5,7 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVListIconSelectMap.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "menus/GRIVStarStageLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -7,7 +7,7 @@
 #include "menus/GRIVPopupRatting.h"
 #include "menus/GRIVPopupSetting.h"
 #include "menus/GRIVQuitGame.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "menus/MenuSelectionScreen.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"

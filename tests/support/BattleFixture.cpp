@@ -14,7 +14,7 @@
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/content/ContentPackWriter.h"

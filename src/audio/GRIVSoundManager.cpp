@@ -1,4 +1,4 @@
-#include "menus/GRIVSoundManager.h"
+#include "audio/GRIVSoundManager.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/ContentPacks.h"

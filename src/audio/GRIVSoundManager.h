@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "menus/GRIVSoundEnum.h"
+#include "audio/GRIVSoundEnum.h"
 #include "platform/audio/AudioClip.h"
 #include "profile/GRIVSingleton.h"
 

@@ -1,4 +1,4 @@
-#include "menus/GRIVVibrationManager.h"
+#include "audio/GRIVVibrationManager.h"
 
 #include <mutex>
 
