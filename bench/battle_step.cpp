@@ -23,7 +23,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace {
 

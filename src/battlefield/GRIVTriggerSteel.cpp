@@ -8,7 +8,7 @@
 #include "combat/GRIVBullet.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

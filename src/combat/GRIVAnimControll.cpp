@@ -9,7 +9,7 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -11,7 +11,7 @@
 #include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

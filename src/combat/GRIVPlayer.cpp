@@ -16,7 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include "combat/GRIVBulletManager.h"
 #include "match/GRIVGamePlayManager.h"
 #include "platform/core/GameObject.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -23,7 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "services/GRIVLeaderBoardManager.h"
 #include "shop/GRIVAdsManager.h"
 

@@ -27,7 +27,7 @@
 #include "platform/core/Random.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

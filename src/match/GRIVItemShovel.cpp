@@ -4,7 +4,7 @@
 #include "battlefield/TILE_DATA.h"
 #include "platform/core/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "profile/GRIVSpanTime.h"
 #include "services/GRIVFirebaseManager.h"
 #include "services/GRIVLeaderBoardManager.h"

@@ -37,7 +37,7 @@
 #include "platform/tilemap/Tilemap.h"
 #include "platform/ui/Graphic.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

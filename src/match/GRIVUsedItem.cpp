@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "services/GRIVFirebaseManager.h"
 
 namespace orv {

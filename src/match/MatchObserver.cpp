@@ -8,7 +8,7 @@
 #include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

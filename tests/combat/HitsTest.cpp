@@ -17,7 +17,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "support/BattleFixture.h"
 
 namespace orv::test {

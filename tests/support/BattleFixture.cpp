@@ -23,7 +23,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/vibration/RecordingVibrator.h"
 #include "profile/GRIVDataManager.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "support/PackFixtures.h"
 
 namespace orv::test {

@@ -4,7 +4,7 @@
 #include "combat/GRIVEnemy.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 namespace orv::test {
 

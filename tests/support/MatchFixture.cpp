@@ -17,7 +17,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "shop/GRIVAdsManager.h"
 
 namespace orv::test {

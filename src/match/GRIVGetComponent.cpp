@@ -1,4 +1,4 @@
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVMapManager.h"

@@ -9,7 +9,7 @@
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
-#include "profile/GRIVGetComponent.h"
+#include "match/GRIVGetComponent.h"
 #include "support/BattleFixture.h"
 
 namespace orv::test {
