@@ -14,6 +14,7 @@
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryEnemy.h"
 #include "combat/GRIVEnemy.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
 #include "platform/core/Engine.h"
@@ -23,7 +24,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace {
 

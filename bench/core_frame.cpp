@@ -30,8 +30,8 @@ void BM_FrameWithObjectsAndRoutines(benchmark::State& state) {
   }
   engine.Frame(1.0f / 60);
   for (auto _ : state) engine.Frame(1.0f / 60);
-  state.counters["per_object_frame"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_object_frame"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithObjectsAndRoutines)->Arg(1000);
 

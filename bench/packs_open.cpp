@@ -29,7 +29,8 @@ void OpenAll(benchmark::State& state) {
     }
   }
   std::size_t entries = 0;
-  for (const auto& name : orv::ContentPacks::PackNames()) entries += orv::ContentPacks::Find(name)->entryCount();
+  for (const auto& name : orv::ContentPacks::PackNames())
+    entries += orv::ContentPacks::Find(name)->entryCount();
   state.counters["entries"] = static_cast<double>(entries);
 }
 

@@ -1,5 +1,5 @@
-// Physics cost of a battlefield: one fixed step with every layer of the 13 x 13 block field populated, and the
-// cost of erasing brick pieces (what a bullet hit does).
+// Physics cost of a battlefield: one fixed step with every layer of the 13 x 13 block field populated, and
+// the cost of erasing brick pieces (what a bullet hit does).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -34,9 +34,10 @@ Template Cell(const char* tag, float size, int layer) {
           }};
 }
 
-// The field of the game's placement: a grid at (0.3, 0.6) with both brick layers (52 x 52 cells of 0.15), steel
-// and water (26 x 26 cells of 0.3), every cell filled, each with its trigger cell object and its tile box; four
-// outer walls; five tanks and twelve bullets. With `lanes`, the cells of the tanks' rows are left empty.
+// The field of the game's placement: a grid at (0.3, 0.6) with both brick layers (52 x 52 cells of 0.15),
+// steel and water (26 x 26 cells of 0.3), every cell filled, each with its trigger cell object and its tile
+// box; four outer walls; five tanks and twelve bullets. With `lanes`, the cells of the tanks' rows are left
+// empty.
 struct Battlefield {
   Engine engine;
   std::vector<Tilemap*> layers;
@@ -62,12 +63,13 @@ struct Battlefield {
     engine.Frame(kStep);
   }
 
-  void AddLayer(GameObject& stage, const char* name, float cell, CellBounds bounds, int layer, const char* tag,
-                bool lanes) {
+  void AddLayer(GameObject& stage, const char* name, float cell, CellBounds bounds, int layer,
+                const char* tag, bool lanes) {
     GameObject& object = engine.CreateObject(name, &stage);
     object.SetLayer(layer);
     auto tiles = std::make_shared<TileSet>();
-    tiles->Set(kTile, std::make_shared<TileKind>(TileKind{tag, Cell(tag, cell, layer), TileColliderKind::Box}));
+    tiles->Set(kTile,
+               std::make_shared<TileKind>(TileKind{tag, Cell(tag, cell, layer), TileColliderKind::Box}));
     auto& map = object.AddComponent<Tilemap>();
     map.SetTileSet(tiles);
     map.SetCellSize({cell, cell});
@@ -140,9 +142,10 @@ void BM_BattlefieldStep(benchmark::State& state) {
 // 0: every cell filled, tanks and bullets inside the bricks (the worst case); 1: the tanks' rows left empty.
 BENCHMARK(BM_BattlefieldStep)->ArgName("lanes")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Erasing the four pieces of a brick strip in a full brick layer, as a hit does: the tiles, their cell objects
-// (destroyed at the end of the frame) and the rebuilt rows of the layer's collider (made when the physics next
-// needs them; a far-away query stands for the next step). The pieces are put back, and a step run, untimed.
+// Erasing the four pieces of a brick strip in a full brick layer, as a hit does: the tiles, their cell
+// objects (destroyed at the end of the frame) and the rebuilt rows of the layer's collider (made when the
+// physics next needs them; a far-away query stands for the next step). The pieces are put back, and a step
+// run, untimed.
 void BM_EraseFourBrickPieces(benchmark::State& state) {
   Battlefield field(false);
   Tilemap& bricks = *field.layers[0];

@@ -1,5 +1,5 @@
-// One frame of a full battlefield drawn off screen at 1280 × 720: 26 × 26 cells (bricks as four quarter pieces,
-// steel whole), 20 animated tanks and the HUD texts. Reported in milliseconds per frame.
+// One frame of a full battlefield drawn off screen at 1280 × 720: 26 × 26 cells (bricks as four quarter
+// pieces, steel whole), 20 animated tanks and the HUD texts. Reported in milliseconds per frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,7 +65,8 @@ void BuildBattlefield(Engine& engine) {
       }
     }
   }
-  SpriteAnimationClip tracks{"move", {Solid(32, 32, 230, 190, 40, "a"), Solid(32, 32, 200, 160, 30, "b")}, 12, true};
+  SpriteAnimationClip tracks{
+      "move", {Solid(32, 32, 230, 190, 40, "a"), Solid(32, 32, 200, 160, 30, "b")}, 12, true};
   for (int i = 0; i < 20; ++i) {
     GameObject& tank = engine.CreateObject("Tank");
     tank.transform().SetPosition({-3.3f + 0.6f * (i % 13), 4.2f - 0.6f * (i / 13) * 5});

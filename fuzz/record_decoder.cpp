@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string cells = parsed ? orv::GRIVMapCodec::_LoadProperties(record, layer) : std::string(text);
     orv::GRIVMapCodec::DecodeCells(bounds, cells, [&](int x, int y, orv::TILE_DATA id) {
       const int value = static_cast<int>(id);
-      if (x < bounds.xMin || x > bounds.xMax || y < bounds.yMin || y > bounds.yMax || value < 0 || value > 9) {
+      if (x < bounds.xMin || x > bounds.xMax || y < bounds.yMin || y > bounds.yMax || value < 0 ||
+          value > 9) {
         std::abort();
       }
     });

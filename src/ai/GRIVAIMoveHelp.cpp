@@ -37,11 +37,14 @@ void GRIVAIMoveHelp::Start() {
   speed = Speed;
   rb2d = GetComponent<Rigidbody2D>();
   lastPos = transform().position().xy();
-  blockingLayer |= PhysicsWorld::Of(engine()).layers().GetMask({"River", "Boundary", "Steel", "Brick", "Wall", "Zone"});
+  blockingLayer |=
+      PhysicsWorld::Of(engine()).layers().GetMask({"River", "Boundary", "Steel", "Brick", "Wall", "Zone"});
   RandomDirection();
 }
 
-bool GRIVAIMoveHelp::_HoldsStill() const { return ScanTank && ScanTank->IsBot(); }
+bool GRIVAIMoveHelp::_HoldsStill() const {
+  return ScanTank && ScanTank->IsBot();
+}
 
 void GRIVAIMoveHelp::FixedUpdate() {
   _KeepNoMomentum();
@@ -72,20 +75,27 @@ Direction GRIVAIMoveHelp::GetQueueDirection() {
   if (moves.size() < 3) return Direction::None;
   const Direction oldest = moves[0];
   // Removes the first entries while more than two remain after them; with three entries, exactly the first.
-  for (std::size_t i = 0; i + 2 < moves.size(); ++i) moves.erase(moves.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = 0; i + 2 < moves.size(); ++i)
+    moves.erase(moves.begin() + static_cast<std::ptrdiff_t>(i));
   return oldest;
 }
 
-void GRIVAIMoveHelp::SetQueueDirection(Direction direction) { moves.push_back(direction); }
+void GRIVAIMoveHelp::SetQueueDirection(Direction direction) {
+  moves.push_back(direction);
+}
 
 Direction GRIVAIMoveHelp::_Pick(const std::vector<Direction>& free) const {
   const auto& from = free.empty() ? defaut : free;
   return from[static_cast<std::size_t>(Random::Range(0, static_cast<int>(from.size())))];
 }
 
-void GRIVAIMoveHelp::RandomDirection() { _Decide(); }
+void GRIVAIMoveHelp::RandomDirection() {
+  _Decide();
+}
 
-void GRIVAIMoveHelp::MoveDirectionNone() { _Decide(); }
+void GRIVAIMoveHelp::MoveDirectionNone() {
+  _Decide();
+}
 
 void GRIVAIMoveHelp::_Decide() {
   h = v = 0;
@@ -96,7 +106,8 @@ void GRIVAIMoveHelp::_Decide() {
   Direction pick = _Pick(free);
   if (old != Direction::None && pick == old) {
     pick = _Pick(free);
-    if (pick == old) pick = defaut[static_cast<std::size_t>(Random::Range(0, static_cast<int>(defaut.size())))];
+    if (pick == old)
+      pick = defaut[static_cast<std::size_t>(Random::Range(0, static_cast<int>(defaut.size())))];
   }
   SetQueueDirection(pick);
   vector2 = WayOf(pick);

@@ -5,16 +5,18 @@
 #include "battlefield/BulletTags.h"
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBulletManager.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
-GRIVAIScanMaterial::GRIVAIScanMaterial() { Invokable(kAutoFireBullet, &GRIVAIScanMaterial::AutoFireBullet); }
+GRIVAIScanMaterial::GRIVAIScanMaterial() {
+  Invokable(kAutoFireBullet, &GRIVAIScanMaterial::AutoFireBullet);
+}
 
 void GRIVAIScanMaterial::Start() {
   InvokeRepeating(kAutoFireBullet, kFirstShotSeconds, Random::Range(kShortestPeriod, kLongestPeriod));
@@ -51,8 +53,12 @@ void GRIVAIScanMaterial::_Sense(const GameObject& other) {
   _isBot = false;
 }
 
-void GRIVAIScanMaterial::OnTriggerEnter2D(Collider2D& other) { _Sense(other.gameObject()); }
+void GRIVAIScanMaterial::OnTriggerEnter2D(Collider2D& other) {
+  _Sense(other.gameObject());
+}
 
-void GRIVAIScanMaterial::OnCollisionEnter2D(Collision2D& collision) { _Sense(collision.gameObject()); }
+void GRIVAIScanMaterial::OnCollisionEnter2D(Collision2D& collision) {
+  _Sense(collision.gameObject());
+}
 
 }  // namespace orv

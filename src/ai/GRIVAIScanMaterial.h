@@ -7,8 +7,8 @@
 namespace orv {
 
 // The helper tank's sensor (a trigger area child of the helper tank): the helper stops and fires at the first
-// enemy tank or enemy bullet that comes into it and moves on at the next thing that does; besides, it fires on
-// its own at a steady random rate, unless the headquarters lies ahead.
+// enemy tank or enemy bullet that comes into it and moves on at the next thing that does; besides, it fires
+// on its own at a steady random rate, unless the headquarters lies ahead.
 class GRIVAIScanMaterial : public Component {
  public:
   GRIVAIScanMaterial();

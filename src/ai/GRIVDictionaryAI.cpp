@@ -14,8 +14,9 @@ const std::map<int, int>& GRIVDictionaryAI::DicStageGame() {
 const std::map<int, std::map<int, GRIVDestroyType>>& GRIVDictionaryAI::DicClassicTank() {
   static const std::map<int, std::map<int, GRIVDestroyType>> table = [] {
     using D = GRIVDestroyType;
-    const std::map<int, D> early{{4, D::AICleanUp},           {5, D::AIDestroyHeadQuater}, {6, D::AIDestroyUserTank},
-                                 {15, D::AIDestroyHeadQuater}, {16, D::AICleanUp},          {18, D::AIDestroyUserTank}};
+    const std::map<int, D> early{{4, D::AICleanUp},         {5, D::AIDestroyHeadQuater},
+                                 {6, D::AIDestroyUserTank}, {15, D::AIDestroyHeadQuater},
+                                 {16, D::AICleanUp},        {18, D::AIDestroyUserTank}};
     std::map<int, D> middle = early;
     middle.insert({{8, D::AICleanUp}, {9, D::AIDestroyUserTank}, {10, D::AIDestroyHeadQuater}});
     std::map<int, D> late = middle;

@@ -42,7 +42,8 @@ const std::vector<Vec2>& GRIVDictionaryLineCast::Points(GRIVEnumDirection direct
 }
 
 const std::map<int, GRIVEnumInCheck>& GRIVDictionaryLineCast::DictPosPoints() {
-  static const std::map<int, GRIVEnumInCheck> table{{0, GRIVEnumInCheck::SAME_ROW}, {1, GRIVEnumInCheck::NEXT}};
+  static const std::map<int, GRIVEnumInCheck> table{{0, GRIVEnumInCheck::SAME_ROW},
+                                                    {1, GRIVEnumInCheck::NEXT}};
   return table;
 }
 

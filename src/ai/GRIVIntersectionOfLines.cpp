@@ -14,7 +14,8 @@ struct Line {
 Line Through(Vec2 p, Vec2 q) {
   const double dx = static_cast<double>(p.x) - q.x;
   if (dx == 0) return {};
-  return {(static_cast<double>(p.y) - q.y) / dx, -1, (static_cast<double>(p.x) * q.y - static_cast<double>(p.y) * q.x) / dx};
+  return {(static_cast<double>(p.y) - q.y) / dx, -1,
+          (static_cast<double>(p.x) * q.y - static_cast<double>(p.y) * q.x) / dx};
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 namespace orv {
 
 namespace {
-Vec2 Midpoint(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
+Vec2 Midpoint(Vec2 a, Vec2 b) {
+  return (a + b) * 0.5f;
+}
 }  // namespace
 
 std::array<Vec2, 4> GRIVSumPointTileMap::CalcultorPoint(const Tilemap& grid, Vec2 position,
@@ -55,7 +57,9 @@ std::array<Vec2, 4> GRIVSumPointTileMap::_FourCells(Vec2 position, GRIVEnumDirec
 
 std::array<Vec2, 4> GRIVSumPointTileMap::_TwoBestLines(GRIVEnumDirection direction) {
   // Summed samples per column (LEFT_RIGHT) or row (UP_BOTTOM), keys in order of first hit.
-  const auto keyOf = [direction](Vec2 centre) { return direction == GRIVEnumDirection::LEFT_RIGHT ? centre.x : centre.y; };
+  const auto keyOf = [direction](Vec2 centre) {
+    return direction == GRIVEnumDirection::LEFT_RIGHT ? centre.x : centre.y;
+  };
   std::vector<std::pair<float, int>> sums;
   for (const auto& [centre, count] : _dictGirdTile) {
     const float key = keyOf(centre);
@@ -66,14 +70,16 @@ std::array<Vec2, 4> GRIVSumPointTileMap::_TwoBestLines(GRIVEnumDirection directi
       sums.emplace_back(key, count);
     }
   }
-  std::stable_sort(sums.begin(), sums.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(sums.begin(), sums.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   if (sums.size() > 2) sums.resize(2);
   std::array<Vec2, 4> result{};
   std::size_t filled = 0;
   for (const auto& [centre, count] : _dictGirdTile) {
     if (filled == result.size()) break;
     const float key = keyOf(centre);
-    if (std::any_of(sums.begin(), sums.end(), [key](const auto& s) { return s.first == key; })) result[filled++] = centre;
+    if (std::any_of(sums.begin(), sums.end(), [key](const auto& s) { return s.first == key; }))
+      result[filled++] = centre;
   }
   return result;
 }

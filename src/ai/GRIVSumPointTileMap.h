@@ -18,8 +18,8 @@ class Tilemap;
 class GRIVSumPointTileMap {
  public:
   // Four cell centres in world units, in the order right-top, left-top, right-bottom, left-bottom (UP_BOTTOM)
-  // or right-top, right-bottom, left-top, left-bottom (LEFT_RIGHT); entries not filled are (0, 0), all of them
-  // for UNKNOWN. Main thread only: the working state is class-level.
+  // or right-top, right-bottom, left-top, left-bottom (LEFT_RIGHT); entries not filled are (0, 0), all of
+  // them for UNKNOWN. Main thread only: the working state is class-level.
   static std::array<Vec2, 4> CalcultorPoint(const Tilemap& grid, Vec2 position, GRIVEnumDirection direction);
   // Where a tank at `position` stands once snapped onto its lane: the crossing of the four cells' diagonals,
   // kept inside the field. A tank pressed into the outer wall (pushed there by another) would otherwise snap

@@ -25,7 +25,8 @@ bool GRIVSupportTank::IsPositionHaveTankPlayer(Engine& engine, Vec2 position, Ve
 
 bool GRIVSupportTank::IsPositionHaveTankBot(Engine& engine, Vec2 position, Vec2 size) {
   const auto found = PhysicsWorld::Of(engine).OverlapBoxAll(position, size, 0);
-  return std::any_of(found.begin(), found.end(), [](const Collider2D* c) { return _IsTank(c->gameObject()); });
+  return std::any_of(found.begin(), found.end(),
+                     [](const Collider2D* c) { return _IsTank(c->gameObject()); });
 }
 
 bool GRIVSupportTank::IsMearial(Engine& engine, Vec2 position, Vec2 size, LayerMask mask) {
@@ -47,7 +48,8 @@ Vec2 GRIVSupportTank::GetPositionTankInit(Engine& engine, int index, Vec2 positi
   const Vec2 way = it->second;
   const Vec2 down = position + Vec2{0, -size.y};
   if (way == Vec2{0, 0}) {
-    return _FirstFree(engine, position, {position + Vec2{-size.x, 0}, position + Vec2{size.x, 0}, down}, mask);
+    return _FirstFree(engine, position, {position + Vec2{-size.x, 0}, position + Vec2{size.x, 0}, down},
+                      mask);
   }
   return _FirstFree(engine, position, {position + Vec2{way.x * size.x, way.y * size.y}, down}, mask);
 }
@@ -55,7 +57,8 @@ Vec2 GRIVSupportTank::GetPositionTankInit(Engine& engine, int index, Vec2 positi
 Vec2 GRIVSupportTank::GetPositionTankInit(Engine& engine, Vec2 position, Vec2 size) {
   const LayerMask mask = PhysicsWorld::Of(engine).layers().GetMask({"TankBot", "Steel", "Brick", "River"});
   return _FirstFree(engine, position,
-                    {position + Vec2{size.x, 0}, position + Vec2{-size.x, 0}, position + Vec2{0, size.y}}, mask);
+                    {position + Vec2{size.x, 0}, position + Vec2{-size.x, 0}, position + Vec2{0, size.y}},
+                    mask);
 }
 
 std::vector<std::pair<Ref<GameObject>, int>> GRIVSupportTank::GetTransformEnemyAround(
@@ -66,7 +69,8 @@ std::vector<std::pair<Ref<GameObject>, int>> GRIVSupportTank::GetTransformEnemyA
     for (Collider2D* collider : physics.OverlapBoxAll(positions[i], box, 0)) {
       GameObject& tank = collider->gameObject();
       if (!_IsTank(tank)) continue;
-      const bool known = std::any_of(around.begin(), around.end(), [&](const auto& e) { return e.first == &tank; });
+      const bool known =
+          std::any_of(around.begin(), around.end(), [&](const auto& e) { return e.first == &tank; });
       if (!known) around.emplace_back(tank, static_cast<int>(i));
     }
   }

@@ -20,8 +20,8 @@ class GameObject;
 class GRIVSupportTank {
  public:
   // The tanks it looks for, by object name.
-  static constexpr std::array<std::string_view, 5> dicEnemy{"TankPlayer", "TankBot_1", "TankBot_2", "TankBot_3",
-                                                            "TankBot_4"};
+  static constexpr std::array<std::string_view, 5> dicEnemy{"TankPlayer", "TankBot_1", "TankBot_2",
+                                                            "TankBot_3", "TankBot_4"};
   // Spawn point index -> the way an enemy is shifted (towards the middle; the centre points have none).
   static const std::map<int, Vec2>& _DicTankInit();
 
@@ -33,20 +33,21 @@ class GRIVSupportTank {
   // Where an enemy goes whose spawn point `index` at `position` holds the player's tank: a block towards the
   // middle (left, then right, for the centre points), else a block down; the spawn point when none is free.
   static Vec2 GetPositionTankInit(Engine& engine, int index, Vec2 position, Vec2 size);
-  // Where the revived player goes when an enemy stands on its start: a block right, left or up, else the start.
+  // Where the revived player goes when an enemy stands on its start: a block right, left or up, else the
+  // start.
   static Vec2 GetPositionTankInit(Engine& engine, Vec2 position, Vec2 size);
   // The tanks overlapping boxes at the positions, each with the index of the first position it overlaps, in
   // the order found.
-  static std::vector<std::pair<Ref<GameObject>, int>> GetTransformEnemyAround(Engine& engine,
-                                                                             const std::vector<Vec2>& positions,
-                                                                             Vec2 box);
+  static std::vector<std::pair<Ref<GameObject>, int>> GetTransformEnemyAround(
+      Engine& engine, const std::vector<Vec2>& positions, Vec2 box);
 
   // The box a candidate place must leave free.
   static constexpr Vec2 kFreeBox{0.5f, 0.5f};
 
  private:
   static bool _IsTank(const GameObject& object);
-  static Vec2 _FirstFree(Engine& engine, Vec2 fallback, std::initializer_list<Vec2> candidates, LayerMask mask);
+  static Vec2 _FirstFree(Engine& engine, Vec2 fallback, std::initializer_list<Vec2> candidates,
+                         LayerMask mask);
 };
 
 }  // namespace orv

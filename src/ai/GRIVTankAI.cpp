@@ -13,6 +13,7 @@
 #include "combat/GRIVDictionaryEnemy.h"
 #include "combat/GRIVEnemy.h"
 #include "combat/TankTemplates.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -21,11 +22,12 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
-GRIVTankAI::GRIVTankAI() { Invokable(kRandomDirection, &GRIVTankAI::RandomDirection); }
+GRIVTankAI::GRIVTankAI() {
+  Invokable(kRandomDirection, &GRIVTankAI::RandomDirection);
+}
 
 std::pair<float, float> GRIVTankAI::DecisionInterval(int levelFlag) {
   if (levelFlag <= 9) return {3, 6};
@@ -76,14 +78,17 @@ void GRIVTankAI::RandomDirection() {
       if (rb2d) rb2d->SetBodyType(RigidbodyType2D::Dynamic);
       PhysicsWorld& physics = PhysicsWorld::Of(engine());
       const Vec2 centre = transform().position().xy();
-      const std::pair<Direction, Vec2> tested[] = {
-          {Direction::Right, {1, 0}}, {Direction::Left, {-1, 0}}, {Direction::Up, {0, 1}}, {Direction::Down, {0, -1}}};
+      const std::pair<Direction, Vec2> tested[] = {{Direction::Right, {1, 0}},
+                                                   {Direction::Left, {-1, 0}},
+                                                   {Direction::Up, {0, 1}},
+                                                   {Direction::Down, {0, -1}}};
       std::vector<Direction> open;
       for (const auto& [direction, way] : tested) {
         if (!physics.Linecast(centre, centre + way, blockingLayer)) open.push_back(direction);
       }
-      const Direction chosen = open.empty() ? _directionTank.at(Random::Range(0, 4))
-                                            : open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))];
+      const Direction chosen =
+          open.empty() ? _directionTank.at(Random::Range(0, 4))
+                       : open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))];
       _UpdateNormalDirection(chosen);
       break;
     }
@@ -127,11 +132,14 @@ void GRIVTankAI::_UpdateMoveDirection(Direction direction) {
   if (!grid) return;
   const bool sideways = direction == Direction::Left || direction == Direction::Right;
   const Vec2 onLane = GRIVSumPointTileMap::LanePosition(
-      *grid, transform().position().xy(), sideways ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM);
+      *grid, transform().position().xy(),
+      sideways ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM);
   transform().SetPosition({onLane.x, onLane.y, 0});
 }
 
-int GRIVTankAI::_FacingAngle() const { return WholeDegrees(transform().eulerZ()); }
+int GRIVTankAI::_FacingAngle() const {
+  return WholeDegrees(transform().eulerZ());
+}
 
 bool GRIVTankAI::_SeesAhead(Vec2 length) const {
   const auto& table = GRIVDictionaryEnemy::DicVector2();
@@ -142,9 +150,13 @@ bool GRIVTankAI::_SeesAhead(Vec2 length) const {
   return static_cast<bool>(PhysicsWorld::Of(engine()).Linecast(centre, end, _maskScan));
 }
 
-bool GRIVTankAI::_IsWall() const { return _SeesAhead(_offSizeWall); }
+bool GRIVTankAI::_IsWall() const {
+  return _SeesAhead(_offSizeWall);
+}
 
-bool GRIVTankAI::_IsNeedMoving() const { return _SeesAhead({0.4f, 0.4f}); }
+bool GRIVTankAI::_IsNeedMoving() const {
+  return _SeesAhead({0.4f, 0.4f});
+}
 
 int GRIVTankAI::_DriveDirection() const {
   if (v > 0) return 0;

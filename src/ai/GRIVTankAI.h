@@ -16,15 +16,15 @@ class GRIVTankAI : public TankMovement {
  public:
   GRIVTankAI();
 
-  LayerMask _maskScan;       // what a role's look-ahead sees
-  Vec2 _offSizeWall{1, 1};   // length of a role's look-ahead per axis
-  float h = 0;               // +1 right, -1 left
-  float v = 0;               // +1 up, -1 down; with h, at most one is not 0
-  LayerMask blockingLayer;   // "River", "Wall" and "Steel", from the start step
-  float timeStart = 0;       // the random interval between decisions
+  LayerMask _maskScan;      // what a role's look-ahead sees
+  Vec2 _offSizeWall{1, 1};  // length of a role's look-ahead per axis
+  float h = 0;              // +1 right, -1 left
+  float v = 0;              // +1 up, -1 down; with h, at most one is not 0
+  LayerMask blockingLayer;  // "River", "Wall" and "Steel", from the start step
+  float timeStart = 0;      // the random interval between decisions
   float timeEnd = 0;
-  bool _timeDelay = false;   // a shot is due
-  bool _isDelay = false;     // the shot delay is running
+  bool _timeDelay = false;  // a shot is due
+  bool _isDelay = false;    // the shot delay is running
   std::map<int, Direction> _directionTank{
       {0, Direction::Up}, {1, Direction::Down}, {2, Direction::Left}, {3, Direction::Right}};
 

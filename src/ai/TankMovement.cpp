@@ -40,7 +40,8 @@ void TankMovement::_KeepNoMomentum() {
 
 bool TankMovement::IsKind(const GameObject& other, std::string_view tag) {
   if (other.CompareTag(tag)) return true;
-  return other.GetComponent<Tilemap>() && PhysicsWorld::Of(other.engine()).layers().LayerToName(other.layer()) == tag;
+  return other.GetComponent<Tilemap>() &&
+         PhysicsWorld::Of(other.engine()).layers().LayerToName(other.layer()) == tag;
 }
 
 Routine TankMovement::_Step(float amount, Vec2 axis) {

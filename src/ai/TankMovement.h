@@ -23,20 +23,21 @@ class TankMovement : public Component {
 
  protected:
   // One step of `amount` (±1) world units to the right or left / up or down: the tank turns to face it at
-  // once, then advances speed × Δt each physics step until the summed advance reaches |amount|. Colliders stop
-  // the body; a static body does not move. At most one step runs: starting one ends the one before.
+  // once, then advances speed × Δt each physics step until the summed advance reaches |amount|. Colliders
+  // stop the body; a static body does not move. At most one step runs: starting one ends the one before.
   void MoveHorizontal(float amount);
   void MoveVertical(float amount);
   // Ends the running step where the tank is (it ran into something).
   void StopStep();
   // A tank moves by its steps only: a push from another tank must not leave it sliding. Once a physics step.
   void _KeepNoMomentum();
-  // Whether a touched object is of a kind by its tag ("Brick", "Steel", "Wall", "Zone"). The tile grid's solid
-  // cells belong to their layer's object, which carries the physics layer of that name instead of the tag.
+  // Whether a touched object is of a kind by its tag ("Brick", "Steel", "Wall", "Zone"). The tile grid's
+  // solid cells belong to their layer's object, which carries the physics layer of that name instead of the
+  // tag.
   static bool IsKind(const GameObject& other, std::string_view tag);
 
   Direction _currentDirection = Direction::None;  // the direction the tank was last set to
-  Direction _nextDirection = Direction::None;     // a role's decision for the next change; None: choose freely
+  Direction _nextDirection = Direction::None;  // a role's decision for the next change; None: choose freely
   Vec2 trackVelocity;
   Vec2 lastPos;
 

@@ -34,14 +34,18 @@ class Picture {
   RgbaImage image;
 
  private:
-  static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+  static std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+  }
 };
 
 const std::map<char, Color>& Palette() {
   static const std::map<char, Color> palette{
-      {'k', Color::Bytes(24, 24, 28)},    {'y', Color::Bytes(236, 196, 48)}, {'Y', Color::Bytes(168, 120, 24)},
-      {'w', Color::Bytes(250, 250, 250)}, {'g', Color::Bytes(96, 96, 104)},  {'l', Color::Bytes(180, 180, 192)},
-      {'s', Color::Bytes(236, 236, 244)}, {'G', Color::Bytes(52, 150, 60)},  {'d', Color::Bytes(24, 92, 36)},
+      {'k', Color::Bytes(24, 24, 28)},    {'y', Color::Bytes(236, 196, 48)},
+      {'Y', Color::Bytes(168, 120, 24)},  {'w', Color::Bytes(250, 250, 250)},
+      {'g', Color::Bytes(96, 96, 104)},   {'l', Color::Bytes(180, 180, 192)},
+      {'s', Color::Bytes(236, 236, 244)}, {'G', Color::Bytes(52, 150, 60)},
+      {'d', Color::Bytes(24, 92, 36)},
   };
   return palette;
 }
@@ -80,7 +84,8 @@ void Steel(Picture& sheet, int x, int y) {
 
 void Water(Picture& sheet, int x, int y) {
   sheet.FillRect(x, y, 16, 16, Color::Bytes(36, 84, 196));
-  for (int i = 0; i < 16; i += 4) sheet.FillRect(x + (i * 3) % 13, y + i + 1, 4, 1, Color::Bytes(130, 200, 255));
+  for (int i = 0; i < 16; i += 4)
+    sheet.FillRect(x + (i * 3) % 13, y + i + 1, 4, 1, Color::Bytes(130, 200, 255));
 }
 
 void Forest(Picture& sheet, int x, int y) {
@@ -90,7 +95,8 @@ void Forest(Picture& sheet, int x, int y) {
     for (int py = -4; py < 4; ++py) {
       for (int px = -4; px < 4; ++px) {
         if (px * px + py * py <= 14) {
-          sheet.SetPixel(cx + px, cy + py, (px + py) < -1 ? Color::Bytes(96, 190, 80) : Color::Bytes(40, 120, 44));
+          sheet.SetPixel(cx + px, cy + py,
+                         (px + py) < -1 ? Color::Bytes(96, 190, 80) : Color::Bytes(40, 120, 44));
         }
       }
     }
@@ -119,20 +125,20 @@ void RoundedBox(Picture& sheet, int x, int y, int size, Color fill, Color rim, C
 }
 
 constexpr std::string_view kTank0[] = {
-    "kk..........kk..", "kk....yy....kk..", "ll....yy....ll..", "kkyyyyyyyyyykk..", "kkyYYYyyYYYykk..",
-    "llyYyyyyyyYyll..", "kkyYyYYYYyYykk..", "kkyYyYwwYyYykk..", "llyYyYwwYyYyll..", "kkyYyYYYYyYykk..",
-    "kkyYyyyyyyYykk..", "llyYYYYYYYYyll..", "kkyyyyyyyyyykk..", "kk..........kk..", "ll..........ll..",
-    "kk..........kk.."};
+    "kk..........kk..", "kk....yy....kk..", "ll....yy....ll..", "kkyyyyyyyyyykk..",
+    "kkyYYYyyYYYykk..", "llyYyyyyyyYyll..", "kkyYyYYYYyYykk..", "kkyYyYwwYyYykk..",
+    "llyYyYwwYyYyll..", "kkyYyYYYYyYykk..", "kkyYyyyyyyYykk..", "llyYYYYYYYYyll..",
+    "kkyyyyyyyyyykk..", "kk..........kk..", "ll..........ll..", "kk..........kk.."};
 constexpr std::string_view kTank1[] = {
-    "ll..........ll..", "kk....yy....kk..", "kk....yy....kk..", "llyyyyyyyyyyll..", "kkyYYYyyYYYykk..",
-    "kkyYyyyyyyYykk..", "llyYyYYYYyYyll..", "kkyYyYwwYyYykk..", "kkyYyYwwYyYykk..", "llyYyYYYYyYyll..",
-    "kkyYyyyyyyYykk..", "kkyYYYYYYYYykk..", "llyyyyyyyyyyll..", "kk..........kk..", "kk..........kk..",
-    "ll..........ll.."};
+    "ll..........ll..", "kk....yy....kk..", "kk....yy....kk..", "llyyyyyyyyyyll..",
+    "kkyYYYyyYYYykk..", "kkyYyyyyyyYykk..", "llyYyYYYYyYyll..", "kkyYyYwwYyYykk..",
+    "kkyYyYwwYyYykk..", "llyYyYYYYyYyll..", "kkyYyyyyyyYykk..", "kkyYYYYYYYYykk..",
+    "llyyyyyyyyyyll..", "kk..........kk..", "kk..........kk..", "ll..........ll.."};
 constexpr std::string_view kStar[] = {
-    ".......yy.......", ".......yy.......", "......yyyy......", "......yyyy......", "yyyyyyyyyyyyyyyy",
-    ".yyyyyyyyyyyyyy.", "..yyyyyyyyyyyy..", "...yyyyyyyyyy...", "....yyyyyyyy....", "....yyyyyyyy....",
-    "...yyyyyyyyyy...", "...yyyyyyyyyy...", "..yyyyy..yyyyy..", "..yyy......yyy..", ".yy..........yy.",
-    "................"};
+    ".......yy.......", ".......yy.......", "......yyyy......", "......yyyy......",
+    "yyyyyyyyyyyyyyyy", ".yyyyyyyyyyyyyy.", "..yyyyyyyyyyyy..", "...yyyyyyyyyy...",
+    "....yyyyyyyy....", "....yyyyyyyy....", "...yyyyyyyyyy...", "...yyyyyyyyyy...",
+    "..yyyyy..yyyyy..", "..yyy......yyy..", ".yy..........yy.", "................"};
 
 void WriteLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xff));
@@ -169,15 +175,19 @@ std::shared_ptr<SpriteSheet> MakeGallerySheet() {
   Paint(sheet, 64, 0, kTank0);
   Paint(sheet, 80, 0, kTank1);
   Paint(sheet, 96, 0, kStar);
-  RoundedBox(sheet, 0, 16, 24, Color::Bytes(52, 150, 60), Color::Bytes(24, 80, 32), Color::Bytes(84, 184, 92));
-  RoundedBox(sheet, 24, 16, 24, Color::Bytes(40, 44, 60), Color::Bytes(140, 150, 180), Color::Bytes(48, 52, 72));
+  RoundedBox(sheet, 0, 16, 24, Color::Bytes(52, 150, 60), Color::Bytes(24, 80, 32),
+             Color::Bytes(84, 184, 92));
+  RoundedBox(sheet, 24, 16, 24, Color::Bytes(40, 44, 60), Color::Bytes(140, 150, 180),
+             Color::Bytes(48, 52, 72));
   Disc(sheet, 48, 16, 32, Color::Bytes(255, 255, 255, 60), Color::Bytes(255, 255, 255, 160));
   Disc(sheet, 80, 16, 16, Color::Bytes(230, 230, 240), Color::Bytes(150, 150, 170));
   Disc(sheet, 96, 16, 32, Color::Bytes(210, 60, 48), Color::Bytes(120, 24, 20));
 
   nlohmann::json atlas{{"image", "gallery.png"}, {"pixelsPerUnit", 53.3333}};
   auto& sprites = atlas["sprites"];
-  auto add = [&](const char* name, int x, int y, int w, int h) { sprites[name] = {{"x", x}, {"y", y}, {"w", w}, {"h", h}}; };
+  auto add = [&](const char* name, int x, int y, int w, int h) {
+    sprites[name] = {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
+  };
   add("brick", 0, 0, 16, 16);
   add("steel", 16, 0, 16, 16);
   add("water", 32, 0, 16, 16);
@@ -200,7 +210,8 @@ std::vector<std::uint8_t> MakeClickWav() {
   std::vector<std::int16_t> samples(3528);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double t = static_cast<double>(i) / 44100;
-    samples[i] = static_cast<std::int16_t>(12000 * std::exp(-t * 60) * std::sin(2 * 3.14159265358979 * 880 * t));
+    samples[i] =
+        static_cast<std::int16_t>(12000 * std::exp(-t * 60) * std::sin(2 * 3.14159265358979 * 880 * t));
   }
   return Wav(samples, 1);
 }

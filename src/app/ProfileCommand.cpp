@@ -15,18 +15,24 @@ void OpenStore(SqliteSettingsStore::Access access) {
   Settings::Use(SqliteSettingsStore::Open(Settings::DefaultFile(), access));
 }
 
-ProfileInspector Inspector() { return ProfileInspector(Device::Info().StoreIdentifier()); }
+ProfileInspector Inspector() {
+  return ProfileInspector(Device::Info().StoreIdentifier());
+}
 
 }  // namespace
 
 ProfileCommand::ProfileCommand(CLI::App& app) {
-  profile_ = app.add_subcommand("profile", "show or delete the player's profile (gold, items, progress, lives)");
+  profile_ =
+      app.add_subcommand("profile", "show or delete the player's profile (gold, items, progress, lives)");
   profile_->require_subcommand(1);
   profile_->fallthrough();
-  dump_ = profile_->add_subcommand("dump", "print every profile value by its key name, decoded")->fallthrough();
+  dump_ =
+      profile_->add_subcommand("dump", "print every profile value by its key name, decoded")->fallthrough();
   get_ = profile_->add_subcommand("get", "print one profile value")->fallthrough();
   get_->add_option("KEY", key_, "the key name, as dump lists them (e.g. KEY_GOLD_PLAYER)")->required();
-  reset_ = profile_->add_subcommand("reset", "delete the profile after asking; other settings stay (quit the game first)")
+  reset_ = profile_
+               ->add_subcommand("reset",
+                                "delete the profile after asking; other settings stay (quit the game first)")
                ->fallthrough();
   reset_->add_flag("--yes,-y", yes_, "do not ask");
 }

@@ -42,8 +42,11 @@ int main(int argc, char** argv) {
   CLI::App app{"Orvello: defend the headquarters against twenty enemy tanks a map."};
   app.set_version_flag("--version", std::string("orvello ") + ORVELLO_VERSION);
   Options options;
-  app.add_flag("--headless", options.headless, "run without a window or sound, on a fixed 1/60 s virtual clock");
-  app.add_flag("--autoplay", options.autoplay, "a scripted player plays one match of the battle (--map) and prints its result; its profile is kept apart, under autoplay/ of the data folder, unless --data-dir names one");
+  app.add_flag("--headless", options.headless,
+               "run without a window or sound, on a fixed 1/60 s virtual clock");
+  app.add_flag("--autoplay", options.autoplay,
+               "a scripted player plays one match of the battle (--map) and prints its result; its profile "
+               "is kept apart, under autoplay/ of the data folder, unless --data-dir names one");
   app.add_option("--frames", options.run.frames, "stop after this many frames (0: run until the game quits)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "seed of the game's random numbers")->capture_default_str();
@@ -51,22 +54,26 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "scene to start in")->capture_default_str();
   app.add_option("--screenshot", options.run.screenshotFile, "write the frame at --at seconds as a PNG file");
   app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
-      ->check(CLI::NonNegativeNumber)->capture_default_str();
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   app.add_option_function<std::string>(
-      "--size", [&options](const std::string& size) { orv::ParseScreenSize(size, options.run); },
-      "window size, or the picture size of a headless run, as WIDTHxHEIGHT (default 1280x720)")
+         "--size", [&options](const std::string& size) { orv::ParseScreenSize(size, options.run); },
+         "window size, or the picture size of a headless run, as WIDTHxHEIGHT (default 1280x720)")
       ->check([](const std::string& size) {
         orv::RunOptions probe;
         return orv::ParseScreenSize(size, probe) ? std::string() : "expected WIDTHxHEIGHT, e.g. 1024x768";
       });
   const orv::ProfileCommand profileCommand(app);
-  app.add_option("--map", options.map, "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
+  app.add_option(
+      "--map", options.map,
+      "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.dataDir.empty()) {
     orv::AppFolders::SetPersistentDataOverride(options.dataDir);
   } else if (options.autoplay) {
-    // The scripted player's matches must not unlock maps or change the best score of the player's own profile.
+    // The scripted player's matches must not unlock maps or change the best score of the player's own
+    // profile.
     orv::AppFolders::SetPersistentDataOverride(orv::AppFolders::PersistentData() / "autoplay");
   }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
     return startupFailed() ? 1 : status;
   }
   const int result = orv::RunWindowed(engine, options.run);
-  if (result != 0) std::fprintf(stderr, "orvello: cannot open a window (no display?); --headless runs without one\n");
+  if (result != 0)
+    std::fprintf(stderr, "orvello: cannot open a window (no display?); --headless runs without one\n");
   return result;
 }

@@ -71,7 +71,9 @@ void GRIVSoundManager::SetupVolume(float volume) {
   if (auto* player = effectAudio()) player->SetVolume(volume);
 }
 
-void GRIVSoundManager::SwitchCurrentAudio() { GRIVDataManager::SetSound(!GRIVDataManager::Sound()); }
+void GRIVSoundManager::SwitchCurrentAudio() {
+  GRIVDataManager::SetSound(!GRIVDataManager::Sound());
+}
 
 void GRIVSoundManager::SwitchCurrentMusic() {
   if (GRIVDataManager::Music()) {

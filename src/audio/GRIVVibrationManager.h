@@ -6,8 +6,8 @@
 
 namespace orv {
 
-// Short vibrations of the device (the player fires, the player's tank is destroyed), obeying the sound switch.
-// One live instance on an object named "GRIVVibrationManager", kept across scenes.
+// Short vibrations of the device (the player fires, the player's tank is destroyed), obeying the sound
+// switch. One live instance on an object named "GRIVVibrationManager", kept across scenes.
 class GRIVVibrationManager : public GRIVSingleton<GRIVVibrationManager> {
  public:
   static constexpr const char* kObjectName = "GRIVVibrationManager";

@@ -19,7 +19,8 @@ std::unique_ptr<IOManager>& TheInstance() {
 }  // namespace
 
 IOManager::IOManager()
-    : _ROBOTS{IORobot(1), IORobot(2), IORobot(3), IORobot(4), IORobot(5), IORobot(6), IORobot(7), IORobot(8)} {}
+    : _ROBOTS{IORobot(1), IORobot(2), IORobot(3), IORobot(4),
+              IORobot(5), IORobot(6), IORobot(7), IORobot(8)} {}
 
 IOManager& IOManager::Instance() {
   auto& instance = TheInstance();
@@ -31,7 +32,9 @@ IOManager& IOManager::Instance() {
   return *instance;
 }
 
-void IOManager::DestroyInstance() { TheInstance().reset(); }
+void IOManager::DestroyInstance() {
+  TheInstance().reset();
+}
 
 int IOManager::GetInt(std::string_view keyInput, int defaultValue) {
   const std::string& key = ParseKey(keyInput);
@@ -42,7 +45,9 @@ int IOManager::GetInt(std::string_view keyInput, int defaultValue) {
   return value;
 }
 
-bool IOManager::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
+bool IOManager::GetBool(std::string_view key, bool defaultValue) {
+  return GetInt(key, defaultValue ? 1 : 0) != 0;
+}
 
 std::string IOManager::GetString(std::string_view keyInput, std::string_view defaultValue) {
   const std::string& key = ParseKey(keyInput);
@@ -59,7 +64,9 @@ bool IOManager::Set(std::string_view keyInput, int val, bool save) {
   return true;
 }
 
-bool IOManager::Set(std::string_view keyInput, bool val, bool save) { return Set(keyInput, val ? 1 : 0, save); }
+bool IOManager::Set(std::string_view keyInput, bool val, bool save) {
+  return Set(keyInput, val ? 1 : 0, save);
+}
 
 bool IOManager::Set(std::string_view keyInput, std::string_view val, bool save) {
   _dicString.insert_or_assign(ParseKey(keyInput), std::string(val));
@@ -99,6 +106,8 @@ std::string IOManager::ScrambledName(std::string_view storeIdentifier, std::stri
 }
 
 // The same scrambling as the content packs' file names.
-std::string IOManager::EncryptKey(std::string_view key, std::string_view data) { return Encrypt::EncryptName(key, data); }
+std::string IOManager::EncryptKey(std::string_view key, std::string_view data) {
+  return Encrypt::EncryptName(key, data);
+}
 
 }  // namespace orv

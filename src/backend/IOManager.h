@@ -14,15 +14,16 @@ namespace orv {
 // with every value kept under a scrambled form of its key name.
 //
 // Reads cache what they find, or their default, so that a default once read reaches the settings store at the
-// next SaveAll(). Set(..., save = false) only changes the cache; save = true runs SaveAll(), which writes every
-// cached value and flushes the settings store. The scrambling key of a name is the backend client's store
-// identifier (empty text until the client has started in this run) followed by the name's length; a name keeps
-// the form of its first use for the whole run.
-// One instance, made on first use and kept for the run. Main thread only.
+// next SaveAll(). Set(..., save = false) only changes the cache; save = true runs SaveAll(), which writes
+// every cached value and flushes the settings store. The scrambling key of a name is the backend client's
+// store identifier (empty text until the client has started in this run) followed by the name's length; a
+// name keeps the form of its first use for the whole run. One instance, made on first use and kept for the
+// run. Main thread only.
 class IOManager {
  public:
   static IOManager& Instance();
-  // Forgets the instance and its caches; the next Instance() makes a new one, as a new run would (tests, tools).
+  // Forgets the instance and its caches; the next Instance() makes a new one, as a new run would (tests,
+  // tools).
   static void DestroyInstance();
 
   int GetInt(std::string_view keyInput, int defaultValue);
@@ -33,7 +34,9 @@ class IOManager {
   bool Set(std::string_view keyInput, int val, bool save);
   bool Set(std::string_view keyInput, bool val, bool save);
   bool Set(std::string_view keyInput, std::string_view val, bool save);
-  bool Set(std::string_view keyInput, const char* val, bool save) { return Set(keyInput, std::string_view(val), save); }
+  bool Set(std::string_view keyInput, const char* val, bool save) {
+    return Set(keyInput, std::string_view(val), save);
+  }
 
   bool HasKey(std::string_view keyInput);
   // Removes the key from the caches and the settings store; whether it was found in any of them.

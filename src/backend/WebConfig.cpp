@@ -27,7 +27,9 @@ WebConfig& WebConfig::Instance() {
   return *instance;
 }
 
-void WebConfig::DestroyInstance() { TheInstance().reset(); }
+void WebConfig::DestroyInstance() {
+  TheInstance().reset();
+}
 
 void WebConfig::Initialize() {
   _wsAPI = kBackendAddress;

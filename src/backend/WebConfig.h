@@ -8,15 +8,16 @@
 namespace orv {
 
 // The backend client's configuration: fixed request values, and the device and app texts that the client
-// fills in when it starts (InitPhoneInfos). The local store's key scrambling reads BuildID, which is empty text
-// until then. One instance, made on first use and kept for the run.
+// fills in when it starts (InitPhoneInfos). The local store's key scrambling reads BuildID, which is empty
+// text until then. One instance, made on first use and kept for the run.
 class WebConfig {
  public:
   static WebConfig& Instance();
   // Forgets the instance; the next Instance() makes a new one, as a new run would (tests, tools).
   static void DestroyInstance();
 
-  // The fixed values: backend address, version code, partner and version name. Runs when the instance is made.
+  // The fixed values: backend address, version code, partner and version name. Runs when the instance is
+  // made.
   void Initialize();
   // The device and app fields, from the platform's device information.
   void InitPhoneInfos();

@@ -28,11 +28,13 @@ struct BattlefieldPlacement {
   static constexpr Vec3 kHelperStart{1.5f, -2.7f, 0};
   // Left, centre, centre again, right.
   // The top row's blocks at columns 0, 6 and 12.
-  static constexpr std::array<Vec3, 4> kSpawnPoints{{{-3.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {3.9f, 4.5f, 0}}};
+  static constexpr std::array<Vec3, 4> kSpawnPoints{
+      {{-3.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {0.3f, 4.5f, 0}, {3.9f, 4.5f, 0}}};
 
   // The nearest place inside the field for the centre of a tank (one block wide).
   static constexpr Vec2 ClampTankCentre(Vec2 at) {
-    return {std::clamp(at.x, kLeft + kBlock / 2, kRight - kBlock / 2), std::clamp(at.y, kBottom + kBlock / 2, kTop - kBlock / 2)};
+    return {std::clamp(at.x, kLeft + kBlock / 2, kRight - kBlock / 2),
+            std::clamp(at.y, kBottom + kBlock / 2, kTop - kBlock / 2)};
   }
 
   // Centre of block (row from the top, column from the left).

@@ -11,7 +11,9 @@ struct BulletTags {
   static constexpr std::string_view kHelp = "BulletHelp";
   static constexpr std::string_view kBot = "BulletBot";
 
-  static bool IsBullet(std::string_view tag) { return tag == kPlayer || tag == kLaser || tag == kHelp || tag == kBot; }
+  static bool IsBullet(std::string_view tag) {
+    return tag == kPlayer || tag == kLaser || tag == kHelp || tag == kBot;
+  }
   static bool IsPlayerSide(std::string_view tag) { return tag == kPlayer || tag == kLaser || tag == kHelp; }
 };
 

@@ -34,19 +34,30 @@ std::string FromEnvironment(const char* variable, std::string fallback) {
 
 }  // namespace
 
-std::string ContentKeys::DefaultFileKey() { return ORVELLO_DEFAULT_FILE_KEY; }
-std::string ContentKeys::DefaultNameKey() { return ORVELLO_DEFAULT_NAME_KEY; }
+std::string ContentKeys::DefaultFileKey() {
+  return ORVELLO_DEFAULT_FILE_KEY;
+}
+std::string ContentKeys::DefaultNameKey() {
+  return ORVELLO_DEFAULT_NAME_KEY;
+}
 
-std::string ContentKeys::FileKey() { return FromEnvironment("ORVELLO_FILE_KEY", DefaultFileKey()); }
-std::string ContentKeys::NameKey() { return FromEnvironment("ORVELLO_NAME_KEY", DefaultNameKey()); }
+std::string ContentKeys::FileKey() {
+  return FromEnvironment("ORVELLO_FILE_KEY", DefaultFileKey());
+}
+std::string ContentKeys::NameKey() {
+  return FromEnvironment("ORVELLO_NAME_KEY", DefaultNameKey());
+}
 
-bool ContentKeys::Overridden() { return FileKey() != DefaultFileKey() || NameKey() != DefaultNameKey(); }
+bool ContentKeys::Overridden() {
+  return FileKey() != DefaultFileKey() || NameKey() != DefaultNameKey();
+}
 
 bool ContentKeys::IsWellFormed(std::string_view key) {
   if (key.size() != kLength || key[kRunLength] != '_') return false;
   const auto role = key.substr(kRunLength + 1, kRoleLength);
   const auto suffix = key.substr(kRunLength + 1 + kRoleLength);
-  return AllOf(key.substr(0, kRunLength), std::isalnum) && AllOf(role, std::isalpha) && AllOf(suffix, std::isalnum);
+  return AllOf(key.substr(0, kRunLength), std::isalnum) && AllOf(role, std::isalpha) &&
+         AllOf(suffix, std::isalnum);
 }
 
 }  // namespace orv

@@ -8,8 +8,8 @@
 namespace orv {
 
 // A map record: one cell string per terrain layer ("" = the layer has no tiles). Own maps of the editor are
-// this class; campaign and picture maps derive from it. JSON: one compact object, fields in declaration order,
-// base class first; on reading, missing keys keep their defaults and unknown keys are ignored.
+// this class; campaign and picture maps derive from it. JSON: one compact object, fields in declaration
+// order, base class first; on reading, missing keys keep their defaults and unknown keys are ignored.
 class GRIVContructionProperties {
  public:
   GRIVContructionProperties() = default;

@@ -30,7 +30,9 @@ Tilemap* GRIVExplosion::_Layer(std::string_view name) const {
   return map ? map->Layer(name) : nullptr;
 }
 
-bool GRIVExplosion::GetValSTETileMapBrick(const GameObject& objectTile) { return objectTile.name() == "Brick"; }
+bool GRIVExplosion::GetValSTETileMapBrick(const GameObject& objectTile) {
+  return objectTile.name() == "Brick";
+}
 
 void GRIVExplosion::Initialized() {
   _lsPositionArrayBrick.assign(kBlocks, Vec2{});
@@ -47,7 +49,8 @@ void GRIVExplosion::Initialized() {
   if (Tilemap* steel = _Layer(lsNameMaterialMap[2])) _IndexSteelLayer(*steel);
 }
 
-void GRIVExplosion::_CollectBrickBlock(Tilemap& layer, int block, BrickObjects& objects, BrickValues& values) {
+void GRIVExplosion::_CollectBrickBlock(Tilemap& layer, int block, BrickObjects& objects,
+                                       BrickValues& values) {
   const int x0 = BrickBlockFirstX(block);
   const int y0 = BrickBlockFirstY(block);
   for (int k = 0; k < kBrickPieces; ++k) {
@@ -72,7 +75,8 @@ void GRIVExplosion::_IndexBrickLayer(Tilemap& layer, bool eagleLayer) {
   }
 }
 
-void GRIVExplosion::_CollectSteelBlock(Tilemap& layer, int block, SteelObjects& objects, SteelValues& values) {
+void GRIVExplosion::_CollectSteelBlock(Tilemap& layer, int block, SteelObjects& objects,
+                                       SteelValues& values) {
   const int x0 = SteelBlockFirstX(block);
   const int y0 = SteelBlockFirstY(block);
   for (int k = 0; k < kSteelCells; ++k) {
@@ -108,8 +112,9 @@ void GRIVExplosion::_BrickBlockCentre(int block, const BrickObjects& objects) {
   };
   const float piece = 0.15f;
   HALF_BRICK half = HALF_BRICK::NONE;
-  for (const auto& [k, quarter] : {std::pair{6, HALF_BRICK::HALF_UP_LEFT}, std::pair{10, HALF_BRICK::HALF_UP_RIGHT},
-                                   std::pair{5, HALF_BRICK::HALF_DOWN_LEFT}, std::pair{9, HALF_BRICK::HALF_DOWN_RIGHT}}) {
+  for (const auto& [k, quarter] :
+       {std::pair{6, HALF_BRICK::HALF_UP_LEFT}, std::pair{10, HALF_BRICK::HALF_UP_RIGHT},
+        std::pair{5, HALF_BRICK::HALF_DOWN_LEFT}, std::pair{9, HALF_BRICK::HALF_DOWN_RIGHT}}) {
     if (p(k)) {
       half = quarter;
       break;
@@ -163,8 +168,8 @@ void GRIVExplosion::_RemovePiece(Tilemap& layer, GameObject& piece) {
 }
 
 template <std::size_t N>
-void GRIVExplosion::_Refresh(Tilemap* layer, std::array<Ref<GameObject>, N>& objects, std::array<bool, N>& values,
-                             const std::array<bool, N>& newValues) {
+void GRIVExplosion::_Refresh(Tilemap* layer, std::array<Ref<GameObject>, N>& objects,
+                             std::array<bool, N>& values, const std::array<bool, N>& newValues) {
   for (std::size_t k = 0; k < N; ++k) {
     if (objects[k] && !newValues[k]) continue;
     if (objects[k] && layer) _RemovePiece(*layer, *objects[k]);
@@ -178,12 +183,14 @@ void GRIVExplosion::RefreshTileBrick(const BrickValues& lsValueBrick, int indexO
   if (indexOfArray < 0 || indexOfArray >= kBlocks || _lsObjectBrick.empty()) return;
   auto& objects = isMapBrick ? _lsObjectBrick : _lsObjectBrickEagle;
   auto& values = isMapBrick ? _lsValueBrick : _lsValueBrickEagle;
-  _Refresh(_Layer(lsNameMaterialMap[isMapBrick ? 0 : 1]), objects[indexOfArray], values[indexOfArray], lsValueBrick);
+  _Refresh(_Layer(lsNameMaterialMap[isMapBrick ? 0 : 1]), objects[indexOfArray], values[indexOfArray],
+           lsValueBrick);
 }
 
 void GRIVExplosion::RefreshTileSteel(const SteelValues& lsValueSteel, int indexOfArray) {
   if (indexOfArray < 0 || indexOfArray >= kBlocks || _lsObjectSteel.empty()) return;
-  _Refresh(_Layer(lsNameMaterialMap[2]), _lsObjectSteel[indexOfArray], _lsValueSteel[indexOfArray], lsValueSteel);
+  _Refresh(_Layer(lsNameMaterialMap[2]), _lsObjectSteel[indexOfArray], _lsValueSteel[indexOfArray],
+           lsValueSteel);
 }
 
 void GRIVExplosion::UpdateMapSteelInEagle() {

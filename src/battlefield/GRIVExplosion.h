@@ -13,9 +13,9 @@ class Tilemap;
 
 // Tile damage: the per-block bookkeeping of the damageable layers ("Brick", "Brick + Eagle", "Steel") and the
 // erasing of struck pieces. The battlefield is 13 × 13 blocks, block b = 13 × row + column from the top left;
-// a brick block holds 4 × 4 pieces, a steel block 2 × 2 cells, numbered n × column + row from the bottom left.
-// Values are true for a piece that is gone (or was never there). The triggers on the cell objects work out
-// what a hit removes and hand the new values to RefreshTileBrick / RefreshTileSteel. On the map manager's
+// a brick block holds 4 × 4 pieces, a steel block 2 × 2 cells, numbered n × column + row from the bottom
+// left. Values are true for a piece that is gone (or was never there). The triggers on the cell objects work
+// out what a hit removes and hand the new values to RefreshTileBrick / RefreshTileSteel. On the map manager's
 // object.
 class GRIVExplosion : public Component {
  public:
@@ -24,7 +24,13 @@ class GRIVExplosion : public Component {
   static constexpr int kBrickPieces = 16;
   static constexpr int kSteelCells = 4;
 
-  enum class HALF_BRICK : int { NONE = 0, HALF_UP_LEFT = 1, HALF_UP_RIGHT = 2, HALF_DOWN_LEFT = 3, HALF_DOWN_RIGHT = 4 };
+  enum class HALF_BRICK : int {
+    NONE = 0,
+    HALF_UP_LEFT = 1,
+    HALF_UP_RIGHT = 2,
+    HALF_DOWN_LEFT = 3,
+    HALF_DOWN_RIGHT = 4
+  };
   using HALF_STEEL = HALF_BRICK;
 
   using BrickObjects = std::array<Ref<GameObject>, kBrickPieces>;

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "battlefield/ContentKeys.h"
-#include "platform/codec/Encrypt.h"
 #include "battlefield/PackErrorScreen.h"
 #include "battlefield/StartupScene.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -42,7 +42,9 @@ void GRIVFlashScene::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-void GRIVFlashScene::Start() { _OpenPacks(); }
+void GRIVFlashScene::Start() {
+  _OpenPacks();
+}
 
 void GRIVFlashScene::Reset() {
   ContentPacks::Clear();
@@ -59,7 +61,8 @@ std::filesystem::path GRIVFlashScene::_CopyData(std::string_view filename, std::
   return CopyPack(filename, ext, copyFromPackage);
 }
 
-std::filesystem::path GRIVFlashScene::CopyPack(std::string_view filename, std::string_view ext, bool copyFromPackage) {
+std::filesystem::path GRIVFlashScene::CopyPack(std::string_view filename, std::string_view ext,
+                                               bool copyFromPackage) {
   const std::string file = Encrypt::EncryptName(ContentKeys::NameKey(), filename) + std::string(ext);
   if (!copyFromPackage) return AppFolders::StreamingAssets() / file;
 
@@ -79,7 +82,8 @@ std::filesystem::path GRIVFlashScene::CopyPack(std::string_view filename, std::s
 }
 
 void GRIVFlashScene::_OpenPacks() {
-  if (!OpenPacks(copyFromPackage)) engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
+  if (!OpenPacks(copyFromPackage))
+    engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
 }
 
 bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
@@ -91,7 +95,9 @@ bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
   std::map<std::string_view, const ContentPack*> opened;
   for (const auto pack : kOpenOrder) {
     const auto& file = files[pack];
-    auto fail = [&](std::string reason) { failures_.push_back({std::string(pack), file, std::move(reason)}); };
+    auto fail = [&](std::string reason) {
+      failures_.push_back({std::string(pack), file, std::move(reason)});
+    };
     if (!Files::Exists(file)) {
       fail("is missing");
       continue;
@@ -143,8 +149,12 @@ std::optional<std::string> GRIVFlashScene::TextOf(const ContentPack* pack, std::
   return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
-std::optional<std::string> GRIVFlashScene::GetDataClassicAB(std::string_view name) { return TextOf(classicPack_, name); }
+std::optional<std::string> GRIVFlashScene::GetDataClassicAB(std::string_view name) {
+  return TextOf(classicPack_, name);
+}
 
-std::optional<std::string> GRIVFlashScene::GetDataNiceAB(std::string_view name) { return TextOf(nicePack_, name); }
+std::optional<std::string> GRIVFlashScene::GetDataNiceAB(std::string_view name) {
+  return TextOf(nicePack_, name);
+}
 
 }  // namespace orv

@@ -33,9 +33,9 @@ class GRIVFlashScene : public Component {
   static constexpr std::string_view kPackNice = "mapnice";
   static constexpr std::string_view kPackConstruction = "construction";
   // The order in which the packs are made available, and the order in which they are opened.
-  static constexpr std::array<std::string_view, 6> kCopyOrder{kPackDuplicate, kPackMenu,    kPackPlay,
-                                                              kPackClassic,   kPackNice,    kPackConstruction};
-  static constexpr std::array<std::string_view, 6> kOpenOrder{kPackDuplicate, kPackPlay,    kPackMenu,
+  static constexpr std::array<std::string_view, 6> kCopyOrder{kPackDuplicate, kPackMenu, kPackPlay,
+                                                              kPackClassic,   kPackNice, kPackConstruction};
+  static constexpr std::array<std::string_view, 6> kOpenOrder{kPackDuplicate,    kPackPlay,    kPackMenu,
                                                               kPackConstruction, kPackClassic, kPackNice};
 
   static GRIVFlashScene* Instance() { return instance_.get(); }
@@ -61,9 +61,9 @@ class GRIVFlashScene : public Component {
   // packs available, opens them and learns the scene names. True when all six are open; no error screen.
   static bool OpenPacks(bool copyFromPackage = AppPackage::kFilesInsidePackage);
 
-  // Makes a pack file available locally and returns its path. Where shipped files live inside the app's package
-  // they are copied to the persistent data folder (replacing an older copy); elsewhere the pack is used where it
-  // lies, in the streaming assets folder.
+  // Makes a pack file available locally and returns its path. Where shipped files live inside the app's
+  // package they are copied to the persistent data folder (replacing an older copy); elsewhere the pack is
+  // used where it lies, in the streaming assets folder.
   std::filesystem::path _CopyData(std::string_view filename, std::string_view ext) const;
 
   // Set before the component starts (it is what the editor's build settings decide elsewhere).
@@ -76,7 +76,8 @@ class GRIVFlashScene : public Component {
 
  private:
   void _OpenPacks();
-  static std::filesystem::path CopyPack(std::string_view filename, std::string_view ext, bool copyFromPackage);
+  static std::filesystem::path CopyPack(std::string_view filename, std::string_view ext,
+                                        bool copyFromPackage);
   static std::optional<std::string> TextOf(const ContentPack* pack, std::string_view name);
 
   static inline Ref<GRIVFlashScene> instance_;

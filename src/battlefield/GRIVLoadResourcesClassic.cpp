@@ -15,16 +15,22 @@ std::string GRIVLoadResourcesClassic::_FormatNameFile(std::string_view name, std
   return GRIVMapCodec::_FormatNameFile(FORMAT_NAME, {name, ext});
 }
 
-void GRIVLoadResourcesClassic::_CannotRead(const std::string& what) { Log::Warn() << what << " cannot be read"; }
+void GRIVLoadResourcesClassic::_CannotRead(const std::string& what) {
+  Log::Warn() << what << " cannot be read";
+}
 
 std::unique_ptr<GRIVContructionProperties> GRIVLoadResourcesClassic::_LoadDataJson(std::string_view name) {
   const std::string entry = _FormatNameFile(name, GRIVMapCodec::kExtension);
-  return _ParseRecord<GRIVClassicProperties>(GRIVFlashScene::GetDataClassicAB(entry), "campaign map " + entry);
+  return _ParseRecord<GRIVClassicProperties>(GRIVFlashScene::GetDataClassicAB(entry),
+                                             "campaign map " + entry);
 }
 
-std::unique_ptr<GRIVClassicProperties> GRIVLoadResourcesClassic::_LoadDataJsonUse(std::string_view name) const {
-  const auto path = AppFolders::AppData() / "MapAllTest" / std::filesystem::path(std::string(name)).filename();
-  return _ParseRecord<GRIVClassicProperties>(GRIVReadWriteFileJson::ReadFileJson(path), "map file " + path.string());
+std::unique_ptr<GRIVClassicProperties> GRIVLoadResourcesClassic::_LoadDataJsonUse(
+    std::string_view name) const {
+  const auto path =
+      AppFolders::AppData() / "MapAllTest" / std::filesystem::path(std::string(name)).filename();
+  return _ParseRecord<GRIVClassicProperties>(GRIVReadWriteFileJson::ReadFileJson(path),
+                                             "map file " + path.string());
 }
 
 bool GRIVLoadResourcesClassic::ReUpdateResources(std::string_view name, GameObject& oRe,
@@ -47,7 +53,8 @@ bool GRIVLoadResourcesClassic::ReUpdateResourcesUser(std::string_view name, Game
   return true;
 }
 
-void GRIVLoadResourcesClassic::_ReUpdateTile(const GRIVContructionProperties& properties, GameObject& oRe) const {
+void GRIVLoadResourcesClassic::_ReUpdateTile(const GRIVContructionProperties& properties,
+                                             GameObject& oRe) const {
   ApplyRecordToStage(properties, oRe);
 }
 

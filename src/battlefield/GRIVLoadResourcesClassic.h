@@ -33,12 +33,14 @@ class GRIVLoadResourcesClassic : public Component {
   // The record of the plain file "MapAllTest/<name>" below the app's data folder.
   std::unique_ptr<GRIVClassicProperties> _LoadDataJsonUse(std::string_view name) const;
   void _ReUpdateTile(const GRIVContructionProperties& properties, GameObject& oRe) const;
-  void _ReUpdateForterss(const GRIVClassicProperties& properties, const Template& enemyForterss, GameObject& oRe);
+  void _ReUpdateForterss(const GRIVClassicProperties& properties, const Template& enemyForterss,
+                         GameObject& oRe);
   std::string _FormatNameFile(std::string_view name, std::string_view ext) const;
 
   // The record in `text`, or nullptr (and a log line naming `what`) when there is none or it does not parse.
   template <class Record>
-  static std::unique_ptr<Record> _ParseRecord(const std::optional<std::string>& text, const std::string& what) {
+  static std::unique_ptr<Record> _ParseRecord(const std::optional<std::string>& text,
+                                              const std::string& what) {
     auto record = std::make_unique<Record>();
     if (text && record->ReadJson(*text)) return record;
     _CannotRead(what);

@@ -43,10 +43,14 @@ auto FieldOf(Record& record, std::string_view layerName) -> decltype(&record.Sno
 
 const std::map<std::string, int, std::less<>>& GRIVMapCodec::dicNamevsInt() {
   static const std::map<std::string, int, std::less<>> lookup{
-      {std::string(kLayerSnow), kFieldSnow},         {std::string(kLayerBrick), kFieldBrick},
-      {std::string(kLayerBrickEagle), kFieldBrickEagle}, {std::string(kLayerWater), kFieldWater},
-      {std::string(kLayerSteel), kFieldSteel},       {std::string(kLayerForest), kFieldForest},
-      {std::string(kForterssOne), kFieldForterssOne}, {std::string(kForterssTwo), kFieldForterssTwo},
+      {std::string(kLayerSnow), kFieldSnow},
+      {std::string(kLayerBrick), kFieldBrick},
+      {std::string(kLayerBrickEagle), kFieldBrickEagle},
+      {std::string(kLayerWater), kFieldWater},
+      {std::string(kLayerSteel), kFieldSteel},
+      {std::string(kLayerForest), kFieldForest},
+      {std::string(kForterssOne), kFieldForterssOne},
+      {std::string(kForterssTwo), kFieldForterssTwo},
   };
   return lookup;
 }
@@ -75,21 +79,26 @@ std::string GRIVMapCodec::ReadTileData(const Tilemap& layer) {
     const std::uint32_t value = layer.GetTileValue({x, y});
     if (value == Tilemap::kNoTile) return std::nullopt;
     // Values beyond the int range are no tile id either; they keep a non-digit.
-    return value <= static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value) : -1;
+    return value <= static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value)
+                                                                                : -1;
   });
 }
 
 void GRIVMapCodec::LoadTiles(Tilemap& layer, std::string_view data) {
   const CellBounds bounds = layer.bounds();
-  DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) { layer.SetTile({x, y}, static_cast<std::uint32_t>(id)); });
+  DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) {
+    layer.SetTile({x, y}, static_cast<std::uint32_t>(id));
+  });
   layer.Refresh();
 }
 
-void GRIVMapCodec::_SaveProperties(GRIVContructionProperties& record, std::string data, std::string_view layerName) {
+void GRIVMapCodec::_SaveProperties(GRIVContructionProperties& record, std::string data,
+                                   std::string_view layerName) {
   if (std::string* field = FieldOf(record, layerName)) *field = std::move(data);
 }
 
-std::string GRIVMapCodec::_LoadProperties(const GRIVContructionProperties& record, std::string_view layerName) {
+std::string GRIVMapCodec::_LoadProperties(const GRIVContructionProperties& record,
+                                          std::string_view layerName) {
   const std::string* field = FieldOf(record, layerName);
   return field ? *field : std::string();
 }
@@ -103,7 +112,8 @@ Vec2 GRIVMapCodec::_LoadPositionProperties(const GRIVClassicProperties& record, 
   return {};
 }
 
-std::string GRIVMapCodec::_FormatNameFile(std::string_view format, std::initializer_list<std::string_view> args) {
+std::string GRIVMapCodec::_FormatNameFile(std::string_view format,
+                                          std::initializer_list<std::string_view> args) {
   std::string out;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const std::size_t close = format[i] == '{' ? format.find('}', i) : std::string_view::npos;

@@ -16,9 +16,10 @@ namespace orv {
 
 class Tilemap;
 
-// The cell-string codec of map records, shared by the authoring writer, the battlefield loaders and the editor:
-// one character per cell of a layer, walked from the top row (largest y) down and, within a row, from the left
-// (smallest x); the decimal digit of the cell's tile id for ids 0 to 9, 'f' for an empty cell or any other value.
+// The cell-string codec of map records, shared by the authoring writer, the battlefield loaders and the
+// editor: one character per cell of a layer, walked from the top row (largest y) down and, within a row, from
+// the left (smallest x); the decimal digit of the cell's tile id for ids 0 to 9, 'f' for an empty cell or any
+// other value.
 class GRIVMapCodec {
  public:
   // The two resolutions: bricks are a quarter of a coarse cell.
@@ -42,13 +43,14 @@ class GRIVMapCodec {
   static constexpr std::string_view kFormatConstruction = "Map_{0}_{1}.{2}";
   static constexpr std::string_view kExtension = "json";
 
-  // Layer name -> record field number (0 Snow, 1 Brick, 2 BrickEagle, 3 Water, 4 Steel, 5 Forest); the fortress
-  // keys map to -111 and -222, which name no layer field.
+  // Layer name -> record field number (0 Snow, 1 Brick, 2 BrickEagle, 3 Water, 4 Steel, 5 Forest); the
+  // fortress keys map to -111 and -222, which name no layer field.
   static const std::map<std::string, int, std::less<>>& dicNamevsInt();
   // Tile id -> the digit that stands for it.
   static const std::map<TILE_DATA, int>& dicTilevsUint();
 
-  // The fixed bounds of a layer by its name: brick bounds for "Brick" and "Brick + Eagle", else coarse bounds.
+  // The fixed bounds of a layer by its name: brick bounds for "Brick" and "Brick + Eagle", else coarse
+  // bounds.
   static CellBounds BoundsOfLayer(std::string_view layerName);
 
   // Encodes the cells in `bounds`; tileAt(x, y) gives a cell's raw tile value, or nullopt for an empty cell.
@@ -69,8 +71,8 @@ class GRIVMapCodec {
   }
 
   // Walks `bounds` in the same order with one character per cell and calls setTile(x, y, id) for each digit.
-  // Other characters leave their cell alone; characters beyond the cell count are ignored, and a shorter string
-  // leaves the remaining cells alone. Never reads past the string.
+  // Other characters leave their cell alone; characters beyond the cell count are ignored, and a shorter
+  // string leaves the remaining cells alone. Never reads past the string.
   template <class SetTile>
   static void DecodeCells(const CellBounds& bounds, std::string_view data, SetTile&& setTile) {
     std::size_t index = 0;
@@ -90,7 +92,8 @@ class GRIVMapCodec {
   static void LoadTiles(Tilemap& layer, std::string_view data);
 
   // Record fields by layer name; unknown names store nothing and read "".
-  static void _SaveProperties(GRIVContructionProperties& record, std::string data, std::string_view layerName);
+  static void _SaveProperties(GRIVContructionProperties& record, std::string data,
+                              std::string_view layerName);
   static std::string _LoadProperties(const GRIVContructionProperties& record, std::string_view layerName);
   // A fortress position by key: "ForterssOne", "ForterssTwo", else (0, 0).
   static Vec2 _LoadPositionProperties(const GRIVClassicProperties& record, std::string_view key);

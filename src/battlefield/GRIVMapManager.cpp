@@ -20,7 +20,7 @@ namespace orv {
 
 void GRIVMapManager::Awake() {
   if (dicTilevsObject.empty()) {
-    dicTilevsObject = {{TILE_DATA::STEEL, image_steel},         {TILE_DATA::WATER, image_water},
+    dicTilevsObject = {{TILE_DATA::STEEL, image_steel},       {TILE_DATA::WATER, image_water},
                        {TILE_DATA::BRICK_01, image_brick_01}, {TILE_DATA::BRICK_02, image_brick_02},
                        {TILE_DATA::BRICK_03, image_brick_03}, {TILE_DATA::BRICK_04, image_brick_04}};
   }
@@ -43,9 +43,13 @@ void GRIVMapManager::Awake() {
   if (auto* explosion = GetComponent<GRIVExplosion>()) explosion->Initialized();
 }
 
-Tilemap* GRIVMapManager::Layer(std::string_view name) const { return _stage ? StageLayer(*_stage, name) : nullptr; }
+Tilemap* GRIVMapManager::Layer(std::string_view name) const {
+  return _stage ? StageLayer(*_stage, name) : nullptr;
+}
 
-GameObject& GRIVMapManager::_CopyStage(const Template& stageTemplate) { return engine().Instantiate(stageTemplate); }
+GameObject& GRIVMapManager::_CopyStage(const Template& stageTemplate) {
+  return engine().Instantiate(stageTemplate);
+}
 
 GameObject* GRIVMapManager::_Fail(GameObject& copy) {
   engine().Destroy(copy);
@@ -62,7 +66,8 @@ GameObject* GRIVMapManager::GetLevelMap(int levelMap, const Template& stageTempl
   const int number = (listed ? positions[static_cast<std::size_t>(levelMap)].LevelMap : levelMap) + 1;
   GameObject& copy = _CopyStage(stageTemplate);
   auto* loaders = GRIVLoadResourcesManager::Instance(engine()).ResourcesClassic();
-  if (!loaders || !loaders->ReUpdateResources(std::to_string(number), copy, _forterssEnemy)) return _Fail(copy);
+  if (!loaders || !loaders->ReUpdateResources(std::to_string(number), copy, _forterssEnemy))
+    return _Fail(copy);
   return &copy;
 }
 
@@ -113,7 +118,8 @@ void GRIVMapManager::HandlingEnemyAroundWall() {
   auto* shovel = _stage ? _stage->GetComponent<GRIVItemShovel>() : nullptr;
   if (!shovel) return;
   const std::vector<Vec2> positions = shovel->GetLPosSteel();
-  for (const auto& [tank, wall] : GRIVSupportTank::GetTransformEnemyAround(engine(), positions, kWallCellBox)) {
+  for (const auto& [tank, wall] :
+       GRIVSupportTank::GetTransformEnemyAround(engine(), positions, kWallCellBox)) {
     if (!tank || wall < 0 || wall >= static_cast<int>(positions.size())) continue;
     const Vec2 cell = positions[static_cast<std::size_t>(wall)];
     const Vec2 push = _dicLPosEnemy.at(wall);

@@ -63,7 +63,7 @@ class GRIVMapManager : public Component {
 
   Ref<GameObject> _stage;
   std::map<TILE_DATA, Template> dicTilevsObject;
-  std::map<int, Vec2> _dicLPosEnemy{{0, {0, 0.55f}},  {1, {0, 0.55f}},  {2, {0, 0.55f}},  {3, {0, 0.55f}},
+  std::map<int, Vec2> _dicLPosEnemy{{0, {0, 0.55f}},  {1, {0, 0.55f}}, {2, {0, 0.55f}},  {3, {0, 0.55f}},
                                     {4, {-0.55f, 0}}, {5, {0.55f, 0}}, {6, {-0.55f, 0}}, {7, {0.55f, 0}}};
 };
 

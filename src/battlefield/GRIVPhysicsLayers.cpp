@@ -24,8 +24,8 @@ void GRIVPhysicsLayers::Apply(PhysicsLayers& layers) {
   for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
     if (layer != kTankHelp) layers.SetCollision(kZone, layer, false);
   }
-  // Bullets fly over water and through barriers; nothing else of the battle is on the default layer, where the
-  // snow cells lie.
+  // Bullets fly over water and through barriers; nothing else of the battle is on the default layer, where
+  // the snow cells lie.
   layers.SetCollision(kBullet, kRiver, false);
   layers.SetCollision(kBullet, 0, false);
   // The sensors meet only what they look for: bullets, and for the helper's also enemy tanks.

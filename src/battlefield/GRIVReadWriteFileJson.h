@@ -11,7 +11,8 @@ namespace orv {
 class GRIVReadWriteFileJson {
  public:
   // Writes `data` and one line break into a new file. Returns false without touching anything if a file
-  // already exists at `path`; returns false with `error` set if the file system fails (nothing is left behind).
+  // already exists at `path`; returns false with `error` set if the file system fails (nothing is left
+  // behind).
   static bool WriteFileJson(const std::filesystem::path& path, std::string_view data, std::error_code& error);
   // The file's whole text, or "" if there is no file at `path`.
   static std::string ReadFileJson(const std::filesystem::path& path);

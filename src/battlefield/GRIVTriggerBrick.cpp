@@ -5,9 +5,9 @@
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/TileStrips.h"
 #include "combat/FacingAngle.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

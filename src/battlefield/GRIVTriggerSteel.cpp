@@ -6,9 +6,9 @@
 #include "battlefield/TileStrips.h"
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBullet.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -9,7 +9,9 @@
 
 namespace orv {
 
-void LoadTileAndSave::Start() { StartRoutine(_SaveJson(static_cast<int>(templates.size()))); }
+void LoadTileAndSave::Start() {
+  StartRoutine(_SaveJson(static_cast<int>(templates.size())));
+}
 
 Routine LoadTileAndSave::_SaveJson(int count) {
   for (int i = 0; i < count; ++i) {
@@ -27,7 +29,8 @@ std::string LoadTileAndSave::_ReadTileData(Tilemap& layer) {
 }
 
 void LoadTileAndSave::_SaveMapNow(GameObject& stage, int number) {
-  const std::filesystem::path path = AppFolders::AppData().string() + Path + NameMap + std::to_string(number) + ".json";
+  const std::filesystem::path path =
+      AppFolders::AppData().string() + Path + NameMap + std::to_string(number) + ".json";
   GRIVClassicProperties record;
   std::size_t child = 0;
   for (; child < stage.childCount(); ++child) {

@@ -61,9 +61,11 @@ void AddFloorAndWall(GameObject& stage, const std::shared_ptr<TileSet>& tiles) {
   Tilemap& floor = AddLayer(stage, tiles, {"Background", P::kCoarseCell, BattleSorting::kField, -1});
   const auto coarse = GRIVMapCodec::kCoarseBounds;
   for (int y = coarse.yMin; y <= coarse.yMax; ++y) {
-    for (int x = coarse.xMin; x <= coarse.xMax; ++x) floor.SetTile({x, y}, static_cast<std::uint32_t>(TILE_DATA::BACKGROUND));
+    for (int x = coarse.xMin; x <= coarse.xMax; ++x)
+      floor.SetTile({x, y}, static_cast<std::uint32_t>(TILE_DATA::BACKGROUND));
   }
-  Tilemap& wall = AddLayer(stage, tiles, {"Wall", P::kCoarseCell, BattleSorting::kWall, GRIVPhysicsLayers::kWall});
+  Tilemap& wall =
+      AddLayer(stage, tiles, {"Wall", P::kCoarseCell, BattleSorting::kWall, GRIVPhysicsLayers::kWall});
   wall.gameObject().SetTag("Wall");
   wall.SetBounds({coarse.xMin - 1, coarse.yMin - 1, coarse.xMax + 1, coarse.yMax + 1});
   const auto value = static_cast<std::uint32_t>(TILE_DATA::WALL);
@@ -81,7 +83,8 @@ void AddHeadquarters(GameObject& stage, const StageTemplate::Looks& looks) {
   GameObject& eagle = stage.engine().CreateObject("Eagle", &stage);
   eagle.SetTag("Eagle");
   eagle.SetLayer(GRIVPhysicsLayers::kEalge);
-  eagle.transform().SetLocalPosition({P::kHeadquarters.x - P::kGridOrigin.x, P::kHeadquarters.y - P::kGridOrigin.y, 0});
+  eagle.transform().SetLocalPosition(
+      {P::kHeadquarters.x - P::kGridOrigin.x, P::kHeadquarters.y - P::kGridOrigin.y, 0});
   eagle.AddComponent<BoxCollider2D>().SetSize({P::kBlock, P::kBlock});
   auto& picture = eagle.AddComponent<SpriteRenderer>(looks.eagleLife, BattleSorting::kEagle);
   auto& state = eagle.AddComponent<GRIVEagle>();
@@ -111,31 +114,32 @@ std::shared_ptr<TileSet> StageTemplate::MakeTileSet() {
 }
 
 Template StageTemplate::Make(std::shared_ptr<TileSet> tiles, Looks looks) {
-  return {"Stage", [tiles, looks](GameObject& stage) {
-            stage.transform().SetPosition({P::kGridOrigin.x, P::kGridOrigin.y, 0});
-            stage.AddComponent<Grid>().SetCellSize({P::kCoarseCell, P::kCoarseCell});
-            const LayerPlan layers[] = {
-                {GRIVMapCodec::kLayerSnow, P::kCoarseCell, BattleSorting::kSnow, -1},
-                {GRIVMapCodec::kLayerBrick, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
-                {GRIVMapCodec::kLayerBrickEagle, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
-                {GRIVMapCodec::kLayerWater, P::kCoarseCell, BattleSorting::kWater, GRIVPhysicsLayers::kRiver},
-                {GRIVMapCodec::kLayerSteel, P::kCoarseCell, BattleSorting::kSteel, GRIVPhysicsLayers::kSteel},
-                {GRIVMapCodec::kLayerForest, P::kCoarseCell, BattleSorting::kForest, -1},
-            };
-            auto& shovel = stage.AddComponent<GRIVItemShovel>();
-            for (const LayerPlan& plan : layers) {
-              Tilemap& layer = AddLayer(stage, tiles, plan);
-              if (plan.name == GRIVMapCodec::kLayerBrickEagle) shovel._tileMapBrickEagle = layer;
-              if (plan.name == GRIVMapCodec::kLayerSteel) shovel._tileMapSteel = layer;
-              if (plan.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
-              auto& shimmer = layer.gameObject().AddComponent<TileKindAnimation>();
-              shimmer.tiles = tiles;
-              shimmer.value = static_cast<std::uint32_t>(TILE_DATA::WATER);
-              shimmer.frames = looks.waterFrames;
-            }
-            AddFloorAndWall(stage, tiles);
-            AddHeadquarters(stage, looks);
-          }};
+  return {
+      "Stage", [tiles, looks](GameObject& stage) {
+        stage.transform().SetPosition({P::kGridOrigin.x, P::kGridOrigin.y, 0});
+        stage.AddComponent<Grid>().SetCellSize({P::kCoarseCell, P::kCoarseCell});
+        const LayerPlan layers[] = {
+            {GRIVMapCodec::kLayerSnow, P::kCoarseCell, BattleSorting::kSnow, -1},
+            {GRIVMapCodec::kLayerBrick, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
+            {GRIVMapCodec::kLayerBrickEagle, P::kBrickCell, BattleSorting::kBrick, GRIVPhysicsLayers::kBrick},
+            {GRIVMapCodec::kLayerWater, P::kCoarseCell, BattleSorting::kWater, GRIVPhysicsLayers::kRiver},
+            {GRIVMapCodec::kLayerSteel, P::kCoarseCell, BattleSorting::kSteel, GRIVPhysicsLayers::kSteel},
+            {GRIVMapCodec::kLayerForest, P::kCoarseCell, BattleSorting::kForest, -1},
+        };
+        auto& shovel = stage.AddComponent<GRIVItemShovel>();
+        for (const LayerPlan& plan : layers) {
+          Tilemap& layer = AddLayer(stage, tiles, plan);
+          if (plan.name == GRIVMapCodec::kLayerBrickEagle) shovel._tileMapBrickEagle = layer;
+          if (plan.name == GRIVMapCodec::kLayerSteel) shovel._tileMapSteel = layer;
+          if (plan.name != GRIVMapCodec::kLayerWater || looks.waterFrames.empty()) continue;
+          auto& shimmer = layer.gameObject().AddComponent<TileKindAnimation>();
+          shimmer.tiles = tiles;
+          shimmer.value = static_cast<std::uint32_t>(TILE_DATA::WATER);
+          shimmer.frames = looks.waterFrames;
+        }
+        AddFloorAndWall(stage, tiles);
+        AddHeadquarters(stage, looks);
+      }};
 }
 
 }  // namespace orv

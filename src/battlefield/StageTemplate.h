@@ -11,9 +11,10 @@ namespace orv {
 
 class TileSet;
 
-// The battlefield template ("the stage"): the grid at the battlefield's place, its tile layers in the order the
-// map records and tile damage walk them ("Snow", "Brick", "Brick + Eagle", "Water", "Steel", "Forest"), then the
-// field's floor ("Background"), the outer wall ("Wall", tagged "Wall") and the headquarters ("Eagle").
+// The battlefield template ("the stage"): the grid at the battlefield's place, its tile layers in the order
+// the map records and tile damage walk them ("Snow", "Brick", "Brick + Eagle", "Water", "Steel", "Forest"),
+// then the field's floor ("Background"), the outer wall ("Wall", tagged "Wall") and the headquarters
+// ("Eagle").
 struct StageTemplate {
   struct Looks {
     Sprite eagleLife;

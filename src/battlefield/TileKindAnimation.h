@@ -16,7 +16,7 @@ class TileSet;
 class TileKindAnimation : public Component {
  public:
   std::shared_ptr<TileSet> tiles;
-  std::uint32_t value = 0;  // the animated kind's tile value
+  std::uint32_t value = 0;          // the animated kind's tile value
   std::vector<std::string> frames;  // sprite names
   float fps = 4;
 

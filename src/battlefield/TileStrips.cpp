@@ -20,7 +20,8 @@ Part PartOf(float across) {
 
 bool TileStrips::MarkHit(std::span<bool> values, int flightDirection, Vec2 offset) {
   const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(values.size()))));
-  if (n < 2 || n * n != static_cast<int>(values.size()) || flightDirection < 0 || flightDirection > 3) return false;
+  if (n < 2 || n * n != static_cast<int>(values.size()) || flightDirection < 0 || flightDirection > 3)
+    return false;
   // A bullet flying sideways strikes a column (strips are columns, the part picks rows); flying up or down it
   // strikes a row (strips are rows, the part picks columns).
   const bool sideways = flightDirection == 2 || flightDirection == 3;
@@ -36,7 +37,8 @@ bool TileStrips::MarkHit(std::span<bool> values, int flightDirection, Vec2 offse
   for (int step = 0; step < n; ++step) {
     const int strip = fromHighSide ? n - 1 - step : step;
     bool present = false;
-    for (int across = crossFrom; across < crossTo; ++across) present = present || !values[piece(strip, across)];
+    for (int across = crossFrom; across < crossTo; ++across)
+      present = present || !values[piece(strip, across)];
     if (!present) continue;
     for (int across = crossFrom; across < crossTo; ++across) values[piece(strip, across)] = true;
     return true;

@@ -10,8 +10,8 @@ namespace orv {
 
 // Templates of the battle's short-lived pictures and of its bullets.
 struct BattleEffects {
-  // A picture that plays its animation once where it is made (hit effect, tank explosion, spawn flash); whoever
-  // makes it destroys it.
+  // A picture that plays its animation once where it is made (hit effect, tank explosion, spawn flash);
+  // whoever makes it destroys it.
   static Template Effect(std::string name, SpriteAnimationClip clip);
   // A bullet: a dynamic body moved by its flight tween, a trigger box, its tag and GRIVBullet.
   static Template Bullet(std::string tag, Sprite picture);

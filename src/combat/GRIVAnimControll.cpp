@@ -4,12 +4,12 @@
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVPlayer.h"
 #include "combat/TankPictureEnums.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -42,7 +42,8 @@ const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
     }
   }
   if (_isHelp) return &_TankHelp;
-  if (_isPlayer && _player && GRIVDataManager::IndexSkinTankPlayer() != static_cast<int>(SKIN_TANK::TANK_LASER)) {
+  if (_isPlayer && _player &&
+      GRIVDataManager::IndexSkinTankPlayer() != static_cast<int>(SKIN_TANK::TANK_LASER)) {
     switch (_player->Level()) {
       case 2:
         return &_PlayerLv2;
@@ -79,7 +80,8 @@ bool GRIVAnimControll::_IsMoving() {
 }
 
 void GRIVAnimControll::_Show(const Look& look) {
-  if (_spriterTankBos && !(_spriterTankBos->sprite() == look.picture) && !_move) _spriterTankBos->SetSprite(look.picture);
+  if (_spriterTankBos && !(_spriterTankBos->sprite() == look.picture) && !_move)
+    _spriterTankBos->SetSprite(look.picture);
   if (_track.name != look.track.name) SetTrack(look.track);
 }
 

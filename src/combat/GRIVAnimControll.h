@@ -26,7 +26,8 @@ class GRIVAnimControll : public Component {
   // Set when the scene is built.
   Ref<SpriteRenderer> _spriterTankBos;
   Ref<SpriteAnimation> _anim;
-  Look _BosGreen, _BosGreenRed, _BosSpeedrun, _BosSpeedrunRed, _BosDefault, _BosDefaultRed, _BosLv3, _BosLv3Red;
+  Look _BosGreen, _BosGreenRed, _BosSpeedrun, _BosSpeedrunRed, _BosDefault, _BosDefaultRed, _BosLv3,
+      _BosLv3Red;
   Look _PlayerLv1, _PlayerLv2, _PlayerLv3, _PlayerLv4;
   Look _TankHelp;
   bool _isPlayer = false;

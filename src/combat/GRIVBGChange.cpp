@@ -7,12 +7,15 @@
 
 namespace orv {
 
-void GRIVBGChange::Awake() { _spr = GetComponent<SpriteRenderer>(); }
+void GRIVBGChange::Awake() {
+  _spr = GetComponent<SpriteRenderer>();
+}
 
 void GRIVBGChange::OnEnable() {
   static constexpr std::string_view kNames[] = {"BG_DEFAULT", "BG_GRASS", "BG_BROW", "BG_PURPLE"};
   const int index = GRIVDataManager::IndexBG();
-  if (index >= 0 && index < 4) GRIVFirebaseManager::Instance(engine()).LogTrackingItemShop(kNames[index], "USING");
+  if (index >= 0 && index < 4)
+    GRIVFirebaseManager::Instance(engine()).LogTrackingItemShop(kNames[index], "USING");
   ChangeBg();
 }
 

@@ -25,7 +25,7 @@ class GRIVBullet : public Component {
   void SetTypeTank(GRIVTankType value) { typeTank = value; }
 
  private:
-  float parameterBullet = 1;  // direction index of the shot: 0 up, 1 down, 2 right, 3 left
+  float parameterBullet = 1;      // direction index of the shot: 0 up, 1 down, 2 right, 3 left
   std::uint64_t indexBullet = 1;  // identity of the firing tank's object
   float speedBullet = 1;
   float dameBullet = 1;

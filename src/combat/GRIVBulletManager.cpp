@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/GRIVSoundManager.h"
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBullet.h"
 #include "combat/GRIVTankBase.h"
 #include "combat/GRIVTrigger.h"
 #include "combat/GRIVTriggerBulletBot.h"
-#include "audio/GRIVSoundManager.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/Engine.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -70,8 +70,8 @@ void GRIVBulletManager::FireBulletPlayer() {
   GRIVDataManager::SetCountFireBullet(GRIVDataManager::GetCountFireBullet() + 1);
   // The laser leaves from the tank's centre; the normal gun in front of it.
   const bool laser = base->TankType() == GRIVTankType::TANK_PLAYER_LASER;
-  _Launch(*bullet, *tank, *base, static_cast<float>(dameBullets().at(base->Level())), laser ? Vec2{} : _sizeOffset,
-          _WholeDegrees(*tank));
+  _Launch(*bullet, *tank, *base, static_cast<float>(dameBullets().at(base->Level())),
+          laser ? Vec2{} : _sizeOffset, _WholeDegrees(*tank));
 }
 
 void GRIVBulletManager::FireBulletTankHelp(GameObject& tank) {
@@ -124,7 +124,9 @@ void GRIVBulletManager::_Launch(GameObject& bullet, GameObject& tank, const GRIV
   bullet.SetActive(true);
 }
 
-int GRIVBulletManager::_WholeDegrees(const GameObject& object) { return WholeDegrees(object.transform().eulerZ()); }
+int GRIVBulletManager::_WholeDegrees(const GameObject& object) {
+  return WholeDegrees(object.transform().eulerZ());
+}
 
 void GRIVBulletManager::_SetupBullet(GameObject& bullet, std::uint64_t index, float speed, GRIVTankType type,
                                      float dame, int indexDirection, int indexInList) {

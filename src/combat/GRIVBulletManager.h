@@ -14,8 +14,8 @@ namespace orv {
 class GRIVTankBase;
 
 // Fires every bullet of a match and takes them back. Three pools (player, helper, enemy) of bullet objects,
-// each split into bullets in flight and free ones; for every tank the list of its bullets in flight, which caps
-// how many it may have in the air. A shot is placed in front of the tank, turned to its facing, and sent
+// each split into bullets in flight and free ones; for every tank the list of its bullets in flight, which
+// caps how many it may have in the air. A shot is placed in front of the tank, turned to its facing, and sent
 // straight ahead by a 5 s tween until a hit handler stops it.
 class GRIVBulletManager : public Component {
  public:
@@ -73,7 +73,8 @@ class GRIVBulletManager : public Component {
     BulletMap free;
   };
 
-  // Steps shared by every shot: the tank's limit for its level, then a bullet from the pool (nullptr: no shot).
+  // Steps shared by every shot: the tank's limit for its level, then a bullet from the pool (nullptr: no
+  // shot).
   GameObject* _TakeBullet(const GameObject& tank, const GRIVTankBase& base);
   // Fills, places and launches a bullet taken for `tank`.
   // `a`: the direction of the shot in whole degrees.

@@ -5,10 +5,13 @@
 
 namespace orv {
 
-SpriteRenderer* GRIVChangeColorTank::_Picture() const { return gameObject().GetComponentInChildren<SpriteRenderer>(true); }
+SpriteRenderer* GRIVChangeColorTank::_Picture() const {
+  return gameObject().GetComponentInChildren<SpriteRenderer>(true);
+}
 
 void GRIVChangeColorTank::ShowMaterial(int index) {
-  if (SpriteRenderer* picture = _Picture()) picture->SetColor(lsObjectMaterial.at(static_cast<std::size_t>(index)));
+  if (SpriteRenderer* picture = _Picture())
+    picture->SetColor(lsObjectMaterial.at(static_cast<std::size_t>(index)));
 }
 
 Routine GRIVChangeColorTank::ChangeColor() {

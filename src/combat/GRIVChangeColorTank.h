@@ -9,8 +9,8 @@ namespace orv {
 
 class SpriteRenderer;
 
-// The flashing of an enemy that carries a power-up or gold: its picture alternates between two looks (tints of
-// the picture) every 0.25 s until the tank is set up again as one that carries nothing.
+// The flashing of an enemy that carries a power-up or gold: its picture alternates between two looks (tints
+// of the picture) every 0.25 s until the tank is set up again as one that carries nothing.
 class GRIVChangeColorTank : public Component {
  public:
   // Set when the scene is built: 0 the flash look, 1 the normal look.

@@ -3,9 +3,9 @@
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryEnemy.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -23,7 +23,8 @@ void GRIVGunBarrelForterss::_ScanDirection() {
   PhysicsWorld& physics = PhysicsWorld::Of(engine());
   const Vec2 from = transform().position().xy();
   for (int direction = 0; direction < 4; ++direction) {
-    if (!physics.Linecast(from, from + kWays[direction] * kScanLength, layerMask)) _ListDir.push_back(direction);
+    if (!physics.Linecast(from, from + kWays[direction] * kScanLength, layerMask))
+      _ListDir.push_back(direction);
   }
 }
 
@@ -34,7 +35,8 @@ void GRIVGunBarrelForterss::_SetAutoAroundEnemyForterss(int index) {
 void GRIVGunBarrelForterss::_Fire() {
   GameObject* fortress = gameObject().parent();
   GRIVBulletManager* bullets = GRIVGetComponent::Instance(engine()).BulletManager();
-  if (fortress && bullets) bullets->FireBulletEnemys(*fortress, static_cast<float>(WholeDegrees(transform().eulerZ())));
+  if (fortress && bullets)
+    bullets->FireBulletEnemys(*fortress, static_cast<float>(WholeDegrees(transform().eulerZ())));
 }
 
 bool GRIVGunBarrelForterss::_NoBulletInFlight() const {

@@ -9,8 +9,8 @@
 namespace orv {
 
 // A gun barrel of an enemy fortress (a child of the fortress). It looks once for the open directions around
-// it, then forever turns from one to the next and fires two shots, waiting until the fortress has no bullet in
-// the air before it turns again. A barrel with no open direction stays idle.
+// it, then forever turns from one to the next and fires two shots, waiting until the fortress has no bullet
+// in the air before it turns again. A barrel with no open direction stays idle.
 class GRIVGunBarrelForterss : public Component {
  public:
   // Barrel rotation per direction number: 0 down, 1 left, 2 up, 3 right.

@@ -17,11 +17,17 @@ void GRIVHeadQuater::SetLevelText(std::string text) {
   if (_txtLevel) _txtLevel->SetText(std::move(text));
 }
 
-void GRIVHeadQuater::SetFlagTank(int indexFlag) { SetLevelText("Level: " + std::to_string(indexFlag)); }
+void GRIVHeadQuater::SetFlagTank(int indexFlag) {
+  SetLevelText("Level: " + std::to_string(indexFlag));
+}
 
-void GRIVHeadQuater::SetFlagTankConstructionNotSave() { SetLevelText("Construction"); }
+void GRIVHeadQuater::SetFlagTankConstructionNotSave() {
+  SetLevelText("Construction");
+}
 
-void GRIVHeadQuater::SetFlagTankConstruction(int index) { SetLevelText("Your Save: " + std::to_string(index + 1)); }
+void GRIVHeadQuater::SetFlagTankConstruction(int index) {
+  SetLevelText("Your Save: " + std::to_string(index + 1));
+}
 
 void GRIVHeadQuater::SetFlagTankMapNice(int indexMap) {
   const auto& names = GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP;

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "audio/GRIVSoundManager.h"
+#include "audio/GRIVVibrationManager.h"
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryPlayer.h"
 #include "combat/GRIVSpriteManager.h"
 #include "combat/TankPictureEnums.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
-#include "audio/GRIVSoundManager.h"
-#include "audio/GRIVVibrationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -97,10 +97,12 @@ void GRIVPlayer::_Explode() {
   const bool laser = tankType == GRIVTankType::TANK_PLAYER_LASER;
   Init(1, GRIVDictionaryPlayer::DicHP().at(1), GRIVDictionaryPlayer::DicSpeeds().at(1),
        GRIVDictionaryPlayer::DicNumberBullets().at(1),
-       (laser ? GRIVDictionaryPlayer::DicRateOfFireLaser() : GRIVDictionaryPlayer::DicRateOfFire()).at(1), tankType);
+       (laser ? GRIVDictionaryPlayer::DicRateOfFireLaser() : GRIVDictionaryPlayer::DicRateOfFire()).at(1),
+       tankType);
   if (GRIVTankManager* tanks = directory.TankManager(); tanks && tanks->spriteManager) {
-    tanks->spriteManager->ChangeImageMoveTank(gameObject(), GRIVTankManager::GetIndexDirectionTank(WholeDegrees(transform().eulerZ())),
-                                              1, INDEX_TANK::TANK_PLAYER);
+    tanks->spriteManager->ChangeImageMoveTank(
+        gameObject(), GRIVTankManager::GetIndexDirectionTank(WholeDegrees(transform().eulerZ())), 1,
+        INDEX_TANK::TANK_PLAYER);
   }
   if (GRIVItemManager* items = directory.ItemManager()) items->UseItemTank(gameObject());
 }

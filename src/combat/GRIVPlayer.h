@@ -8,9 +8,9 @@
 
 namespace orv {
 
-// The player's tank. Firing goes through its fire action (the bullet manager subscribes to it); an enemy bullet
-// that reaches it ends up in Destroy, which lets a shield, the boat or level 4 absorb the hit before a spare
-// tank is spent or the match is lost.
+// The player's tank. Firing goes through its fire action (the bullet manager subscribes to it); an enemy
+// bullet that reaches it ends up in Destroy, which lets a shield, the boat or level 4 absorb the hit before a
+// spare tank is spent or the match is lost.
 class GRIVPlayer : public GRIVTankBase {
  public:
   using ActionId = std::uint64_t;

@@ -21,8 +21,8 @@ void GRIVScaleBG::ScaleBackGround() {
   const Vec3 scale = transform().localScale();
   // The bounds are those of the current scale: the new scale is relative to a picture of scale 1.
   const float width = 2 * h * camera->aspect();
-  transform().SetLocalScale({width / (2 * extents.x / scale.x) + 0.02f, 2 * h / (2 * extents.y / scale.y) + 0.02f,
-                             scale.z});
+  transform().SetLocalScale(
+      {width / (2 * extents.x / scale.x) + 0.02f, 2 * h / (2 * extents.y / scale.y) + 0.02f, scale.z});
 }
 
 }  // namespace orv

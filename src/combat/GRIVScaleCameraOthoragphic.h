@@ -6,8 +6,8 @@ namespace orv {
 
 class Camera;
 
-// Fits the orthographic battle camera to the screen's shape: the narrower the screen, the more it shows, so the
-// battlefield and the controls beside it stay in view.
+// Fits the orthographic battle camera to the screen's shape: the narrower the screen, the more it shows, so
+// the battlefield and the controls beside it stay in view.
 class GRIVScaleCameraOthoragphic : public Component {
  public:
   // Orthographic size for a screen of this width / height.

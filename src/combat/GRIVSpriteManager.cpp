@@ -8,8 +8,9 @@
 namespace orv {
 
 void GRIVSpriteManager::_ChangeSkinTankPlayer() {
-  imaTankPlayer = GRIVDataManager::IndexSkinTankPlayer() == static_cast<int>(SKIN_TANK::TANK_LASER) ? &imgTankLaser
-                                                                                                     : &imgTankYellow;
+  imaTankPlayer = GRIVDataManager::IndexSkinTankPlayer() == static_cast<int>(SKIN_TANK::TANK_LASER)
+                      ? &imgTankLaser
+                      : &imgTankYellow;
 }
 
 const GRIVSpriteManager::TankLooks& GRIVSpriteManager::Looks(INDEX_TANK colour) const {
@@ -45,7 +46,8 @@ void GRIVSpriteManager::ChangeImageMoveTank(GameObject& objectTanks, int indexMo
                                             INDEX_TANK sellectTank) {
   const TankLooks& looks = Looks(sellectTank);
   const std::size_t level = static_cast<std::size_t>(levelTanks >= 1 && levelTanks <= 4 ? levelTanks - 1 : 0);
-  if (auto* picture = objectTanks.GetComponentInChildren<SpriteRenderer>(true)) picture->SetSprite(looks.pictures[level]);
+  if (auto* picture = objectTanks.GetComponentInChildren<SpriteRenderer>(true))
+    picture->SetSprite(looks.pictures[level]);
   if (auto* animation = objectTanks.GetComponentInChildren<GRIVAnimControll>(true)) {
     animation->SetTrack(looks.tracks[level]);
   }

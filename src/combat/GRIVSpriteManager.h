@@ -26,7 +26,8 @@ class GRIVSpriteManager : public Component {
 
   // Shows the picture of `sellectTank` at `levelTanks` on the tank and turns it to direction `indexMoveTanks`
   // (0 up, 1 down, 2 right, 3 left; any other value keeps its facing).
-  void ChangeImageMoveTank(GameObject& objectTanks, int indexMoveTanks, int levelTanks, INDEX_TANK sellectTank);
+  void ChangeImageMoveTank(GameObject& objectTanks, int indexMoveTanks, int levelTanks,
+                           INDEX_TANK sellectTank);
   // The player's pictures of the chosen skin.
   void _ChangeSkinTankPlayer();
 

@@ -25,6 +25,8 @@ void GRIVTankBase::FireBullet() {
   assert(false && "FireBullet on a tank kind without it");
 }
 
-void GRIVTankBase::Destroy() { gameObject().SetActive(false); }
+void GRIVTankBase::Destroy() {
+  gameObject().SetActive(false);
+}
 
 }  // namespace orv

@@ -1,15 +1,16 @@
 #include "combat/GRIVTankController.h"
 
-
 #include "combat/GRIVTankBase.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
-void GRIVTankController::Awake() { _DicMoveTank = {{0, false}, {1, false}, {2, false}, {3, false}}; }
+void GRIVTankController::Awake() {
+  _DicMoveTank = {{0, false}, {1, false}, {2, false}, {3, false}};
+}
 
 void GRIVTankController::_MoveDirectionTank(int index) {
   // A turn drops a step not yet made in the old direction: the tank is put on its new lane first.
@@ -61,8 +62,8 @@ Routine GRIVTankController::_MoveTank(Ref<GameObject> tank, int indexTanks, Vec2
   while (true) {
     if (generation != _newestRoutine) co_return;
     if (!IsMoving(indexTanks) || !body || !stats) break;
-    // The joystick restarts the routine every frame a direction is held; the steps keep one 0.03 s beat of game
-    // time across those restarts, so the pace is the same at any frame rate.
+    // The joystick restarts the routine every frame a direction is held; the steps keep one 0.03 s beat of
+    // game time across those restarts, so the pace is the same at any frame rate.
     const double now = time().time;
     if (now < _nextStep) {
       co_await WaitForSeconds(static_cast<float>(_nextStep - now));

@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "combat/GRIVBullet.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVEnemy.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVScore.h"
 #include "match/GRIVTankManager.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -42,7 +42,8 @@ void GRIVTrigger::OnTriggerEnter2D(Collider2D& other) {
   GameObject& touched = other.gameObject();
   if (_StrikeBrick(touched)) return;
   const bool active = _BulletActive();
-  if (touched.CompareTag("Steel") || touched.CompareTag("Wall") || (touched.CompareTag("EnemyForterss") && active)) {
+  if (touched.CompareTag("Steel") || touched.CompareTag("Wall") ||
+      (touched.CompareTag("EnemyForterss") && active)) {
     _StopBullet(transform().position());
   } else if (touched.CompareTag("TankBot") && active && !_isBullet) {
     _HitEnemy(touched);
@@ -78,7 +79,8 @@ void GRIVTrigger::_HitEnemy(GameObject& enemyObject) {
   if (enemy->Hp() <= 0) {
     CountKill(enemy->Level());
     enemyObject.SetActive(false);
-    if (GRIVBulletManager* bullets = directory.BulletManager()) bullets->ShowEffectTank(enemyObject.transform().position());
+    if (GRIVBulletManager* bullets = directory.BulletManager())
+      bullets->ShowEffectTank(enemyObject.transform().position());
     sound.PlayEffect(GRIVSoundEnum::EFFECT_TANK_NORMAL);
     const int points = enemy->Level() * 100;
     if (GRIVGamePlayManager* match = directory.GamePlayManager()) {

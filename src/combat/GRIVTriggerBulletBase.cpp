@@ -6,8 +6,8 @@
 #include "combat/GRIVBullet.h"
 #include "combat/GRIVBulletManager.h"
 #include "match/GRIVGamePlayManager.h"
-#include "platform/core/GameObject.h"
 #include "match/GRIVGetComponent.h"
+#include "platform/core/GameObject.h"
 
 namespace orv {
 
@@ -28,7 +28,8 @@ bool GRIVTriggerBulletBase::_StrikeBrick(GameObject& touched) {
 
 void GRIVTriggerBulletBase::_StrikeEagle(GameObject& eagle, Vec3 effectAt) {
   _StopBullet(effectAt);
-  if (auto* picture = eagle.GetComponentInChildren<GRIVEagle>(true)) picture->EnumEagle(GRIVEagle::EAGLE::DIE);
+  if (auto* picture = eagle.GetComponentInChildren<GRIVEagle>(true))
+    picture->EnumEagle(GRIVEagle::EAGLE::DIE);
   if (auto* match = GRIVGetComponent::Instance(engine()).GamePlayManager()) match->GameOver();
 }
 

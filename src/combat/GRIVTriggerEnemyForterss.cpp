@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/BulletTags.h"
 #include "combat/GRIVBullet.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVEnemyForterss.h"
 #include "match/GRIVGamePlayManager.h"
-#include "audio/GRIVSoundManager.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -32,7 +32,8 @@ void GRIVTriggerEnemyForterss::OnTriggerEnter2D(Collider2D& other) {
   _ControllShowHP(hp);
   if (hp <= 0) {
     auto& directory = GRIVGetComponent::Instance(engine());
-    if (GRIVBulletManager* bullets = directory.BulletManager()) bullets->ShowEffectTank(transform().position());
+    if (GRIVBulletManager* bullets = directory.BulletManager())
+      bullets->ShowEffectTank(transform().position());
     GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::EFFECT_TANK_NORMAL);
     if (GRIVGamePlayManager* match = directory.GamePlayManager()) {
       match->SetPoint(match->Point() + kPoints);

@@ -1,13 +1,13 @@
 #include "combat/GRIVTriggerTankHelp.h"
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/BulletTags.h"
 #include "combat/GRIVBulletManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVUsedItem.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battlefield/BattleSorting.h"
-#include "battlefield/GRIVPhysicsLayers.h"
 #include "ai/GRIVAIMoveHelp.h"
 #include "ai/GRIVAIScanMaterial.h"
 #include "ai/GRIVTriggerScan.h"
+#include "battlefield/BattleSorting.h"
+#include "battlefield/GRIVPhysicsLayers.h"
 #include "combat/GRIVChangeColorTank.h"
 #include "combat/GRIVDictionaryPlayer.h"
 #include "combat/GRIVEnemy.h"
@@ -57,7 +57,8 @@ Handler& TriggerChild(GameObject& tank, std::string name, int layer, Vec2 size, 
 
 void Cover(GameObject& tank, std::string name, const SpriteAnimationClip& clip) {
   GameObject& cover = tank.engine().CreateObject(std::move(name), &tank);
-  cover.AddComponent<SpriteRenderer>(clip.frames.empty() ? Sprite{} : clip.frames.front(), BattleSorting::kTankCover);
+  cover.AddComponent<SpriteRenderer>(clip.frames.empty() ? Sprite{} : clip.frames.front(),
+                                     BattleSorting::kTankCover);
   auto& animation = cover.AddComponent<SpriteAnimation>();
   if (!clip.frames.empty()) animation.Play(clip);
   cover.SetActive(false);
@@ -95,7 +96,8 @@ Template TankTemplates::Enemy(EnemyLooks looks) {
             picture._BosLv3Red = looks.powerRed;
             picture._BosGreen = looks.armour;
             picture._BosGreenRed = looks.armourRed;
-            TriggerChild<GRIVTriggerScan>(tank, "Scan", GRIVPhysicsLayers::kScanBullet, {kBulletSense, kBulletSense});
+            TriggerChild<GRIVTriggerScan>(tank, "Scan", GRIVPhysicsLayers::kScanBullet,
+                                          {kBulletSense, kBulletSense});
           }};
 }
 
@@ -109,9 +111,11 @@ Template TankTemplates::Helper(GRIVAnimControll::Look look) {
             picture._isHelp = true;
             picture._TankHelp = look;
             // A lane ahead of the tank, its own block included.
-            brain.ScanTank = TriggerChild<GRIVAIScanMaterial>(tank, "Scan", GRIVPhysicsLayers::kScanEnemy,
-                                                              {kColliderSize, kHelperSight}, {0, kHelperSight / 2});
-            TriggerChild<GRIVTriggerTankHelp>(tank, "Hit", GRIVPhysicsLayers::kTankHelp, {kColliderSize, kColliderSize});
+            brain.ScanTank =
+                TriggerChild<GRIVAIScanMaterial>(tank, "Scan", GRIVPhysicsLayers::kScanEnemy,
+                                                 {kColliderSize, kHelperSight}, {0, kHelperSight / 2});
+            TriggerChild<GRIVTriggerTankHelp>(tank, "Hit", GRIVPhysicsLayers::kTankHelp,
+                                              {kColliderSize, kColliderSize});
           }};
 }
 

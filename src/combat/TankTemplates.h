@@ -6,10 +6,10 @@
 namespace orv {
 
 // The tank templates. A tank is a root with its body, a solid box a little smaller than its block (so that it
-// fits a lane between walls), its tag, physics layer and tank component; child 0 is its picture with the track
-// animation. The player's tank has two more children, hidden: 1 the boat, 2 the shield. An enemy flashes while
-// it carries a power-up or gold, and child 1 senses bullets coming at it. The helper tank carries its brain;
-// child 1 is its sensor, child 2 the hit box that enemy bullets destroy it by.
+// fits a lane between walls), its tag, physics layer and tank component; child 0 is its picture with the
+// track animation. The player's tank has two more children, hidden: 1 the boat, 2 the shield. An enemy
+// flashes while it carries a power-up or gold, and child 1 senses bullets coming at it. The helper tank
+// carries its brain; child 1 is its sensor, child 2 the hit box that enemy bullets destroy it by.
 struct TankTemplates {
   static constexpr float kColliderSize = 0.58f;
   // The flash look of a carrier's picture, against its normal look (untinted).

@@ -16,8 +16,8 @@ class GRIVCreateAndLoadMaps : public GRIVSingleton<GRIVCreateAndLoadMaps> {
  public:
   static constexpr std::string_view FORMAT_NAME = "Map_{0}_{1}.{2}";
 
-  // Fills the layers of `oResources` from the own map file `name` (a full file name, as the profile stores it)
-  // and returns `oResources`; nullptr when there is no record to read.
+  // Fills the layers of `oResources` from the own map file `name` (a full file name, as the profile stores
+  // it) and returns `oResources`; nullptr when there is no record to read.
   GameObject* LoadResourceContruction(GameObject& oResources, std::string_view name);
 
   // Where an own map file of this name lies.

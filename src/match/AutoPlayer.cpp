@@ -13,6 +13,7 @@
 #include "match/GRIVCreateGold.h"
 #include "match/GRIVCreateItem.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "platform/ads/LocalAds.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -35,8 +35,8 @@ using Point = AutoPlayerMap::Point;
 constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Right, Key::Left};
 // A bullet meets a tank whose centre is this close to its line.
 constexpr float kHitWidth = 0.33f;
-// Where the player waits for enemies, facing out along a way into the headquarters: above its wall, and beside
-// it on the bottom row. The post nearest an enemy is preferred.
+// Where the player waits for enemies, facing out along a way into the headquarters: above its wall, and
+// beside it on the bottom row. The post nearest an enemy is preferred.
 struct GuardPost {
   Point at;
   int facing;
@@ -58,7 +58,8 @@ constexpr double kTrackSeconds = 0.1;
 constexpr float kFastestTank = 5.0f;
 // A shot is aimed ahead of a moving enemy by at most this long a flight.
 constexpr float kLongestLead = 1.5f;
-// How far ahead of it an enemy bullet is watched: turned towards it and firing, the tank shoots it down first.
+// How far ahead of it an enemy bullet is watched: turned towards it and firing, the tank shoots it down
+// first.
 constexpr float kBulletWatch = 2.0f;
 // The places an enemy bullet will cross soon cost this much more to drive through.
 constexpr float kBulletHazardReach = 1.5f;
@@ -68,7 +69,9 @@ constexpr float kStepDanger = 1.2f;
 constexpr int kStuckFrames = 30;
 constexpr int kDodgeFrames = 20;
 
-std::size_t Index(Point p) { return static_cast<std::size_t>((p.y - 1) * AutoPlayerMap::kPoints + (p.x - 1)); }
+std::size_t Index(Point p) {
+  return static_cast<std::size_t>((p.y - 1) * AutoPlayerMap::kPoints + (p.x - 1));
+}
 
 }  // namespace
 
@@ -126,7 +129,8 @@ bool AutoPlayer::_AnswerPopups(Engine& engine) {
   GRIVGamePlayManager* match = GRIVGetComponent::Instance(engine).GamePlayManager();
   if (!match) return false;
   const auto child = [](const Ref<GameObject>& popup, std::size_t index) -> GameObject* {
-    return popup && popup->activeInHierarchy() && popup->childCount() > index ? &popup->GetChild(index) : nullptr;
+    return popup && popup->activeInHierarchy() && popup->childCount() > index ? &popup->GetChild(index)
+                                                                              : nullptr;
   };
   if (GameObject* watch = child(match->imgPopupShowAds, 2)) {
     _Tap(*watch);
@@ -257,7 +261,9 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   const Point start = AutoPlayerMap::NearestPoint(at);
   const std::vector<int> route = map_.Route(
       start, [&](Point p) { return goal[Index(p)]; },
-      [&](Point p) { return _IncomingAt(AutoPlayerMap::PointCentre(p), kBulletHazardReach) ? kBulletHazardCost : 0; });
+      [&](Point p) {
+        return _IncomingAt(AutoPlayerMap::PointCentre(p), kBulletHazardReach) ? kBulletHazardCost : 0;
+      });
   if (route.empty()) {
     wanted_.reset();
     const int facing = face[Index(start)];
@@ -298,7 +304,8 @@ void AutoPlayer::_LookAround(Engine& engine) {
     for (const GameObject* bullet : bullets->EnemyBulletsInFlight()) {
       const auto* flight = bullet->GetComponent<GRIVBullet>();
       if (!flight) continue;
-      bullets_.push_back({bullet->transform().position().xy(), std::clamp(static_cast<int>(flight->ParameterBullet()), 0, 3)});
+      bullets_.push_back({bullet->transform().position().xy(),
+                          std::clamp(static_cast<int>(flight->ParameterBullet()), 0, 3)});
     }
   }
 }
@@ -360,7 +367,8 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   // Fire at an enemy in line; against bricks in the way, unless the headquarters lies behind them.
   const bool blocked = stillFrames_ > kStuckFrames / 3 && held_ && *held_ == facing;
   const bool shootDown = incoming && incoming->from == facing && !map_.Look(at, facing).headquarters;
-  const bool fire = shootDown || _ShotAlong(at, facing).has_value() || (blocked && !map_.Look(at, facing).headquarters);
+  const bool fire =
+      shootDown || _ShotAlong(at, facing).has_value() || (blocked && !map_.Look(at, facing).headquarters);
   if (fireHeld_) {
     input_->InjectKey(Key::Space, false);
     fireHeld_ = false;

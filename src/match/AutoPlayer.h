@@ -19,12 +19,12 @@ class InputSystem;
 // keys that drive the joystick, Space for the fire button, taps on the interface and on the house ads' close
 // button) and never moves an object itself. Each decision it reads the battlefield, picks the cheapest place
 // from which it can shoot an enemy along a clear line (bricks are shot through, steel is not, and it never
-// fires towards its own headquarters or their wall), take a pick-up, or guard a way into the headquarters, and
-// drives there, round the places enemy bullets are about to cross. Enemies that can shoot the headquarters
-// come first. Every frame it turns to shoot down a bullet or an enemy's gun aimed at it, turns to fire at an
-// enemy in open line, and fires whenever its shot, aimed ahead of a moving enemy, would meet one. On the
-// one-more-chance offer it watches the video. When the match is over (or has run far too long) it hands the
-// report to `finished` and asks the engine to quit.
+// fires towards its own headquarters or their wall), take a pick-up, or guard a way into the headquarters,
+// and drives there, round the places enemy bullets are about to cross. Enemies that can shoot the
+// headquarters come first. Every frame it turns to shoot down a bullet or an enemy's gun aimed at it, turns
+// to fire at an enemy in open line, and fires whenever its shot, aimed ahead of a moving enemy, would meet
+// one. On the one-more-chance offer it watches the video. When the match is over (or has run far too long) it
+// hands the report to `finished` and asks the engine to quit.
 class AutoPlayer : public EngineSystem {
  public:
   using Finished = std::function<void(const MatchReport&)>;
@@ -66,8 +66,8 @@ class AutoPlayer : public EngineSystem {
   // Offers the places where the player waits for enemies.
   template <class Offer>
   void _OfferGuard(Offer&& offer) const;
-  // The nearest enemy a bullet fired from `at` along a direction would meet (never a direction that ends at the
-  // headquarters), and how many bricks lie before it.
+  // The nearest enemy a bullet fired from `at` along a direction would meet (never a direction that ends at
+  // the headquarters), and how many bricks lie before it.
   struct Shot {
     int direction = 0;
     float distance = 0;

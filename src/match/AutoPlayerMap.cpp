@@ -17,7 +17,9 @@ namespace {
 using P = BattlefieldPlacement;
 
 // Coarse cell (cx, cy), counted from the field's bottom left, in a coarse layer's cells and a brick layer's.
-Cell CoarseCell(int cx, int cy) { return {cx - 13, cy - 12}; }
+Cell CoarseCell(int cx, int cy) {
+  return {cx - 13, cy - 12};
+}
 
 bool AnyBrick(const Tilemap* layer, int cx, int cy) {
   if (!layer || !layer->gameObject().activeInHierarchy()) return false;
@@ -75,11 +77,13 @@ AutoPlayerMap::Fill AutoPlayerMap::At(int cx, int cy) const {
 }
 
 Vec2 AutoPlayerMap::CellCentre(int cx, int cy) {
-  return {P::kLeft + P::kCoarseCell * (static_cast<float>(cx) + 0.5f), P::kBottom + P::kCoarseCell * (static_cast<float>(cy) + 0.5f)};
+  return {P::kLeft + P::kCoarseCell * (static_cast<float>(cx) + 0.5f),
+          P::kBottom + P::kCoarseCell * (static_cast<float>(cy) + 0.5f)};
 }
 
 Vec2 AutoPlayerMap::PointCentre(Point p) {
-  return {P::kLeft + P::kCoarseCell * static_cast<float>(p.x), P::kBottom + P::kCoarseCell * static_cast<float>(p.y)};
+  return {P::kLeft + P::kCoarseCell * static_cast<float>(p.x),
+          P::kBottom + P::kCoarseCell * static_cast<float>(p.y)};
 }
 
 AutoPlayerMap::Point AutoPlayerMap::NearestPoint(Vec2 world) {
@@ -188,7 +192,9 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction, float upTo) c
     last = a;
     const auto b = CellOf(at - side);
     const Fill fills[] = {At(a[0], a[1]), At(b[0], b[1])};
-    const auto has = [&](Fill fill) { return std::find(std::begin(fills), std::end(fills), fill) != std::end(fills); };
+    const auto has = [&](Fill fill) {
+      return std::find(std::begin(fills), std::end(fills), fill) != std::end(fills);
+    };
     if (has(Fill::Headquarters) || has(Fill::Wall)) {
       sight.headquarters = true;
       return sight;

@@ -28,7 +28,8 @@ class AutoPlayerMap {
     bool operator==(const Point&) const = default;
   };
 
-  // Reads the stage (again only when a layer changed); `swimming`: the tank carries the boat and crosses water.
+  // Reads the stage (again only when a layer changed); `swimming`: the tank carries the boat and crosses
+  // water.
   void Read(const GRIVMapManager& map, bool swimming);
 
   Fill At(int cx, int cy) const;
@@ -51,9 +52,9 @@ class AutoPlayerMap {
   template <class Visit>
   void Walk(Point start, int direction, Visit&& visit) const;
 
-  // Looking from a world position along a direction: how many brick cells lie before the first steel cell, the
-  // headquarters, its wall or the edge (or before `upTo`, when that comes first), and whether the headquarters
-  // or its wall is what ends the look.
+  // Looking from a world position along a direction: how many brick cells lie before the first steel cell,
+  // the headquarters, its wall or the edge (or before `upTo`, when that comes first), and whether the
+  // headquarters or its wall is what ends the look.
   struct Sight {
     int bricks = 0;
     bool headquarters = false;
@@ -67,7 +68,8 @@ class AutoPlayerMap {
 
  private:
   int _StepCost(Point p) const;
-  std::vector<int> _Search(Point start, const std::vector<int>& goalCost, const std::vector<int>& hazardCost) const;
+  std::vector<int> _Search(Point start, const std::vector<int>& goalCost,
+                           const std::vector<int>& hazardCost) const;
 
   std::array<Fill, kCells * kCells> fills_{};
   bool swimming_ = false;

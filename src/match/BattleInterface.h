@@ -15,8 +15,8 @@ class GRIVUsedItem;
 // (19.5:9) wide, the controls in the margins beside the battlefield.
 class BattleInterface {
  public:
-  static void Build(Engine& engine, const BattleAssets& assets, GRIVTankManager& tanks, GRIVGamePlayManager& match,
-                    GRIVHeadQuater& panel, GRIVUsedItem& items);
+  static void Build(Engine& engine, const BattleAssets& assets, GRIVTankManager& tanks,
+                    GRIVGamePlayManager& match, GRIVHeadQuater& panel, GRIVUsedItem& items);
 
   // Canvas orders: the HUD, the floating score texts over it, the popups over both.
   static constexpr int kHudOrder = 0;

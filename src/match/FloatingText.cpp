@@ -33,7 +33,8 @@ void FloatingText::LateUpdate() {
   if (!camera || !rect || !canvas) return;
   const Vec2 screen = camera->WorldToScreenPoint(transform().position().xy());
   const float scale = canvas->scaleFactor();
-  rect->SetAnchoredPosition({screen.x / scale, (static_cast<float>(camera->pixelHeight()) - screen.y) / scale});
+  rect->SetAnchoredPosition(
+      {screen.x / scale, (static_cast<float>(camera->pixelHeight()) - screen.y) / scale});
 }
 
 void FloatingText::OnDestroy() {

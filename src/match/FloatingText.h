@@ -10,8 +10,8 @@ namespace orv {
 class Camera;
 class Text;
 
-// A short text shown on the screen over a place of the battlefield (the points of a kill): its object stands at
-// the world position, and the label lives on the interface canvas named kCanvasName, kept over that point.
+// A short text shown on the screen over a place of the battlefield (the points of a kill): its object stands
+// at the world position, and the label lives on the interface canvas named kCanvasName, kept over that point.
 // Destroying the object takes the label with it.
 class FloatingText : public Component {
  public:

@@ -19,7 +19,7 @@ enum class GRIVActionItemType : int {
 };
 
 // The tags of the eight power-up pick-ups, by kind 0 to 7.
-inline constexpr std::string_view kItemTags[] = {"ItemBomb", "ItemClock", "ItemGun",  "ItemShield",
-                                                 "ItemShovel", "ItemStar", "ItemTank", "ItemShip"};
+inline constexpr std::string_view kItemTags[] = {"ItemBomb",   "ItemClock", "ItemGun",  "ItemShield",
+                                                 "ItemShovel", "ItemStar",  "ItemTank", "ItemShip"};
 
 }  // namespace orv

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "audio/GRIVSoundManager.h"
+#include "audio/GRIVVibrationManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVControl.h"
 #include "combat/GRIVHeadQuater.h"
 #include "combat/GRIVPlayer.h"
 #include "match/FloatingText.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
-#include "audio/GRIVSoundManager.h"
-#include "audio/GRIVVibrationManager.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 #include "services/GRIVLeaderBoardManager.h"
 #include "shop/GRIVAdsManager.h"
 
@@ -39,7 +39,9 @@ GameObject* Child(const GameObject* parent, std::size_t index) {
   return parent && parent->childCount() > index ? &parent->GetChild(index) : nullptr;
 }
 
-Text* TextOf(const GameObject* object) { return object ? object->GetComponent<Text>() : nullptr; }
+Text* TextOf(const GameObject* object) {
+  return object ? object->GetComponent<Text>() : nullptr;
+}
 
 // Gives a button one listener, replacing what it had.
 void Listen(GameObject* object, std::function<void()> listener) {
@@ -159,7 +161,8 @@ void GRIVGamePlayManager::Update() {
   const float dt = time().deltaTime;
   const float h = directMoveAxes[0].empty() ? 0 : input->GetAxisRaw(directMoveAxes[0]);
   const float v = directMoveAxes[1].empty() ? 0 : input->GetAxisRaw(directMoveAxes[1]);
-  if (h != 0 || v != 0) player->transform().Translate({kDirectMoveSpeed * h * dt, kDirectMoveSpeed * v * dt, 0});
+  if (h != 0 || v != 0)
+    player->transform().Translate({kDirectMoveSpeed * h * dt, kDirectMoveSpeed * v * dt, 0});
 }
 
 // --- fire button
@@ -233,7 +236,8 @@ Routine GRIVGamePlayManager::_ShowReachUpToLife() {
 // --- joysticks, pause, switches
 
 void GRIVGamePlayManager::_ShowJoysticks(bool shown) {
-  for (const Ref<GameObject>& stick : {LeftJoystickTouchContoller, LeftJoystickPlayer, Joystick}) Show(stick, shown);
+  for (const Ref<GameObject>& stick : {LeftJoystickTouchContoller, LeftJoystickPlayer, Joystick})
+    Show(stick, shown);
 }
 
 void GRIVGamePlayManager::ChangeJoystickTouchPlayer(bool value) {
@@ -402,7 +406,8 @@ void GRIVGamePlayManager::OnClickButtonWatchVideo() {
   GRIVAdsManager::ShowRewardVideo(engine());
 }
 
-void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message, std::string label, bool accepted) {
+void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message, std::string label,
+                                          bool accepted) {
   Show(imgBackGroundBlack, true);
   Show(imgPopupShowVideo, true);
   if (_titlePopupWatchAds) _titlePopupWatchAds->SetText(std::move(title));
@@ -422,7 +427,9 @@ void GRIVGamePlayManager::ShowPopupGetRewardComplete() {
   _ShowVideoPopup("CONGRATULATION", "You get reward one more chance", "GET REWARD", true);
 }
 
-void GRIVGamePlayManager::ShowPopupGetRewardFail() { _ShowVideoPopup("SORRY", "Video not complete", "CLOSE", false); }
+void GRIVGamePlayManager::ShowPopupGetRewardFail() {
+  _ShowVideoPopup("SORRY", "Video not complete", "CLOSE", false);
+}
 
 void GRIVGamePlayManager::OnClickGetRewardLife(bool accepted) {
   Show(imgBackGroundBlack, false);
@@ -437,13 +444,15 @@ void GRIVGamePlayManager::OnClickGetRewardLife(bool accepted) {
   if (!player) return;
   // The ads manager already counted the life of the completed video in LifePlayer.
   if (auto* item = player->GetComponent<GRIVItem>()) ++item->itemTank;
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->UseItemTank(*player);
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+    items->UseItemTank(*player);
 }
 
 // --- the ways out
 
 void GRIVGamePlayManager::_ShowInterstitial() {
-  if (GRIVAdsManager::CheckInterstitial(engine()) && !D::getRemoveAds()) GRIVAdsManager::ShowInterstitial(engine());
+  if (GRIVAdsManager::CheckInterstitial(engine()) && !D::getRemoveAds())
+    GRIVAdsManager::ShowInterstitial(engine());
 }
 
 void GRIVGamePlayManager::_PenaltyForLeaving() {
@@ -485,7 +494,8 @@ void GRIVGamePlayManager::_StartNewRun(bool stopEffects) {
   engine().SetTimeScale(1);
   _ResetRun();
   // Without a life left the player waits in the menu.
-  _Leave(D::Life() < 1 ? GRIVFlashScene::SceneMenuOrStartup(engine().scenes()) : GRIVFlashScene::ScenePlay(), true);
+  _Leave(D::Life() < 1 ? GRIVFlashScene::SceneMenuOrStartup(engine().scenes()) : GRIVFlashScene::ScenePlay(),
+         true);
 }
 
 void GRIVGamePlayManager::ResetGame() {

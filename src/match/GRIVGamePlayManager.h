@@ -23,9 +23,9 @@ class Text;
 
 // Runs one match of the battle scene: its start (clock, ads, score, counters, music, status panel), the fire
 // button, the score with its floating texts and the spare tank for every 20,000 points, pause and the sound
-// and music switches, the end of the match (a loss when the headquarters falls or the last tank is gone, a win
-// 3 s after the last enemy died), the one-more-chance offer for a rewarded video, once per map, and every way
-// out of the battle scene, each of which runs at most once.
+// and music switches, the end of the match (a loss when the headquarters falls or the last tank is gone, a
+// win 3 s after the last enemy died), the one-more-chance offer for a rewarded video, once per map, and every
+// way out of the battle scene, each of which runs at most once.
 class GRIVGamePlayManager : public Component {
  public:
   // Set when the scene is built.

@@ -40,14 +40,30 @@ void GRIVGetComponent::Awake() {
   _tankPlayer = engine().Find(kTankPlayerName);
 }
 
-GRIVTankManager* GRIVGetComponent::TankManager() { return Fresh(_tankManager); }
-GRIVBulletManager* GRIVGetComponent::BulletManager() { return Fresh(_bulletManager); }
-GRIVItemManager* GRIVGetComponent::ItemManager() { return Fresh(_itemManager); }
-GRIVGamePlayManager* GRIVGetComponent::GamePlayManager() { return Fresh(_gamePlayManager); }
-GRIVMapManager* GRIVGetComponent::MapManager() { return Fresh(_mapManager); }
-GRIVExplosion* GRIVGetComponent::Explosion() { return Fresh(_explosion); }
-GRIVHeadQuater* GRIVGetComponent::HeadQuater() { return Fresh(_headQuater); }
-GRIVTankController* GRIVGetComponent::TankController() { return Fresh(_tankController); }
+GRIVTankManager* GRIVGetComponent::TankManager() {
+  return Fresh(_tankManager);
+}
+GRIVBulletManager* GRIVGetComponent::BulletManager() {
+  return Fresh(_bulletManager);
+}
+GRIVItemManager* GRIVGetComponent::ItemManager() {
+  return Fresh(_itemManager);
+}
+GRIVGamePlayManager* GRIVGetComponent::GamePlayManager() {
+  return Fresh(_gamePlayManager);
+}
+GRIVMapManager* GRIVGetComponent::MapManager() {
+  return Fresh(_mapManager);
+}
+GRIVExplosion* GRIVGetComponent::Explosion() {
+  return Fresh(_explosion);
+}
+GRIVHeadQuater* GRIVGetComponent::HeadQuater() {
+  return Fresh(_headQuater);
+}
+GRIVTankController* GRIVGetComponent::TankController() {
+  return Fresh(_tankController);
+}
 
 GameObject* GRIVGetComponent::TankPlayer() {
   if (!_tankPlayer || _tankPlayer->destroyPending()) _tankPlayer = engine().Find(kTankPlayerName);

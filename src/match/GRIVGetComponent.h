@@ -14,9 +14,9 @@ class GRIVMapManager;
 class GRIVTankController;
 class GRIVTankManager;
 
-// The battle scene's directory of its main services. Components on tanks, bullets, tiles and pick-ups reach the
-// managers through it. It outlives scenes: a reference that went with its scene is looked up again on the next
-// access. An accessor answers nullptr where its service does not exist (outside the battle scene).
+// The battle scene's directory of its main services. Components on tanks, bullets, tiles and pick-ups reach
+// the managers through it. It outlives scenes: a reference that went with its scene is looked up again on the
+// next access. An accessor answers nullptr where its service does not exist (outside the battle scene).
 class GRIVGetComponent : public GRIVSingleton<GRIVGetComponent> {
  public:
   GRIVTankManager* TankManager();

@@ -16,7 +16,8 @@ class GRIVItemHelp : public Component {
   Vec3 pos;  // where the helper tank comes out
 
   // The spawn flash shows at `pos` for 2 s; then the helper tank is made there and `created` runs with it.
-  Routine CreateTankHelp(Template tankTemplate, Ref<GameObject> flash, std::function<void(GameObject&)> created);
+  Routine CreateTankHelp(Template tankTemplate, Ref<GameObject> flash,
+                         std::function<void(GameObject&)> created);
   // The helper tank once it exists (found by its tag "TankHelp" when not made here), or nullptr.
   GameObject* TankHelp();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVMapManager.h"
 #include "battlefield/GRIVPhysicsLayers.h"
@@ -14,6 +15,7 @@
 #include "match/GRIVCreateGold.h"
 #include "match/GRIVCreateItem.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemHelp.h"
 #include "match/GRIVProbability.h"
@@ -21,13 +23,11 @@
 #include "match/GRIVShowOffItem.h"
 #include "match/GRIVTankManager.h"
 #include "match/GRIVUsedItem.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -35,7 +35,9 @@ using D = GRIVDataManager;
 
 namespace {
 
-GRIVItem* ItemOf(GameObject& tank) { return tank.GetComponent<GRIVItem>(); }
+GRIVItem* ItemOf(GameObject& tank) {
+  return tank.GetComponent<GRIVItem>();
+}
 
 int LevelOf(const GameObject& tank) {
   const auto* player = tank.GetComponent<GRIVPlayer>();
@@ -127,7 +129,8 @@ void GRIVItemManager::UseItem(GRIVActionItemType kind) {
     case GRIVActionItemType::ITEM_TANK:
       ++item->itemTank;
       D::SetLifePlayer(D::LifePlayer() + 1);
-      if (GRIVTankManager* tanks = directory.TankManager()) tanks->ChangeLifeTank(std::to_string(D::LifePlayer()));
+      if (GRIVTankManager* tanks = directory.TankManager())
+        tanks->ChangeLifeTank(std::to_string(D::LifePlayer()));
       break;
     case GRIVActionItemType::ITEM_SHIP:
       if (D::GetItemSwimming()) break;
@@ -156,7 +159,8 @@ void GRIVItemManager::UseItemBomb() {
     if (!enemy || !enemy->activeInHierarchy()) continue;
     sound.PlayEffect(GRIVSoundEnum::EFFECT_TANK_NORMAL);
     if (bullets && bullets->animEffectTank) {
-      engine().Destroy(engine().Instantiate(bullets->animEffectTank, enemy->transform().position()), kBombEffectSeconds);
+      engine().Destroy(engine().Instantiate(bullets->animEffectTank, enemy->transform().position()),
+                       kBombEffectSeconds);
     }
     const auto* base = enemy->GetComponent<GRIVTankBase>();
     const int points = (base ? base->Level() : 1) * 100;
@@ -303,21 +307,26 @@ void GRIVItemManager::UsedItemTankHelper() {
   Ref<GameObject> flash;
   if (tanks->objectEffect) flash = engine().Instantiate(tanks->objectEffect, Vec3{0, 0, 0});
   Ref<GRIVTankManager> owner = tanks;
-  _itemHelp->StartRoutine(_itemHelp->CreateTankHelp(_itemHelp->tankHelpTemplate, flash, [owner](GameObject& helper) {
-    if (owner) owner->SetupTankHelp(helper);
-  }));
+  _itemHelp->StartRoutine(
+      _itemHelp->CreateTankHelp(_itemHelp->tankHelpTemplate, flash, [owner](GameObject& helper) {
+        if (owner) owner->SetupTankHelp(helper);
+      }));
 }
 
 // --- bought items
 
-void GRIVItemManager::ItemShovelBuyInShop() { UseItemShovel(nullptr, true); }
+void GRIVItemManager::ItemShovelBuyInShop() {
+  UseItemShovel(nullptr, true);
+}
 
 void GRIVItemManager::ItemShieldBuyInShop(GameObject& tank) {
   if (GRIVItem* item = ItemOf(tank)) item->itemShield += 1;
   UseItemShield(tank);
 }
 
-void GRIVItemManager::ItemStarBuyInShop(GameObject& tank) { UseItemStar(tank, true); }
+void GRIVItemManager::ItemStarBuyInShop(GameObject& tank) {
+  UseItemStar(tank, true);
+}
 
 void GRIVItemManager::ItemHelperBuyInShop() {
   D::SetCountItemHelper(D::CountItemHelper() + 1);

@@ -2,9 +2,9 @@
 
 #include "battlefield/GRIVMapManager.h"
 #include "battlefield/TILE_DATA.h"
+#include "match/GRIVGetComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -22,14 +22,16 @@ std::vector<Cell> GRIVItemShovel::_Ring(Cell start, Cell end, int thickness) {
 
 void GRIVItemShovel::_GiveCellObjects(Tilemap& layer) const {
   // A kind that appeared nowhere on the map has no cell object yet; the map manager attaches them.
-  if (GRIVMapManager* map = GRIVGetComponent::Instance(engine()).MapManager()) map->ReUpdateCellObjects(layer);
+  if (GRIVMapManager* map = GRIVGetComponent::Instance(engine()).MapManager())
+    map->ReUpdateCellObjects(layer);
   layer.Refresh();
 }
 
 void GRIVItemShovel::SwitchBrickToSteel() {
   if (_tileMapBrickEagle) _tileMapBrickEagle->gameObject().SetActive(false);
   if (!_tileMapSteel) return;
-  for (Cell cell : _Ring(steelStart, steelEnd, 1)) _tileMapSteel->SetTile(cell, static_cast<std::uint32_t>(TILE_DATA::STEEL));
+  for (Cell cell : _Ring(steelStart, steelEnd, 1))
+    _tileMapSteel->SetTile(cell, static_cast<std::uint32_t>(TILE_DATA::STEEL));
   _GiveCellObjects(*_tileMapSteel);
 }
 
@@ -45,7 +47,8 @@ void GRIVItemShovel::SwitchSteelToBrick() {
   for (Cell cell : _Ring(brickStart, brickEnd, 2)) {
     if (_tileMapBrickEagle->HasTile(cell)) continue;
     const bool sameParity = (cell.x + cell.y) % 2 == 0;
-    _tileMapBrickEagle->SetTile(cell, static_cast<std::uint32_t>(sameParity ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02));
+    _tileMapBrickEagle->SetTile(
+        cell, static_cast<std::uint32_t>(sameParity ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02));
   }
   _GiveCellObjects(*_tileMapBrickEagle);
 }
@@ -53,7 +56,8 @@ void GRIVItemShovel::SwitchSteelToBrick() {
 std::vector<Vec2> GRIVItemShovel::GetLPosSteel() const {
   std::vector<Vec2> centres;
   if (!_tileMapSteel) return centres;
-  for (Cell cell : _Ring(steelStart, steelEnd, 1)) centres.push_back(_tileMapSteel->GetCellCenterWorld(cell).xy());
+  for (Cell cell : _Ring(steelStart, steelEnd, 1))
+    centres.push_back(_tileMapSteel->GetCellCenterWorld(cell).xy());
   return centres;
 }
 

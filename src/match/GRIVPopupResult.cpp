@@ -4,9 +4,10 @@
 #include <numeric>
 #include <string>
 
-#include "combat/GRIVBulletManager.h"
-#include "match/GRIVTankManager.h"
 #include "audio/GRIVSoundManager.h"
+#include "combat/GRIVBulletManager.h"
+#include "match/GRIVGetComponent.h"
+#include "match/GRIVTankManager.h"
 #include "platform/codec/Decimal.h"
 #include "platform/core/Engine.h"
 #include "platform/device/WallClock.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 #include "profile/GRIVSpanTime.h"
 #include "services/GRIVFirebaseManager.h"
 #include "services/GRIVLeaderBoardManager.h"
@@ -94,16 +94,18 @@ void GRIVPopupResult::InitPopup() {
 
 void GRIVPopupResult::_SendAnalytics() {
   auto& analytics = GRIVFirebaseManager::Instance(engine());
-  analytics.LogTrackingTime("TIME_DONE_A_MAP", "TIME", SecondsSince(D::GetTimeDoneMap()), true, D::GetLevelFlag() + 1,
-                            "SECONDS");
+  analytics.LogTrackingTime("TIME_DONE_A_MAP", "TIME", SecondsSince(D::GetTimeDoneMap()), true,
+                            D::GetLevelFlag() + 1, "SECONDS");
   analytics.LogTrackingEventInGamePlay("TOTAL_COUNT_WIN", "TOTAL_WIN", 1, "TURN");
   analytics.LogTrackingEventInGamePlay("COUNT_FIRE_BULLET", "COUNT", D::GetCountFireBullet(), "TURN");
   analytics.LogTrackingEventInGamePlay("COUNT_CONTINUE_A_MAP", "COUNT", D::GetCountContinueGame(), "TURN");
   analytics.LogTrackingEventInGamePlay("COUNT_STOP_A_MAP", "COUNT", D::GetCountStopGame(), "TURN");
   const std::pair<const char*, int> items[] = {
-      {"ITEM_STAR", D::CountItemStar()}, {"ITEM_SHOVEL", D::CountItemShovel()}, {"ITEM_SHIELD", D::CountItemShield()},
-      {"ITEM_BOMB", D::CountItemBomb()}, {"ITEM_GUN", D::CountItemGun()},       {"ITEM_CLOCK", D::CountItemClock()},
-      {"ITEM_SHIP", D::CountItemShip()}, {"ITEM_LIFE", D::CountItemLife()},     {"ITEM_HELPER", D::CountItemHelper()}};
+      {"ITEM_STAR", D::CountItemStar()},     {"ITEM_SHOVEL", D::CountItemShovel()},
+      {"ITEM_SHIELD", D::CountItemShield()}, {"ITEM_BOMB", D::CountItemBomb()},
+      {"ITEM_GUN", D::CountItemGun()},       {"ITEM_CLOCK", D::CountItemClock()},
+      {"ITEM_SHIP", D::CountItemShip()},     {"ITEM_LIFE", D::CountItemLife()},
+      {"ITEM_HELPER", D::CountItemHelper()}};
   for (const auto& [name, count] : items) analytics.LogTrackingEventItem(name, "ITEM", count, "NUMBER");
   const std::pair<const char*, int> tanks[] = {{"TOTAL_COUNT_TANK_LEVEL_DOWN", D::GetCountTankLevelDown()},
                                                {"TOTAL_COUNT_TANK_LEVEL_UP", D::GetCountTankLevelUp()},
@@ -115,7 +117,8 @@ void GRIVPopupResult::_SendAnalytics() {
 }
 
 void GRIVPopupResult::_SubmitLeaderboards() {
-  if (D::GetMaxLevelStageLeaderBoard() < D::GetLevelFlag() + 1) D::SetMaxLevelStageLeaderBoard(D::GetLevelFlag() + 1);
+  if (D::GetMaxLevelStageLeaderBoard() < D::GetLevelFlag() + 1)
+    D::SetMaxLevelStageLeaderBoard(D::GetLevelFlag() + 1);
   if (D::getBestScoreLeaderBoard() < D::ScoreNow()) D::setBestScoreLeaderBoard(D::ScoreNow());
   const auto* services = engine().GetSystem<GameServices>();
   if (!services || !services->IsLoggedIn()) return;
@@ -132,7 +135,8 @@ void GRIVPopupResult::_ShowTexts() {
       SetText(_txtTitleModePlay, "Awesome Map");
       const auto& names = GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP;
       const int index = D::IndexNiceMap() - 1;
-      if (index >= 0 && index < static_cast<int>(names.size())) SetText(_txtLevel, std::string(names[static_cast<std::size_t>(index)]));
+      if (index >= 0 && index < static_cast<int>(names.size()))
+        SetText(_txtLevel, std::string(names[static_cast<std::size_t>(index)]));
       break;
     }
     case ModePlay::ConstructionNotSave:
@@ -170,8 +174,8 @@ void GRIVPopupResult::_SetMainButton() {
       if (next) break;
       auto& analytics = GRIVFirebaseManager::Instance(engine());
       const auto stageTime = [&](int stage) {
-        analytics.LogTrackingTime("TIME_DONE_A_STAGE", "TIME", SecondsSince(D::GetTimeDoneStage()), true, stage,
-                                  "SECONDS");
+        analytics.LogTrackingTime("TIME_DONE_A_STAGE", "TIME", SecondsSince(D::GetTimeDoneStage()), true,
+                                  stage, "SECONDS");
       };
       D::SetShowAnimationStage(true);
       if (index != kFullRunIndex) {
@@ -179,8 +183,8 @@ void GRIVPopupResult::_SetMainButton() {
         stageTime(D::GetLevelStageGame() + 1);
       } else {
         stageTime(D::GetLevelStageGame() + 2);
-        analytics.LogTrackingTime("TIME_DONE_A_MAP", "TIME", SecondsSince(D::GetTimeDoneFullStage()), false, 1,
-                                  "SECONDS");
+        analytics.LogTrackingTime("TIME_DONE_A_MAP", "TIME", SecondsSince(D::GetTimeDoneFullStage()), false,
+                                  1, "SECONDS");
         D::DeleteTimeDoneFullStage();
       }
       D::DeleteTimeDoneStage();
@@ -192,7 +196,8 @@ void GRIVPopupResult::_SetMainButton() {
   _btnNext->onClick.RemoveAllListeners();
   _btnNext->onClick.AddListener([self = Ref<GRIVPopupResult>(this), next] {
     if (!self) return;
-    GRIVFirebaseManager::Instance(self->engine()).LogTrackingClickButton(next ? "BUTTON_NEXT" : "BUTTON_MENU", "CLICK", 1);
+    GRIVFirebaseManager::Instance(self->engine())
+        .LogTrackingClickButton(next ? "BUTTON_NEXT" : "BUTTON_MENU", "CLICK", 1);
     const auto& action = next ? self->actionNext : self->actionMenu;
     if (action) action();
   });
@@ -206,7 +211,8 @@ void GRIVPopupResult::_MoveProgressOn() {
       // A profile that never opened the map selection holds no star list yet; it gets one as the selection
       // would make it.
       if (index >= 0 && static_cast<int>(stars.size()) <= index) stars.resize(kLastCampaignIndex + 1, 0);
-      if (index >= 0 && index < static_cast<int>(stars.size()) && _star >= stars[static_cast<std::size_t>(index)]) {
+      if (index >= 0 && index < static_cast<int>(stars.size()) &&
+          _star >= stars[static_cast<std::size_t>(index)]) {
         stars[static_cast<std::size_t>(index)] = _star;
       }
       D::SaveStageMap(stars);
@@ -222,7 +228,8 @@ void GRIVPopupResult::_MoveProgressOn() {
     case ModePlay::MapNice: {
       std::vector<int> stars = D::DataStarMapNice();
       const int index = D::IndexNiceMap() - 1;
-      if (index >= 0 && index < static_cast<int>(stars.size())) stars[static_cast<std::size_t>(index)] = _star;
+      if (index >= 0 && index < static_cast<int>(stars.size()))
+        stars[static_cast<std::size_t>(index)] = _star;
       D::SetDataStarMapNice(std::move(stars));
       D::SetIndexNiceMap(D::IndexNiceMap() + 1);
       break;
@@ -233,7 +240,8 @@ void GRIVPopupResult::_MoveProgressOn() {
       if (i < static_cast<int>(stars.size())) stars[static_cast<std::size_t>(i)] = _star;
       D::SetDataStarConstructions(std::move(stars));
       const auto& names = D::DataNameConstructions();
-      if (i + 1 < static_cast<int>(D::DataStarConstructions().size()) && i + 1 < static_cast<int>(names.size())) {
+      if (i + 1 < static_cast<int>(D::DataStarConstructions().size()) &&
+          i + 1 < static_cast<int>(names.size())) {
         D::SetMapNameConstruction(names[static_cast<std::size_t>(i) + 1]);
       }
       break;

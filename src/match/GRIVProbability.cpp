@@ -17,7 +17,9 @@ const GRIVProbability::Boundaries& GRIVProbability::RatioFor(int level) {
   return _DicRatioStage_1_2;
 }
 
-GRIVEnumProbability::GOLD GRIVProbability::GoldProbability(int level) { return GoldForDraw(level, Random::Range(1, 101)); }
+GRIVEnumProbability::GOLD GRIVProbability::GoldProbability(int level) {
+  return GoldForDraw(level, Random::Range(1, 101));
+}
 
 GRIVEnumProbability::GOLD GRIVProbability::GoldForDraw(int level, int r) {
   const Boundaries& bounds = RatioFor(level);

@@ -4,7 +4,8 @@
 
 namespace orv {
 
-// Makes a pick-up blink (its picture fades out and in, 0.25 s each way) and removes it 30 s after it appeared.
+// Makes a pick-up blink (its picture fades out and in, 0.25 s each way) and removes it 30 s after it
+// appeared.
 class GRIVShowOffItem : public Component {
  public:
   Color HighColor{1, 1, 1, 1};

@@ -8,8 +8,8 @@
 #include "ai/GRIVEnemyAIDestroyUserTank.h"
 #include "ai/GRIVEnemyAINormal.h"
 #include "ai/GRIVEnumDirection.h"
-#include "ai/GRIVSupportTank.h"
 #include "ai/GRIVSumPointTileMap.h"
+#include "ai/GRIVSupportTank.h"
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVMapManager.h"
 #include "combat/GRIVChangeColorTank.h"
@@ -24,6 +24,7 @@
 #include "combat/GRIVTriggerTank.h"
 #include "combat/TankPictureEnums.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVUsedItem.h"
@@ -37,7 +38,6 @@
 #include "platform/tilemap/Tilemap.h"
 #include "platform/ui/Graphic.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -54,18 +54,22 @@ void GRIVTankManager::Start() {
   StartRoutine(CreateTankEnemyInGame());
   ChangeLifeTank(std::to_string(GRIVDataManager::LifePlayer()));
   if (GRIVDataManager::GetIsTankHelper()) {
-    if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->UsedItemTankHelper();
+    if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+      items->UsedItemTankHelper();
   }
 }
 
-void GRIVTankManager::FixedUpdate() { CheckMovingPlayer(); }
+void GRIVTankManager::FixedUpdate() {
+  CheckMovingPlayer();
+}
 
 // --- the player's tank
 
 void GRIVTankManager::InitPlayerFromTables(GameObject& tank, int level) const {
   auto* player = tank.GetComponent<GRIVPlayer>();
   if (!player) return;
-  const auto& rates = _isSkinTank ? GRIVDictionaryPlayer::DicRateOfFireLaser() : GRIVDictionaryPlayer::DicRateOfFire();
+  const auto& rates =
+      _isSkinTank ? GRIVDictionaryPlayer::DicRateOfFireLaser() : GRIVDictionaryPlayer::DicRateOfFire();
   player->Init(level, GRIVDictionaryPlayer::DicHP().at(level), GRIVDictionaryPlayer::DicSpeeds().at(level),
                GRIVDictionaryPlayer::DicNumberBullets().at(level), rates.at(level),
                _isSkinTank ? GRIVTankType::TANK_PLAYER_LASER : GRIVTankType::TANK_PLAYER_NORMAL);
@@ -81,7 +85,8 @@ void GRIVTankManager::_SetupTankPlayer(GameObject& tank) {
   auto& item = tank.AddComponent<GRIVItem>();
   const int level = GRIVDataManager::GetLevelTankPlayer();
   InitPlayerFromTables(tank, level);
-  if (spriteManager) spriteManager->ChangeImageMoveTank(tank, GetIndexDirectionTank(0), level, INDEX_TANK::TANK_PLAYER);
+  if (spriteManager)
+    spriteManager->ChangeImageMoveTank(tank, GetIndexDirectionTank(0), level, INDEX_TANK::TANK_PLAYER);
   tank.transform().SetPosition(BattlefieldPlacement::kPlayerStart);
   tank.SetName(kTankPlayerName);
   item.itemTank = GRIVDataManager::LifePlayer();
@@ -128,7 +133,8 @@ void GRIVTankManager::_SnapToLane(GameObject& tank, int direction) {
   const auto* map = GRIVGetComponent::Instance(engine()).MapManager();
   const Tilemap* grid = map ? map->LaneGrid() : nullptr;
   if (!grid) return;
-  const auto axis = direction == 2 || direction == 3 ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM;
+  const auto axis =
+      direction == 2 || direction == 3 ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM;
   const Vec2 onLane = GRIVSumPointTileMap::LanePosition(*grid, tank.transform().position().xy(), axis);
   tank.transform().SetPosition({onLane.x, onLane.y, 0});
 }
@@ -148,12 +154,13 @@ bool GRIVTankManager::GetTankMoveSnow() const {
   const GameObject* tank = lsObjectTanks.empty() ? nullptr : lsObjectTanks[0].get();
   if (!tank) return false;
   Vec2 size{BattlefieldPlacement::kBlock, BattlefieldPlacement::kBlock};
-  if (const auto* picture = tank->GetComponentInChildren<SpriteRenderer>(true); picture && picture->sprite()) {
+  if (const auto* picture = tank->GetComponentInChildren<SpriteRenderer>(true);
+      picture && picture->sprite()) {
     size = picture->sprite().worldSize();
   }
   const Vec3 scale = tank->transform().lossyScale();
-  for (Collider2D* found : PhysicsWorld::Of(engine()).OverlapBoxAll(tank->transform().position().xy(),
-                                                                     {size.x * scale.x, size.y * scale.y}, 0)) {
+  for (Collider2D* found : PhysicsWorld::Of(engine()).OverlapBoxAll(
+           tank->transform().position().xy(), {size.x * scale.x, size.y * scale.y}, 0)) {
     if (found->gameObject().CompareTag("Snow")) return true;
   }
   return false;
@@ -170,10 +177,13 @@ void GRIVTankManager::SetupWhenTankLv4DownLv3(GameObject& tank) {
   if (GRIVUsedItem* buttons = GRIVUsedItem::OnItemManager(engine())) buttons->UpdateButtonShopStar();
 }
 
-void GRIVTankManager::SwitchItemShip() { GRIVDataManager::SetItemSwimming(!GRIVDataManager::GetItemSwimming()); }
+void GRIVTankManager::SwitchItemShip() {
+  GRIVDataManager::SetItemSwimming(!GRIVDataManager::GetItemSwimming());
+}
 
 void GRIVTankManager::ChangeLifeTank(std::string text) {
-  if (GRIVHeadQuater* panel = GRIVGetComponent::Instance(engine()).HeadQuater()) panel->SetLifeTank(std::move(text));
+  if (GRIVHeadQuater* panel = GRIVGetComponent::Instance(engine()).HeadQuater())
+    panel->SetLifeTank(std::move(text));
 }
 
 // --- enemies
@@ -185,7 +195,9 @@ void GRIVTankManager::SetupEnemy(int /*level*/) {
   panel->ChangeTextTankNPC();
 }
 
-void GRIVTankManager::InitLsCreateTanks(std::vector<int>& list) { list.insert(list.end(), 5, 0); }
+void GRIVTankManager::InitLsCreateTanks(std::vector<int>& list) {
+  list.insert(list.end(), 5, 0);
+}
 
 void GRIVTankManager::GetStageLevel(const std::vector<std::vector<GRIVConfig::INFO_TANK>>& stageLevel,
                                     int levelIndex) {
@@ -205,7 +217,8 @@ void GRIVTankManager::GetStageLevel(const std::vector<std::vector<GRIVConfig::IN
   for (const GRIVConfig::INFO_TANK& entry : stageLevel[static_cast<std::size_t>(chosen)]) {
     const auto kind = _DicCategoryEnemy.find(entry.Category);
     if (kind == _DicCategoryEnemy.end()) continue;
-    lsTankOfStage.insert(lsTankOfStage.end(), static_cast<std::size_t>(std::max(entry.NumberTank, 0)), kind->second);
+    lsTankOfStage.insert(lsTankOfStage.end(), static_cast<std::size_t>(std::max(entry.NumberTank, 0)),
+                         kind->second);
   }
   if (levelIndex >= kFirstArmourMap) _Promote(4);
   if (levelIndex >= kFirstPowerMap) _Promote(3);
@@ -280,7 +293,7 @@ Routine GRIVTankManager::CreateTankEnemyInGame() {
     tank->transform().SetPosition(at);
     const Ref<GameObject> flash = _ShowSpawnFlash(at);
     co_await WaitForSeconds(GRIVDataManager::GetLevelFlag() <= kLastEarlyMap ? kRefillSecondsEarly
-                                                                              : kRefillSecondsLater);
+                                                                             : kRefillSecondsLater);
     _HideSpawnFlash(flash);
     if (!tank) co_return;
     if (GRIVSupportTank::IsPositionHaveTankPlayer(engine(), at.xy(), block)) {
@@ -317,15 +330,17 @@ void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int index
   } else {
     if (flashing) flashing->_CheckFlag = true;
     if (spriteManager) {
-      spriteManager->ChangeImageMoveTank(tank, 0, kind, kind == 4 ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
+      spriteManager->ChangeImageMoveTank(tank, 0, kind,
+                                         kind == 4 ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
     }
   }
   tank.SetName("TankBot_" + std::to_string(indexTank));
   const int stats = std::clamp(kind, 1, 4);
   if (auto* enemy = tank.GetComponent<GRIVEnemy>()) {
     enemy->InitTank(kind, GRIVDictionaryEnemy::DicHP().at(stats), GRIVDictionaryEnemy::DicSpeeds().at(stats),
-                    GRIVDictionaryEnemy::DicNumberBullets().at(stats), GRIVDictionaryEnemy::DicRateOfFire().at(stats),
-                    item, gold, order, indexPos, GRIVTankType::TANK_ENEMY_BOT);
+                    GRIVDictionaryEnemy::DicNumberBullets().at(stats),
+                    GRIVDictionaryEnemy::DicRateOfFire().at(stats), item, gold, order, indexPos,
+                    GRIVTankType::TANK_ENEMY_BOT);
   }
   if (auto* brain = tank.GetComponent<GRIVTankAI>()) tank.RemoveComponent(*brain);
   const GameObject* player = lsObjectTanks.empty() ? nullptr : lsObjectTanks[0].get();
@@ -345,11 +360,13 @@ int GRIVTankManager::GetLevelTankBot(int /*level*/) {
 }
 
 void GRIVTankManager::AddScoreResult(int kind) {
-  if (kind >= 1 && kind <= 5 && static_cast<int>(lsCreateTanks.size()) >= kind) ++lsCreateTanks[static_cast<std::size_t>(kind - 1)];
+  if (kind >= 1 && kind <= 5 && static_cast<int>(lsCreateTanks.size()) >= kind)
+    ++lsCreateTanks[static_cast<std::size_t>(kind - 1)];
 }
 
 std::optional<GRIVDestroyType> GRIVTankManager::_RoleOf(int level, int key) {
-  // The last map of each stage (level 35, 70, ...) falls into the next stage's table; level 420 into stage 12's.
+  // The last map of each stage (level 35, 70, ...) falls into the next stage's table; level 420 into stage
+  // 12's.
   const int s = level / kMapsPerStage - (level == kMapsPerStage * 12 ? 1 : 0);
   const auto stage = GRIVDictionaryAI::DicStageGame().find(s);
   if (stage == GRIVDictionaryAI::DicStageGame().end()) return std::nullopt;
@@ -386,7 +403,8 @@ void GRIVTankManager::RemoveTankMenu() {
   panel->ChangeTextTankNPC();
   if (panel->NumberTankNPC() >= 1) return;
   GRIVGamePlayManager* match = directory.GamePlayManager();
-  if (match && match->_CheckShowResult.valid()) match->_CheckShowResultRun = StartRoutine(std::move(match->_CheckShowResult));
+  if (match && match->_CheckShowResult.valid())
+    match->_CheckShowResultRun = StartRoutine(std::move(match->_CheckShowResult));
 }
 
 void GRIVTankManager::GameOver() {

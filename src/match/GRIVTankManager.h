@@ -7,10 +7,10 @@
 
 #include "ai/GRIVDestroyType.h"
 #include "ai/GRIVLineCastType.h"
-#include "profile/GRIVConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
+#include "profile/GRIVConfig.h"
 
 namespace orv {
 
@@ -66,7 +66,8 @@ class GRIVTankManager : public Component {
   // The next kind of the queue (the argument is not used).
   int GetLevelTankBot(int level);
   void AddScoreResult(int kind);
-  // Gives the enemy its brain: the role that the stage table of map `level` (1-based) gives order number `key`.
+  // Gives the enemy its brain: the role that the stage table of map `level` (1-based) gives order number
+  // `key`.
   void SetupAIBot(GameObject& tank, int level, int key);
   // One enemy destroyed: the counter falls, and at 0 the match controller's win routine starts.
   void RemoveTankMenu();
@@ -75,7 +76,8 @@ class GRIVTankManager : public Component {
   // The grey-green flicker of an armour tank struck by a player's bullet (direction in the player's numbers).
   Routine ChangeColorArmorTank(GameObject& tank, int direction);
 
-  // --- the player's tank destroyed with spare tanks left: it comes back at its start; the item manager runs it
+  // --- the player's tank destroyed with spare tanks left: it comes back at its start; the item manager runs
+  // it
   Routine RevivalTanks(GameObject& tank);
   void ResetItemPlayer(GameObject& tank);
   // Enemies stand still (the clock power-up, the one-more-chance offer): every enemy slot's body turns static

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "match/GRIVGamePlayManager.h"
-#include "match/GRIVGold.h"
 #include "audio/GRIVSoundManager.h"
+#include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
+#include "match/GRIVGold.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

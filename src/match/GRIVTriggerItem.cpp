@@ -1,13 +1,13 @@
 #include "match/GRIVTriggerItem.h"
 
+#include "audio/GRIVSoundManager.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVScore.h"
 #include "match/GRIVTankManager.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 

@@ -1,11 +1,11 @@
 #include "match/GRIVUsedItem.h"
 
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 #include "services/GRIVFirebaseManager.h"
 
 namespace orv {
@@ -17,7 +17,9 @@ GRIVUsedItem* GRIVUsedItem::OnItemManager(Engine& engine) {
   return holder ? holder->GetComponent<GRIVUsedItem>() : nullptr;
 }
 
-std::string GRIVUsedItem::CountText(int count) { return "X " + std::to_string(count); }
+std::string GRIVUsedItem::CountText(int count) {
+  return "X " + std::to_string(count);
+}
 
 GRIVUsedItem::Parts GRIVUsedItem::_Parts(ITEM item) {
   switch (item) {
@@ -78,7 +80,9 @@ void GRIVUsedItem::Start() {
   if (D::GetIsTankHelper()) _SetUsable(ITEM::ITEM_HELPER, false);
 }
 
-GameObject* GRIVUsedItem::_Player() const { return GRIVGetComponent::Instance(engine()).TankPlayer(); }
+GameObject* GRIVUsedItem::_Player() const {
+  return GRIVGetComponent::Instance(engine()).TankPlayer();
+}
 
 bool GRIVUsedItem::_Spend(ITEM item, std::string_view trackingName, bool needsTank) {
   GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(trackingName, "CLICK", 1);
@@ -93,7 +97,8 @@ bool GRIVUsedItem::_Spend(ITEM item, std::string_view trackingName, bool needsTa
 
 void GRIVUsedItem::HandleShovels() {
   if (!_Spend(ITEM::ITEM_SHOVEL, "BUTTON_BUY_ITEM_SHOVEL", false)) return;
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->ItemShovelBuyInShop();
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+    items->ItemShovelBuyInShop();
   _Store(ITEM::ITEM_SHOVEL, indexItemShovel);
   _SetUsable(ITEM::ITEM_SHOVEL, false);
   StartRoutine(_CountDownReuseItem(ITEM::ITEM_SHOVEL, kShovelCoolDown));
@@ -101,7 +106,8 @@ void GRIVUsedItem::HandleShovels() {
 
 void GRIVUsedItem::HandleShields() {
   if (!_Spend(ITEM::ITEM_SHIELD, "BUTTON_BUY_ITEM_SHIELD", true)) return;
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->ItemShieldBuyInShop(*_Player());
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+    items->ItemShieldBuyInShop(*_Player());
   _Store(ITEM::ITEM_SHIELD, indexItemShield);
   _SetUsable(ITEM::ITEM_SHIELD, false);
   StartRoutine(_CountDownReuseItem(ITEM::ITEM_SHIELD, kCoolDown));
@@ -109,7 +115,8 @@ void GRIVUsedItem::HandleShields() {
 
 void GRIVUsedItem::HandleStars() {
   if (!_Spend(ITEM::ITEM_STAR, "BUTTON_BUY_ITEM_STAR", true)) return;
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->ItemStarBuyInShop(*_Player());
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+    items->ItemStarBuyInShop(*_Player());
   _Store(ITEM::ITEM_STAR, indexItemStar);
   _SetUsable(ITEM::ITEM_STAR, false);
   StartRoutine(_CountDownReuseItem(ITEM::ITEM_STAR, kCoolDown));
@@ -117,7 +124,8 @@ void GRIVUsedItem::HandleStars() {
 
 void GRIVUsedItem::HandleHelpers() {
   if (!_Spend(ITEM::ITEM_HELPER, "BUTTON_BUY_ITEM_HELPER", true)) return;
-  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager()) items->ItemHelperBuyInShop();
+  if (GRIVItemManager* items = GRIVGetComponent::Instance(engine()).ItemManager())
+    items->ItemHelperBuyInShop();
   _Store(ITEM::ITEM_HELPER, indexItemHelper);
   // Locked while the helper tank lives; its cool-down starts when it is destroyed.
   _SetUsable(ITEM::ITEM_HELPER, false);
@@ -150,6 +158,8 @@ void GRIVUsedItem::UpdateButtonShopStar() {
              !_CoolingDown(ITEM::ITEM_STAR) && D::GetLevelTankPlayer() <= 3 && D::GetAmountItemStar() > 0);
 }
 
-void GRIVUsedItem::UpdateButtonHelper() { StartRoutine(_CountDownReuseItem(ITEM::ITEM_HELPER, kCoolDown)); }
+void GRIVUsedItem::UpdateButtonHelper() {
+  StartRoutine(_CountDownReuseItem(ITEM::ITEM_HELPER, kCoolDown));
+}
 
 }  // namespace orv

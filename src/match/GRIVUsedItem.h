@@ -75,8 +75,8 @@ class GRIVUsedItem : public Component {
   Routine _DelayUpdateButtonItem(ITEM item);
   GameObject* _Player() const;
 
-  // Buttons counting down: nothing else unlocks them meanwhile (the star button is refreshed by every change of
-  // the tank's level, which must not cut its cool-down short).
+  // Buttons counting down: nothing else unlocks them meanwhile (the star button is refreshed by every change
+  // of the tank's level, which must not cut its cool-down short).
   std::array<bool, 4> _coolingDown{};
 };
 

@@ -8,8 +8,8 @@
 
 namespace orv {
 
-// Templates of the pick-ups and of the shield effect. A pick-up is drawn at twice its picture's size, since the
-// drop gives it half scale: on the field it covers one block, as a tank does.
+// Templates of the pick-ups and of the shield effect. A pick-up is drawn at twice its picture's size, since
+// the drop gives it half scale: on the field it covers one block, as a tank does.
 struct ItemTemplates {
   // A power-up: its tag names the kind ("ItemBomb" ...).
   static Template PowerUp(std::string tag, Sprite picture);

@@ -5,10 +5,10 @@
 #include "battlefield/GRIVEagle.h"
 #include "combat/GRIVEnemy.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -25,10 +25,12 @@ void MatchObserver::Look(Engine& engine) {
     Slot& seen = slots_[slot];
     GameObject* tank = tankSlots[slot].get();
     const bool active = tank && tank->activeSelf();
-    if (seen.active && !active && tank == seen.tank.get() && !match->IsGameOver()) ++report_.killed[static_cast<std::size_t>(seen.kind - 1)];
+    if (seen.active && !active && tank == seen.tank.get() && !match->IsGameOver())
+      ++report_.killed[static_cast<std::size_t>(seen.kind - 1)];
     seen.tank = tank;
     seen.active = active;
-    if (const auto* enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr) seen.kind = std::clamp(enemy->Level(), 1, 4);
+    if (const auto* enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr)
+      seen.kind = std::clamp(enemy->Level(), 1, 4);
   }
   report_.score = match->Point();
   if (tanks->lsCreateTanks.size() > 4) report_.powerUps = tanks->lsCreateTanks[4];

@@ -10,9 +10,10 @@ namespace orv {
 class Engine;
 class GameObject;
 
-// Watches one match of the battle scene from outside, frame by frame: counts the enemies destroyed by kind (an
-// enemy slot that goes inactive), and tells when the match is over: won once the result summary has counted up
-// and shows its buttons, lost once the battle froze with the loss buttons shown (and why: the eagle fallen or not).
+// Watches one match of the battle scene from outside, frame by frame: counts the enemies destroyed by kind
+// (an enemy slot that goes inactive), and tells when the match is over: won once the result summary has
+// counted up and shows its buttons, lost once the battle froze with the loss buttons shown (and why: the
+// eagle fallen or not).
 class MatchObserver {
  public:
   // Call once a frame; does nothing until a battle scene is there.

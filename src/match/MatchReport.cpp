@@ -24,11 +24,12 @@ const char* LossText(MatchReport::Loss loss) {
 
 std::string MatchReport::Text() const {
   char buffer[512];
-  std::snprintf(buffer, sizeof buffer,
-                "result: %s\n%sscore: %d\nstars: %d\nenemies killed: basic %d, fast %d, power %d, armor %d (%d)\n"
-                "power-ups taken: %d\ngame time: %.2f s\nwall time: %.3f s\nsimulated seconds per wall second: %.0f\n",
-                won ? "won" : "lost", LossText(loss), score, stars, killed[0], killed[1], killed[2], killed[3],
-                killed[0] + killed[1] + killed[2] + killed[3], powerUps, gameSeconds, wallSeconds, Ratio());
+  std::snprintf(
+      buffer, sizeof buffer,
+      "result: %s\n%sscore: %d\nstars: %d\nenemies killed: basic %d, fast %d, power %d, armor %d (%d)\n"
+      "power-ups taken: %d\ngame time: %.2f s\nwall time: %.3f s\nsimulated seconds per wall second: %.0f\n",
+      won ? "won" : "lost", LossText(loss), score, stars, killed[0], killed[1], killed[2], killed[3],
+      killed[0] + killed[1] + killed[2] + killed[3], powerUps, gameSeconds, wallSeconds, Ratio());
   return buffer;
 }
 

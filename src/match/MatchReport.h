@@ -7,8 +7,8 @@ namespace orv {
 
 // How one match ended, as the headless autoplay run prints it.
 struct MatchReport {
-  // How a lost match was lost: a bullet reached the headquarters, the player's last tank was destroyed, or the
-  // match went on past the time the scripted player gives it.
+  // How a lost match was lost: a bullet reached the headquarters, the player's last tank was destroyed, or
+  // the match went on past the time the scripted player gives it.
   enum class Loss { None, HeadquartersFell, NoTanksLeft, OutOfTime };
 
   bool won = false;

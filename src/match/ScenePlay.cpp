@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/BattleSorting.h"
 #include "battlefield/BattlefieldPlacement.h"
+#include "battlefield/BulletTags.h"
 #include "battlefield/CellObjects.h"
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVLoadResourcesClassic.h"
@@ -12,7 +14,6 @@
 #include "battlefield/GRIVMapManager.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StageTemplate.h"
-#include "battlefield/BulletTags.h"
 #include "combat/BattleEffects.h"
 #include "combat/FortressTemplate.h"
 #include "combat/GRIVBGChange.h"
@@ -26,20 +27,19 @@
 #include "match/BattleAssets.h"
 #include "match/BattleInterface.h"
 #include "match/FloatingText.h"
-#include "match/GRIVGamePlayManager.h"
 #include "match/GRIVCreateGold.h"
 #include "match/GRIVCreateItem.h"
+#include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemHelp.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "match/GRIVUsedItem.h"
 #include "match/ItemTemplates.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv {
 
@@ -48,7 +48,7 @@ namespace {
 using P = BattlefieldPlacement;
 
 // The pictures of the power-ups, by kind 0 to 7.
-constexpr std::string_view kItemPictures[] = {"item_bomb",  "item_clock", "item_gun",  "item_shield",
+constexpr std::string_view kItemPictures[] = {"item_bomb",   "item_clock", "item_gun",  "item_shield",
                                               "item_shovel", "item_star",  "item_tank", "item_ship"};
 
 GRIVAnimControll::Look TankLook(const BattleAssets& assets, std::string_view colour, int level) {
@@ -91,11 +91,11 @@ GRIVMapManager& MapManager(Engine& engine, const BattleAssets& assets) {
   auto& map = holder.AddComponent<GRIVMapManager>();
   std::vector<std::string> water;
   for (const Sprite& frame : assets.clip("tile_water").frames) water.push_back(frame.name);
-  map._oResourcesContruction = StageTemplate::Make(StageTemplate::MakeTileSet(),
-                                                   {assets.sprite("eagle_life"), assets.sprite("eagle_die"), water});
+  map._oResourcesContruction = StageTemplate::Make(
+      StageTemplate::MakeTileSet(), {assets.sprite("eagle_life"), assets.sprite("eagle_die"), water});
   map.image_steel = CellObjects::Steel();
-  map._forterssEnemy =
-      FortressTemplate::Make({assets.sprite("fortress_base"), assets.sprite("fortress_barrel"), assets.sprite("fortress_pip")});
+  map._forterssEnemy = FortressTemplate::Make(
+      {assets.sprite("fortress_base"), assets.sprite("fortress_barrel"), assets.sprite("fortress_pip")});
   map.image_water = CellObjects::Water();
   map.image_brick_01 = map.image_brick_02 = map.image_brick_03 = map.image_brick_04 = CellObjects::Brick();
   holder.AddComponent<GRIVExplosion>();
@@ -143,16 +143,18 @@ GRIVBulletManager& BulletManager(Engine& engine, const BattleAssets& assets) {
   auto& bullets = holder.AddComponent<GRIVBulletManager>();
   bullets.animEffect = BattleEffects::Effect("HitEffect", assets.clip("hit"));
   bullets.animEffectTank = BattleEffects::Effect("TankExplosion", assets.clip("explosion_big"));
-  bullets.objectBulletPlayer = BattleEffects::Bullet(std::string(BulletTags::kPlayer), assets.sprite("bullet"));
-  bullets.objectBulletLaser = BattleEffects::Bullet(std::string(BulletTags::kLaser), assets.sprite("bullet_laser"));
+  bullets.objectBulletPlayer =
+      BattleEffects::Bullet(std::string(BulletTags::kPlayer), assets.sprite("bullet"));
+  bullets.objectBulletLaser =
+      BattleEffects::Bullet(std::string(BulletTags::kLaser), assets.sprite("bullet_laser"));
   bullets.objectBulletHelp = BattleEffects::Bullet(std::string(BulletTags::kHelp), assets.sprite("bullet"));
   bullets.objectBulletBot = BattleEffects::Bullet(std::string(BulletTags::kBot), assets.sprite("bullet"));
   return bullets;
 }
 
 // The item manager's object: drops, effects, the helper tank and the item buttons.
-GRIVUsedItem& ItemManager(Engine& engine, const BattleAssets& assets, GRIVMapManager& map, GRIVTankManager& tanks,
-                          GRIVSpriteManager& sprites) {
+GRIVUsedItem& ItemManager(Engine& engine, const BattleAssets& assets, GRIVMapManager& map,
+                          GRIVTankManager& tanks, GRIVSpriteManager& sprites) {
   GameObject& holder = engine.CreateObject("ItemManager");
   holder.SetTag("ItemManager");
   auto& items = holder.AddComponent<GRIVItemManager>();
@@ -161,9 +163,11 @@ GRIVUsedItem& ItemManager(Engine& engine, const BattleAssets& assets, GRIVMapMan
   items._createGold = holder.AddComponent<GRIVCreateGold>();
   items._tankSpriteManager = sprites;
   for (std::size_t kind = 0; kind < std::size(kItemTags); ++kind) {
-    items.lsItems.push_back(ItemTemplates::PowerUp(std::string(kItemTags[kind]), assets.sprite(kItemPictures[kind])));
+    items.lsItems.push_back(
+        ItemTemplates::PowerUp(std::string(kItemTags[kind]), assets.sprite(kItemPictures[kind])));
   }
-  for (int money : {50, 100, 200}) items.lsGolds.push_back(ItemTemplates::Coin(money, assets.sprite("gold_" + std::to_string(money))));
+  for (int money : {50, 100, 200})
+    items.lsGolds.push_back(ItemTemplates::Coin(money, assets.sprite("gold_" + std::to_string(money))));
   items.objectEffectShield = ItemTemplates::ShieldEffect(assets.clip("shield"));
   auto& help = holder.AddComponent<GRIVItemHelp>();
   help.pos = P::kHelperStart;

@@ -1,9 +1,9 @@
 #include "menus/GRIVGameMenuManager.h"
 
+#include "audio/GRIVSoundManager.h"
 #include "backend/IOManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVSelectStageLevel.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVButtonLevel.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVRectMapNice.h"
-#include "audio/GRIVSoundManager.h"
 #include "menus/GRIVStarButtonLevels.h"
 #include "platform/core/Engine.h"
 #include "platform/device/WallClock.h"

@@ -6,11 +6,14 @@
 
 namespace orv {
 
-bool GRIVMusic::_IsOn() const { return GRIVDataManager::Music(); }
+bool GRIVMusic::_IsOn() const {
+  return GRIVDataManager::Music();
+}
 
 void GRIVMusic::SwitchButtonMusic() {
   const bool wasOn = GRIVDataManager::Music();
-  GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(wasOn ? "BUTTON_MUSIC_OFF" : "BUTTON_MUSIC_ON", "CLICK", 1);
+  GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(
+      wasOn ? "BUTTON_MUSIC_OFF" : "BUTTON_MUSIC_ON", "CLICK", 1);
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.SwitchCurrentMusic();
   sound.PlayEffect(GRIVSoundEnum::BUTTON);

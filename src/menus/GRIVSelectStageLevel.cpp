@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVListIconSelectMap.h"
-#include "audio/GRIVSoundManager.h"
 #include "menus/GRIVStarStageLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -6,11 +6,14 @@
 
 namespace orv {
 
-bool GRIVSound::_IsOn() const { return GRIVDataManager::Sound(); }
+bool GRIVSound::_IsOn() const {
+  return GRIVDataManager::Sound();
+}
 
 void GRIVSound::SwitchButtonSound() {
   const bool wasOn = GRIVDataManager::Sound();
-  GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(wasOn ? "BUTTON_SOUND_OFF" : "BUTTON_SOUND_ON", "CLICK", 1);
+  GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton(
+      wasOn ? "BUTTON_SOUND_OFF" : "BUTTON_SOUND_ON", "CLICK", 1);
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.SwitchCurrentAudio();
   // Heard only when the sound is now on.

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVPopupRatting.h"
 #include "menus/GRIVPopupSetting.h"
 #include "menus/GRIVQuitGame.h"
-#include "audio/GRIVSoundManager.h"
 #include "menus/MenuSelectionScreen.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"

@@ -19,14 +19,14 @@ class GRIVConfig {
     static constexpr int kColumns = 26;
     // The centres of the 26 × 26 cells, row by row from the top left: x = -3.45 + 0.3·column,
     // y = 4.65 - 0.3·row.
-    static constexpr std::array<Vec2, kColumns * kColumns> TANK_POSITION_CELL = [] {
+    static constexpr std::array<Vec2, kColumns* kColumns> TANK_POSITION_CELL = [] {
       std::array<Vec2, kColumns * kColumns> cells{};
       for (int i = 0; i < kColumns * kColumns; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;
         // From hundredths, so that each coordinate is the float nearest to its decimal value.
         cells[static_cast<std::size_t>(i)] = {static_cast<float>((-345 + 30 * column) / 100.0),
-                                               static_cast<float>((465 - 30 * row) / 100.0)};
+                                              static_cast<float>((465 - 30 * row) / 100.0)};
       }
       return cells;
     }();
@@ -59,10 +59,12 @@ class GRIVConfig {
     static constexpr std::array<std::string_view, 6> KEY_NAME_PRODUCTS{
         "Item Shovel", "Item Shield", "Item Star", "Remove Ads", "Item Helper", "Life"};
     static constexpr std::array<std::string_view, 6> KEY_DESCRIPTION_PRODUCTS{
-        "Turns the brick walls around the fortress to stone.\n\nRepairs all the damage previously done to the wall.",
+        "Turns the brick walls around the fortress to stone.\n\nRepairs all the damage previously done to "
+        "the wall.",
         "Gives a temporary force field that shields from enemy shots, like the one at the beginning of every "
         "stage.",
-        "Increases your offensive power by one tier (tiers are: default, second, third, and fourth).\n\nPower "
+        "Increases your offensive power by one tier (tiers are: default, second, third, and "
+        "fourth).\n\nPower "
         "level only resets to default when you die.",
         "No more ads",
         "The alliance tank will protect headquarters.\n\nYour alliance will die if he got hit.",
@@ -81,16 +83,16 @@ class GRIVConfig {
   struct SAVE_MAP_NICE {
     // Picture map n is entry n - 1.
     static constexpr std::array<std::string_view, 17> NAME_AWESOME_MAP{
-        "Ninja Turtles", "Bear",   "Fire Dinosaur", "Eagle 2021", "Heart Eyes",    "Mushrooms",
-        "Duck",          "Donald Duck", "Dinosaur", "Turtle",     "Monkey",        "Alien",
-        "Snake",         "Yin Yang Pole", "Dog",    "Deer",       "Rabbit"};
+        "Ninja Turtles", "Bear",          "Fire Dinosaur", "Eagle 2021", "Heart Eyes", "Mushrooms",
+        "Duck",          "Donald Duck",   "Dinosaur",      "Turtle",     "Monkey",     "Alien",
+        "Snake",         "Yin Yang Pole", "Dog",           "Deer",       "Rabbit"};
   };
 
   // Our other games for the more-games panel: titles and store links, in the same order.
   struct TANK_MORE_GAME {
     static constexpr std::array<std::string_view, 9> KEY_NAME_MORE_GAME{
-        "Kestrin Sky Raiders", "Brick Breaker Bay", "Harbor Defense",   "Marble Orbit",  "Pixel Pilot",
-        "Lantern Maze",        "Frontier Rails",    "Reef Runner",      "Comet Courier"};
+        "Kestrin Sky Raiders", "Brick Breaker Bay", "Harbor Defense", "Marble Orbit", "Pixel Pilot",
+        "Lantern Maze",        "Frontier Rails",    "Reef Runner",    "Comet Courier"};
   };
   struct TANK_LINK {
     static constexpr std::array<std::string_view, 9> KEY_LINK_DOWN_MORE_GAME{

@@ -27,8 +27,8 @@ class GRIVDataManager {
   static constexpr int kLifeRegenerationSeconds = 900;
 
   // --- records, stored as compact JSON with fields in this order: the stars per campaign map index as
-  // {"lsInfoStage":[0,3,2,...]}, the enemy composition (0..34) per campaign map index as {"lsInfoTank":[...]},
-  // and the two lists below as {"lsInfoMap":[{"LevelMap":0,"BlockMap":true},...]} and
+  // {"lsInfoStage":[0,3,2,...]}, the enemy composition (0..34) per campaign map index as
+  // {"lsInfoTank":[...]}, and the two lists below as {"lsInfoMap":[{"LevelMap":0,"BlockMap":true},...]} and
   // {"lsInfoSelectMap":[{"LevelSelectMap":1,"BlockSelectMap":true},...]}.
   struct INFO_MAP {
     int LevelMap = 1;       // classic map record to load, counted from 0
@@ -234,8 +234,10 @@ class GRIVDataManager {
 template <>
 std::optional<std::vector<int>> GRIVDataManager::Deserialize<std::vector<int>>(std::string_view text);
 template <>
-std::optional<std::vector<std::string>> GRIVDataManager::Deserialize<std::vector<std::string>>(std::string_view text);
+std::optional<std::vector<std::string>> GRIVDataManager::Deserialize<std::vector<std::string>>(
+    std::string_view text);
 extern template std::vector<int> GRIVDataManager::LoadList<std::vector<int>>(std::string_view);
-extern template std::vector<std::string> GRIVDataManager::LoadList<std::vector<std::string>>(std::string_view);
+extern template std::vector<std::string> GRIVDataManager::LoadList<std::vector<std::string>>(
+    std::string_view);
 
 }  // namespace orv

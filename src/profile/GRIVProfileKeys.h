@@ -8,19 +8,19 @@ namespace orv {
 
 // How a profile value is kept in the store.
 enum class ProfileValue {
-  Int,           // an integer
-  Bool,          // the integer 1 or 0
-  Text,          // a text
-  IntText,       // a 32-bit integer as decimal text
-  Int64Text,     // a 64-bit integer as decimal text
-  Ticks,         // a tick time stamp as decimal text; absent means "now"
-  StageRecord,   // JSON {"lsInfoStage":[...]}
-  MapRecord,     // JSON {"lsInfoMap":[{"LevelMap":..,"BlockMap":..},...]}
-  TankRecord,    // JSON {"lsInfoTank":[...]}
-  SelectRecord,  // JSON {"lsInfoSelectMap":[{"LevelSelectMap":..,"BlockSelectMap":..},...]}
-  IntList,       // Base64 of a binary-serialized list of integers
-  TextList,      // Base64 of a binary-serialized list of texts
-  PlainInt,      // an integer under the plain key name, straight in the settings store
+  Int,             // an integer
+  Bool,            // the integer 1 or 0
+  Text,            // a text
+  IntText,         // a 32-bit integer as decimal text
+  Int64Text,       // a 64-bit integer as decimal text
+  Ticks,           // a tick time stamp as decimal text; absent means "now"
+  StageRecord,     // JSON {"lsInfoStage":[...]}
+  MapRecord,       // JSON {"lsInfoMap":[{"LevelMap":..,"BlockMap":..},...]}
+  TankRecord,      // JSON {"lsInfoTank":[...]}
+  SelectRecord,    // JSON {"lsInfoSelectMap":[{"LevelSelectMap":..,"BlockSelectMap":..},...]}
+  IntList,         // Base64 of a binary-serialized list of integers
+  TextList,        // Base64 of a binary-serialized list of texts
+  PlainInt,        // an integer under the plain key name, straight in the settings store
   PlainInt64Text,  // a 64-bit decimal text under the plain key name, straight in the settings store
 };
 
@@ -29,8 +29,8 @@ enum class ProfileWrite { Cached, Saved };
 
 // One value of the profile: its key name, how it is kept, how it is written, and its default.
 struct ProfileKey {
-  constexpr ProfileKey(std::string_view name_, ProfileValue value_, ProfileWrite write_, std::int64_t defaultNumber_ = 0,
-                       std::string_view defaultText_ = {})
+  constexpr ProfileKey(std::string_view name_, ProfileValue value_, ProfileWrite write_,
+                       std::int64_t defaultNumber_ = 0, std::string_view defaultText_ = {})
       : name(name_), value(value_), write(write_), defaultNumber(defaultNumber_), defaultText(defaultText_) {}
 
   std::string_view name;

@@ -51,7 +51,8 @@ class GRIVSingleton : public Component {
  protected:
   void Awake() override { AwakeSingleton(); }
 
-  // The creation step: true when this component is now the instance, false when it destroyed itself as a copy.
+  // The creation step: true when this component is now the instance, false when it destroyed itself as a
+  // copy.
   bool AwakeSingleton() {
     T* live = Live();
     if (live && live != this) {

@@ -32,11 +32,14 @@ std::optional<std::string> StoredText(const SettingsStore& store, const std::str
   return std::nullopt;
 }
 
-std::string Quoted(const std::string& text) { return record_json::Dump(RecordJson(text)); }
+std::string Quoted(const std::string& text) {
+  return record_json::Dump(RecordJson(text));
+}
 
 // A tick time stamp with its local date: ticks count local time, so the date is read without a time zone.
 std::string WithDate(std::int64_t ticks) {
-  const std::time_t seconds = static_cast<std::time_t>(ticks / WallClock::kTicksPerSecond - kUnixEpochSeconds);
+  const std::time_t seconds =
+      static_cast<std::time_t>(ticks / WallClock::kTicksPerSecond - kUnixEpochSeconds);
   std::tm fields{};
   char date[32] = "?";
   if (gmtime_r(&seconds, &fields)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &fields);
@@ -106,7 +109,8 @@ std::optional<std::string> DecodeText(ProfileValue kind, const std::string& text
       if (const auto list = GRIVDataManager::Deserialize<std::vector<int>>(text)) return ListAsJson(*list);
       return std::nullopt;
     case ProfileValue::TextList:
-      if (const auto list = GRIVDataManager::Deserialize<std::vector<std::string>>(text)) return ListAsJson(*list);
+      if (const auto list = GRIVDataManager::Deserialize<std::vector<std::string>>(text))
+        return ListAsJson(*list);
       return std::nullopt;
     default:  // records: their JSON as stored
       if (text.empty()) return std::string("\"\" (read as an empty record)");
@@ -115,14 +119,14 @@ std::optional<std::string> DecodeText(ProfileValue kind, const std::string& text
   }
 }
 
-// The countdown of the lives, from the profile's own rules. Full lives need none (and asking the profile would
-// make it clear a stale timer in memory).
+// The countdown of the lives, from the profile's own rules. Full lives need none (and asking the profile
+// would make it clear a stale timer in memory).
 std::string LivesNote() {
   const int stored = Settings::Store().GetInt(GRIVProfileKeys::Life.name, GRIVDataManager::kMaxLife);
   if (stored >= GRIVDataManager::kMaxLife) return "full";
   const int elapsed = GRIVDataManager::TimeRecruitDurationInSeconds();
-  const std::int64_t all =
-      std::max<std::int64_t>(GRIVDataManager::TimeRecruitAllLifeTickNotify() / GRIVDataManager::TicksInSecond, 0);
+  const std::int64_t all = std::max<std::int64_t>(
+      GRIVDataManager::TimeRecruitAllLifeTickNotify() / GRIVDataManager::TicksInSecond, 0);
   if (elapsed > GRIVDataManager::kLifeRegenerationSeconds) {
     return std::to_string(elapsed / GRIVDataManager::kLifeRegenerationSeconds) +
            " lives come back at the next start; all lives in " + Clock(all);
@@ -133,7 +137,8 @@ std::string LivesNote() {
 
 }  // namespace
 
-ProfileInspector::ProfileInspector(std::string storeIdentifier) : storeIdentifier_(std::move(storeIdentifier)) {
+ProfileInspector::ProfileInspector(std::string storeIdentifier)
+    : storeIdentifier_(std::move(storeIdentifier)) {
   for (int number = 1; number <= 8; ++number) robots_.emplace_back(number);
 }
 
@@ -161,7 +166,8 @@ std::vector<std::string> ProfileInspector::StoredForms(const ProfileKey& key) co
   std::vector<std::string> forms;
   for (const std::string& identifier : {std::string(), storeIdentifier_}) {
     std::string form = IOManager::ScrambledName(identifier, key.name);
-    if (store.HasKey(form) && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    if (store.HasKey(form) && std::find(forms.begin(), forms.end(), form) == forms.end())
+      forms.push_back(form);
   }
   return forms;
 }

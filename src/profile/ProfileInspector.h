@@ -11,8 +11,8 @@
 
 namespace orv {
 
-// One profile value as a person reads it: its plain key name, its decoded value, and whether the store holds it
-// (else `value` is what the game reads in its place).
+// One profile value as a person reads it: its plain key name, its decoded value, and whether the store holds
+// it (else `value` is what the game reads in its place).
 struct ProfileEntry {
   std::string key;
   std::string value;
@@ -23,8 +23,8 @@ struct ProfileEntry {
 // Reads every profile value out of a settings store by its plain key name, for players and support, without
 // changing anything: values are looked up under both scrambled forms a key can have (with the key's length
 // alone, as before the backend client starts in a run, and with the store identifier), and decoded: numbers,
-// switches, texts, records as JSON, lists as JSON arrays, time stamps with their local date, and the lives with
-// their regeneration countdown. It reads the game's settings store (Settings) and uses the profile's
+// switches, texts, records as JSON, lists as JSON arrays, time stamps with their local date, and the lives
+// with their regeneration countdown. It reads the game's settings store (Settings) and uses the profile's
 // class-level state for the lives countdown, so it belongs in a process of its own (the profile tool), which
 // opens the store read-only.
 class ProfileInspector {

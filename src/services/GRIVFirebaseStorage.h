@@ -12,7 +12,8 @@ namespace orv {
 class GRIVFirebaseStorage : public GRIVSingleton<GRIVFirebaseStorage> {
  public:
   // Called as UploadStorage("MapContruction", "Android", <saved map's file name>).
-  void UploadStorage(std::string_view /*mapContruction*/, std::string_view /*platform*/, std::string_view /*name*/) {}
+  void UploadStorage(std::string_view /*mapContruction*/, std::string_view /*platform*/,
+                     std::string_view /*name*/) {}
 };
 
 }  // namespace orv

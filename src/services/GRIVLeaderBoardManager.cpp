@@ -10,11 +10,15 @@ namespace orv {
 
 namespace {
 
-bool Reachable() { return Device::InternetReachability() != NetworkReachability::NotReachable; }
+bool Reachable() {
+  return Device::InternetReachability() != NetworkReachability::NotReachable;
+}
 
 }  // namespace
 
-GameServices* GRIVLeaderBoardManager::_Services() { return engine().GetSystem<GameServices>(); }
+GameServices* GRIVLeaderBoardManager::_Services() {
+  return engine().GetSystem<GameServices>();
+}
 
 bool GRIVLeaderBoardManager::_CanSubmit() {
   GameServices* services = _Services();

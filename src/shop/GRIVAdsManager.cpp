@@ -11,7 +11,9 @@
 
 namespace orv {
 
-AdsService* GRIVAdsManager::_Service(Engine& engine) { return engine.GetSystem<AdsService>(); }
+AdsService* GRIVAdsManager::_Service(Engine& engine) {
+  return engine.GetSystem<AdsService>();
+}
 
 bool GRIVAdsManager::IsInit(Engine& engine) {
   const AdsService* service = _Service(engine);
@@ -45,7 +47,9 @@ void GRIVAdsManager::ShowInterstitial(Engine& engine) {
   service->ShowInterstitial([&engine] { InterstitialClosed(engine); });
 }
 
-void GRIVAdsManager::InterstitialClosed(Engine& engine) { engine.SetTimeScale(1); }
+void GRIVAdsManager::InterstitialClosed(Engine& engine) {
+  engine.SetTimeScale(1);
+}
 
 void GRIVAdsManager::_ShowVideo(Engine& engine, void (*complete)(bool)) {
   AdsService* service = _Service(engine);
@@ -81,9 +85,9 @@ void GRIVAdsManager::CompleteMethodGold(bool completed) {
     return;
   }
   // The profile keeps gold as a 32-bit number: the sum stops at its limits instead of wrapping.
-  const std::int64_t gold = std::clamp<std::int64_t>(std::int64_t{GRIVDataManager::GetGoldPlayer()} + Reward,
-                                                     std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max());
+  const std::int64_t gold =
+      std::clamp<std::int64_t>(std::int64_t{GRIVDataManager::GetGoldPlayer()} + Reward,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   GRIVDataManager::SetGoldPlayer(static_cast<int>(gold));
   ShowAdsCompleteGoldEvent.Raise();
 }
@@ -97,7 +101,9 @@ bool GRIVAdsManager::remove_ShowAdsCompleteEvent(Subscription subscription) {
 GRIVAdsManager::Subscription GRIVAdsManager::add_ShowAdsFailEvent(ShowAdsComplete handler) {
   return ShowAdsFailEvent.Add(std::move(handler));
 }
-bool GRIVAdsManager::remove_ShowAdsFailEvent(Subscription subscription) { return ShowAdsFailEvent.Remove(subscription); }
+bool GRIVAdsManager::remove_ShowAdsFailEvent(Subscription subscription) {
+  return ShowAdsFailEvent.Remove(subscription);
+}
 GRIVAdsManager::Subscription GRIVAdsManager::add_ShowAdsCompleteGoldEvent(ShowAdsComplete handler) {
   return ShowAdsCompleteGoldEvent.Add(std::move(handler));
 }

@@ -10,10 +10,10 @@ namespace orv {
 class AdsService;
 class Engine;
 
-// The game's only door to advertising: static operations over the engine's ads service (AdsService), which turn
-// its answers into rewards and into four events that screens subscribe to. Interstitials between battles are
-// skipped once the removal of ads is bought; the rewarded videos (one more tank life in a lost battle, gold in
-// the shop) stay available after it. No banners. Main thread only; the service answers there.
+// The game's only door to advertising: static operations over the engine's ads service (AdsService), which
+// turn its answers into rewards and into four events that screens subscribe to. Interstitials between battles
+// are skipped once the removal of ads is bought; the rewarded videos (one more tank life in a lost battle,
+// gold in the shop) stay available after it. No banners. Main thread only; the service answers there.
 class GRIVAdsManager {
  public:
   // A subscriber of the four events.
@@ -27,7 +27,8 @@ class GRIVAdsManager {
 
   // Whether the ads service reports itself initialized.
   static bool IsInit(Engine& engine);
-  // Asks the service to initialize, unless it is already or the device has no network (a later call tries again).
+  // Asks the service to initialize, unless it is already or the device has no network (a later call tries
+  // again).
   static void InitAds(Engine& engine);
   static bool CheckInterstitial(Engine& engine);
   static bool CheckRewardVideo(Engine& engine);

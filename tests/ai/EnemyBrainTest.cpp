@@ -51,8 +51,8 @@ class EnemyBrainTest : public BattleFixture {
   Watched<Role>& Enemy(int row, int column, bool still = false, float facing = 0) {
     GameObject& tank = PlaceEnemy(1, P::BlockCentre(row, column), facing);
     if (still) {
-      tank.GetComponent<GRIVEnemy>()->InitTank(1, 1, 0, 1, GRIVDictionaryEnemy::DicRateOfFire().at(1), false, false,
-                                               0, 0, GRIVTankType::TANK_ENEMY_BOT);
+      tank.GetComponent<GRIVEnemy>()->InitTank(1, 1, 0, 1, GRIVDictionaryEnemy::DicRateOfFire().at(1), false,
+                                               false, 0, 0, GRIVTankType::TANK_ENEMY_BOT);
     }
     auto& brain = tank.AddComponent<Watched<Role>>();
     Frames(1);
@@ -99,10 +99,12 @@ TEST_P(DecisionInterval, ByMapIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, DecisionInterval,
-                         ::testing::Values(IntervalCase{3, 3, 6}, IntervalCase{9, 3, 6}, IntervalCase{10, 2, 5},
-                                           IntervalCase{34, 2, 5}, IntervalCase{35, 1, 4}, IntervalCase{69, 1, 4},
-                                           IntervalCase{70, 1, 3}, IntervalCase{89, 1, 3}, IntervalCase{90, 1, 2},
-                                           IntervalCase{95, 1, 2}, IntervalCase{419, 1, 2}));
+                         ::testing::Values(IntervalCase{3, 3, 6}, IntervalCase{9, 3, 6},
+                                           IntervalCase{10, 2, 5}, IntervalCase{34, 2, 5},
+                                           IntervalCase{35, 1, 4}, IntervalCase{69, 1, 4},
+                                           IntervalCase{70, 1, 3}, IntervalCase{89, 1, 3},
+                                           IntervalCase{90, 1, 2}, IntervalCase{95, 1, 2},
+                                           IntervalCase{419, 1, 2}));
 
 struct SurroundCase {
   const char* name;
@@ -137,12 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SurroundCase{"Open", {}, 6, 6, {D::Up, D::Down, D::Left, D::Right}},
         // The outer wall above, steel to the right, water to the left, bricks below: only down.
-        SurroundCase{"OnlyBricksOpen", {{T::STEEL, {0, 7}}, {T::WATER, {0, 5}}, {T::BRICK_01, {1, 6}}}, 0, 6, {D::Down}},
+        SurroundCase{"OnlyBricksOpen",
+                     {{T::STEEL, {0, 7}}, {T::WATER, {0, 5}}, {T::BRICK_01, {1, 6}}},
+                     0,
+                     6,
+                     {D::Down}},
         SurroundCase{"SteelAndWater", {{T::STEEL, {5, 6}}, {T::WATER, {6, 7}}}, 6, 6, {D::Down, D::Left}},
         // Blocked all round: any of the four.
-        SurroundCase{"Boxed",
-                     {{T::STEEL, {0, 1}}, {T::WATER, {1, 0}}},
-                     0, 0, {D::Up, D::Down, D::Left, D::Right}}),
+        SurroundCase{
+            "Boxed", {{T::STEEL, {0, 1}}, {T::WATER, {1, 0}}}, 0, 0, {D::Up, D::Down, D::Left, D::Right}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BumpCase {
@@ -190,7 +195,8 @@ TEST_P(Bump, StopsTheTankAtOnceAndDecidesAgainHalfASecondLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, Bump,
-                         ::testing::Values(BumpCase{"Steel", TILE_DATA::STEEL}, BumpCase{"Bricks", TILE_DATA::BRICK_01},
+                         ::testing::Values(BumpCase{"Steel", TILE_DATA::STEEL},
+                                           BumpCase{"Bricks", TILE_DATA::BRICK_01},
                                            BumpCase{"Wall", TILE_DATA::BACKGROUND}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -264,11 +270,13 @@ class RoleByStage : public EnemyBrainTest, public ::testing::WithParamInterface<
 
 // The stage tables, written out: order number -> role, for stages 1-2, 3-4 and 5-12.
 const std::type_info& ExpectedRole(int stage, int order) {
-  const std::set<int> cleanup = stage <= 2 ? std::set<int>{4, 16} : stage <= 4 ? std::set<int>{4, 8, 16}
-                                                                                : std::set<int>{4, 8, 12, 16};
+  const std::set<int> cleanup = stage <= 2   ? std::set<int>{4, 16}
+                                : stage <= 4 ? std::set<int>{4, 8, 16}
+                                             : std::set<int>{4, 8, 12, 16};
   const std::set<int> headquarters = stage <= 2 ? std::set<int>{5, 15} : std::set<int>{5, 10, 15};
-  const std::set<int> user = stage <= 2 ? std::set<int>{6, 18} : stage <= 4 ? std::set<int>{6, 9, 18}
-                                                                             : std::set<int>{6, 9, 14, 18};
+  const std::set<int> user = stage <= 2   ? std::set<int>{6, 18}
+                             : stage <= 4 ? std::set<int>{6, 9, 18}
+                                          : std::set<int>{6, 9, 14, 18};
   if (cleanup.count(order)) return typeid(GRIVEnemyAICleanup);
   if (headquarters.count(order)) return typeid(GRIVEnemyAIDestroyHeadQuater);
   if (user.count(order)) return typeid(GRIVEnemyAIDestroyUserTank);
@@ -290,8 +298,9 @@ TEST_P(RoleByStage, EachOrderNumberGetsTheRoleOfItsStagesTable) {
 // Level 35, 70, ... (the last map of a stage) falls into the next stage's table; 420 stays in stage 12's.
 INSTANTIATE_TEST_SUITE_P(Levels, RoleByStage,
                          ::testing::Values(RoleCase{1, 1}, RoleCase{34, 1}, RoleCase{35, 2}, RoleCase{69, 2},
-                                           RoleCase{70, 3}, RoleCase{139, 4}, RoleCase{140, 5}, RoleCase{141, 5},
-                                           RoleCase{385, 12}, RoleCase{419, 12}, RoleCase{420, 12}));
+                                           RoleCase{70, 3}, RoleCase{139, 4}, RoleCase{140, 5},
+                                           RoleCase{141, 5}, RoleCase{385, 12}, RoleCase{419, 12},
+                                           RoleCase{420, 12}));
 
 struct LookCase {
   const char* name;

@@ -7,8 +7,8 @@ namespace {
 
 TEST(IntersectionOfLines, DiagonalsOfACellGroupMeetAtItsCentre) {
   // Right-top, left-top, right-bottom, left-bottom cell centres of a two-by-two group around (0.3, 0.6).
-  const Vec2 c = GRIVIntersectionOfLines::IntersectionOfTwoLines({0.45f, 0.75f}, {0.15f, 0.75f}, {0.45f, 0.45f},
-                                                                 {0.15f, 0.45f});
+  const Vec2 c = GRIVIntersectionOfLines::IntersectionOfTwoLines({0.45f, 0.75f}, {0.15f, 0.75f},
+                                                                 {0.45f, 0.45f}, {0.15f, 0.45f});
   EXPECT_NEAR(c.x, 0.3f, 1e-6f);
   EXPECT_NEAR(c.y, 0.6f, 1e-6f);
 }

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // On a crossing: four cells, the first two neighbours; it stays.
         SnapCase{"OnACrossingUp", {0.6f, 0.9f}, GRIVEnumDirection::UP_BOTTOM, {0.6f, 0.9f}},
         SnapCase{"OnACrossingSideways", {0.6f, 0.9f}, GRIVEnumDirection::LEFT_RIGHT, {0.6f, 0.9f}},
-        // 0.1 right of a crossing turning up: the edges fall two columns apart; merged towards the nearer side.
+        // 0.1 right of a crossing turning up: the edges fall two columns apart; merged towards the nearer
+        // side.
         SnapCase{"RightOfACrossing", {0.7f, 0.9f}, GRIVEnumDirection::UP_BOTTOM, {0.6f, 0.9f}},
         SnapCase{"LeftOfACrossing", {0.5f, 0.9f}, GRIVEnumDirection::UP_BOTTOM, {0.6f, 0.9f}},
         // 0.1 above a crossing turning up: three rows with 4, 12 and 6 samples; the two fuller ones win.

@@ -62,8 +62,8 @@ TEST_F(SensingTest, AnEnemyTurnsAtOnceAboutHalfTheTimeAPlayersBulletPassesItsSen
   Start(TestMap().Block(TILE_DATA::STEEL, 4, 4));
   PlacePlayer(P::BlockCentre(12, 4), 0);
   GameObject& enemy = PlaceEnemy(1, P::BlockCentre(6, 5));
-  enemy.GetComponent<GRIVEnemy>()->InitTank(1, 1, 0, 1, GRIVDictionaryEnemy::DicRateOfFire().at(1), false, false, 0,
-                                            0, GRIVTankType::TANK_ENEMY_BOT);
+  enemy.GetComponent<GRIVEnemy>()->InitTank(1, 1, 0, 1, GRIVDictionaryEnemy::DicRateOfFire().at(1), false,
+                                            false, 0, 0, GRIVTankType::TANK_ENEMY_BOT);
   auto& brain = enemy.AddComponent<CountingBrain>();
   RunFor(1);
   constexpr int kShots = 100;
@@ -128,7 +128,8 @@ TEST_F(SensingTest, TheHelpersFreeWaysNeedAllThreeLinesClear) {
   GameObject& helper = Helper(P::BlockCentre(6, 6), 0, /*brain=*/false);
   auto& brain = helper.AddComponent<GRIVAIMoveHelp>();
   brain.CancelInvoke();
-  const auto free = brain.GetRandomDirection(PhysicsWorld::Of(engine()).layers().GetMask({"Steel", "Brick"}), 1);
+  const auto free =
+      brain.GetRandomDirection(PhysicsWorld::Of(engine()).layers().GetMask({"Steel", "Brick"}), 1);
   EXPECT_EQ(free, (std::vector<Direction>{Direction::Left, Direction::Down}));
 }
 
@@ -145,8 +146,8 @@ TEST_F(SensingTest, TheHelperRemembersThreeDecisionsAndAvoidsTheOldestOne) {
   EXPECT_EQ(brain.GetQueueDirection(), Direction::Up);
   EXPECT_EQ(brain.moves, (std::vector<Direction>{Direction::Left, Direction::Down}));
 
-  // In the open all four ways are free; a decision repeats the one three decisions before only when both picks
-  // and then the default pick land on it: 1 in 64, against 1 in 4 without the rule.
+  // In the open all four ways are free; a decision repeats the one three decisions before only when both
+  // picks and then the default pick land on it: 1 in 64, against 1 in 4 without the rule.
   brain.moves.clear();
   std::vector<Direction> taken;
   for (int i = 0; i < 4000; ++i) {

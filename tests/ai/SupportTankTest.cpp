@@ -19,7 +19,7 @@ struct ShiftCase {
   std::vector<std::pair<TILE_DATA, Block>> terrain;
   std::vector<Block> enemies;
   Block player;  // where the player's tank stands
-  Vec2 shift;                   // in blocks
+  Vec2 shift;    // in blocks
 };
 
 class SpawnShift : public BattleFixture, public ::testing::WithParamInterface<ShiftCase> {};
@@ -57,8 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"CentreFree", 1, {}, {}, Block{0, 6}, {-1, 0}},
         ShiftCase{"CentreWaterLeft", 2, {{T::WATER, {0, 5}}}, {}, Block{0, 6}, {1, 0}},
         ShiftCase{"CentreSidesTaken", 1, {{T::WATER, {0, 5}}, {T::STEEL, {0, 7}}}, {}, Block{0, 6}, {0, -1}},
-        ShiftCase{"CentreBoxedIn", 1, {{T::WATER, {0, 5}}, {T::STEEL, {0, 7}}, {T::BRICK_02, {1, 6}}}, {},
-                  Block{0, 6}, {0, 0}},
+        ShiftCase{"CentreBoxedIn",
+                  1,
+                  {{T::WATER, {0, 5}}, {T::STEEL, {0, 7}}, {T::BRICK_02, {1, 6}}},
+                  {},
+                  Block{0, 6},
+                  {0, 0}},
         // The right point (block 0, 12): left, else down.
         ShiftCase{"RightFree", 3, {}, {}, Block{0, 12}, {-1, 0}},
         ShiftCase{"RightSteelLeft", 3, {{T::STEEL, {0, 11}}}, {}, Block{0, 12}, {0, -1}},
@@ -67,8 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"PlayerFree", -1, {}, {{12, 4}}, Block{6, 0}, {1, 0}},
         ShiftCase{"PlayerEnemyRight", -1, {}, {{12, 4}, {12, 5}}, Block{6, 0}, {-1, 0}},
         ShiftCase{"PlayerSidesTaken", -1, {{T::STEEL, {12, 3}}}, {{12, 4}, {12, 5}}, Block{6, 0}, {0, 1}},
-        ShiftCase{"PlayerBoxedIn", -1, {{T::STEEL, {12, 3}}, {T::WATER, {11, 4}}}, {{12, 4}, {12, 5}},
-                  Block{6, 0}, {0, 0}}),
+        ShiftCase{"PlayerBoxedIn",
+                  -1,
+                  {{T::STEEL, {12, 3}}, {T::WATER, {11, 4}}},
+                  {{12, 4}, {12, 5}},
+                  Block{6, 0},
+                  {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SupportTankTest : public BattleFixture {};
@@ -90,9 +98,8 @@ TEST_F(SupportTankTest, OccupancyTellsThePlayersTankFromTheEnemiesByName) {
 
   // The tanks around places: each once, with the first place it stands on.
   enemy.SetName("TankBot_2");
-  const auto around =
-      GRIVSupportTank::GetTransformEnemyAround(engine(), {P::BlockCentre(6, 6), P::kPlayerStart.xy(), P::BlockCentre(6, 6)},
-                                               block);
+  const auto around = GRIVSupportTank::GetTransformEnemyAround(
+      engine(), {P::BlockCentre(6, 6), P::kPlayerStart.xy(), P::BlockCentre(6, 6)}, block);
   ASSERT_EQ(around.size(), 2u);
   EXPECT_EQ(around[0].first.get(), &enemy);
   EXPECT_EQ(around[0].second, 0);

@@ -32,7 +32,8 @@ class ProfileCommandTest : public test::ProfileFixture {
   Outcome Orvello(const std::string& arguments, const std::string& input = "") {
     const char* build = std::getenv("ORVELLO_BUILD_DIR");
     const std::string command = "printf '" + input + "' | '" + std::string(build ? build : ".") +
-                                "/orvello' --data-dir '" + folder().string() + "' " + arguments + " 2>/dev/null";
+                                "/orvello' --data-dir '" + folder().string() + "' " + arguments +
+                                " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome run{-1, {}};
     if (!pipe) return run;
@@ -67,9 +68,12 @@ TEST_F(ProfileCommandTest, DumpListsEveryValueAndChangesNothing) {
   const std::string before = ReadFile(storeFile()) + ReadFile(storeFile().string() + "-wal");
   const Outcome dump = Orvello("profile dump");
   EXPECT_EQ(dump.status, 0);
-  for (const char* line : {"\nKEY_GOLD_PLAYER = 500\n", "\nKEY_SOUND_GAME = true\n", "\nKEY_ITEM_SHOVEL = 3  (default: not stored)\n",
-                           "\nKEY_ALL_MAP = {\"lsInfoMap\":[{\"LevelMap\":0,\"BlockMap\":true},{\"LevelMap\":1,\"BlockMap\":false}]}\n",
-                           "\nKEY_LIFE = 3  (next life in 1", "\nKEY_ROBOT_08_AVARTAR_INDEX = 0"}) {
+  for (const char* line :
+       {"\nKEY_GOLD_PLAYER = 500\n", "\nKEY_SOUND_GAME = true\n",
+        "\nKEY_ITEM_SHOVEL = 3  (default: not stored)\n",
+        "\nKEY_ALL_MAP = "
+        "{\"lsInfoMap\":[{\"LevelMap\":0,\"BlockMap\":true},{\"LevelMap\":1,\"BlockMap\":false}]}\n",
+        "\nKEY_LIFE = 3  (next life in 1", "\nKEY_ROBOT_08_AVARTAR_INDEX = 0"}) {
     EXPECT_NE(dump.out.find(line), std::string::npos) << line << "\nin:\n" << dump.out;
   }
   EXPECT_EQ(ReadFile(storeFile()) + ReadFile(storeFile().string() + "-wal"), before);

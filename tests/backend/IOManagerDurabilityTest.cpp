@@ -16,8 +16,12 @@
 namespace orv {
 namespace {
 
-std::string Saved(int i) { return "KEY_SAVED_" + std::to_string(i); }
-std::string Cached(int i) { return "KEY_CACHED_" + std::to_string(i); }
+std::string Saved(int i) {
+  return "KEY_SAVED_" + std::to_string(i);
+}
+std::string Cached(int i) {
+  return "KEY_CACHED_" + std::to_string(i);
+}
 
 // The writing child: value i is saved, its number is reported once the saving write has returned, then a
 // cached value i follows, which only the next saving write takes to disk. It runs until it is killed.
@@ -54,14 +58,16 @@ TEST_F(IOManagerDurabilityTest, SavedWritesSurviveAKillAtAnyMomentAndCachedOnesO
     // Let a random number of saves return, then kill at a random moment.
     int lastReported = -1;
     const int waitFor = static_cast<int>(random() % 30);
-    for (int reported; lastReported < waitFor && read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
+    for (int reported;
+         lastReported < waitFor && read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
       lastReported = reported;
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    for (int reported; read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;) lastReported = reported;
+    for (int reported; read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
+      lastReported = reported;
     close(pipeEnds[0]);
 
     Restart();

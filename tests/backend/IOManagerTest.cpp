@@ -111,8 +111,8 @@ TEST_F(IOManagerTest, WebConfigHoldsItsFixedValuesAndTheDeviceTexts) {
   config.InitPhoneInfos();
   EXPECT_EQ(config.BuildID(), "com.kestrin.orvello");
   EXPECT_EQ(config.DevideID().size(), 40u);
-  EXPECT_EQ(config.DeviceInfo(),
-            config.BuildID() + "|" + config.AppVersion() + "|" + config.DeviceVersion() + "|" + config.DevideID());
+  EXPECT_EQ(config.DeviceInfo(), config.BuildID() + "|" + config.AppVersion() + "|" + config.DeviceVersion() +
+                                     "|" + config.DevideID());
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "battlefield/ContentKeys.h"
-#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/PackErrorScreen.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Font.h"
@@ -62,8 +62,8 @@ TEST_F(FlashSceneTest, OpensTheSixPacksAndLearnsTheScenes) {
   EXPECT_EQ(GRIVFlashScene::SceneMenu(), "SceneMenu");
   EXPECT_EQ(GRIVFlashScene::ScenePlay(), "ScenePlay");
   EXPECT_EQ(GRIVFlashScene::SceneConstruction(), "SceneConstruction");
-  EXPECT_EQ(ContentPacks::PackNames(),
-            (std::vector<std::string>{"duplicate", "gameplay", "gamemenu", "construction", "mapclassic", "mapnice"}));
+  EXPECT_EQ(ContentPacks::PackNames(), (std::vector<std::string>{"duplicate", "gameplay", "gamemenu",
+                                                                 "construction", "mapclassic", "mapnice"}));
 
   const auto map7 = GRIVFlashScene::GetDataClassicAB("Map_7.json");
   ASSERT_TRUE(map7);
@@ -73,7 +73,8 @@ TEST_F(FlashSceneTest, OpensTheSixPacksAndLearnsTheScenes) {
   EXPECT_TRUE(record.IsForterss);
   EXPECT_TRUE(GRIVFlashScene::GetDataNiceAB("MapNice_3.json"));
   EXPECT_EQ(GRIVFlashScene::GetDataClassicAB("Map_13.json"), std::nullopt);
-  EXPECT_EQ(GRIVFlashScene::GetDataClassicAB("MapNice_3.json"), std::nullopt);  // each pack answers for itself
+  EXPECT_EQ(GRIVFlashScene::GetDataClassicAB("MapNice_3.json"),
+            std::nullopt);  // each pack answers for itself
   EXPECT_EQ(GRIVFlashScene::GetDataNiceAB("Map_7.json"), std::nullopt);
   EXPECT_EQ(ContentPacks::ReadText("fonts/readme.txt"), "shared\n");
 }
@@ -139,16 +140,20 @@ struct Damage {
   const char* reason;  // a piece of the reason the screen gives
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
 
 const Damage kDamages[] = {
     {"missing", "gameplay", [](const fs::path& file, const fs::path&) { fs::remove(file); }, "is missing"},
     {"empty", "mapclassic", [](const fs::path& file, const fs::path&) { fs::resize_file(file, 0); },
      "cannot be opened"},
-    {"truncated", "gamemenu", [](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); },
+    {"truncated", "gamemenu",
+     [](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); },
      "cannot be opened"},
     {"cut at the end", "mapclassic",
-     [](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) - 1); }, "cannot be opened"},
+     [](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) - 1); },
+     "cannot be opened"},
     {"flipped bytes", "mapclassic",
      [](const fs::path& file, const fs::path&) {
        auto bytes = *Files::ReadAllBytes(file);
@@ -205,12 +210,11 @@ TEST_P(DamagedPackTest, StopsStartUpOnTheErrorScreenNamingThePack) {
   EXPECT_NE(text.find("--target orvello_content"), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedPackTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPackTest, ::testing::ValuesIn(kDamages), [](const auto& info) {
+  std::string name = info.param.name;
+  for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
 
 TEST_F(FlashSceneTest, EveryBrokenPackIsNamed) {
   StartUp();
@@ -231,10 +235,12 @@ TEST_F(FlashSceneTest, EveryBrokenPackIsNamed) {
 TEST_F(FlashSceneTest, ThePacksOfTheBuildOpen) {
   // ctest names the build folder; run by hand, the test binary sits in its tests/ folder.
   const char* build = std::getenv("ORVELLO_BUILD_DIR");
-  AppFolders::SetAppDataOverride(build ? fs::path(build) : fs::read_symlink("/proc/self/exe").parent_path().parent_path());
+  AppFolders::SetAppDataOverride(build ? fs::path(build)
+                                       : fs::read_symlink("/proc/self/exe").parent_path().parent_path());
   StartUp();
   Frames(1);
-  ASSERT_TRUE(GRIVFlashScene::PacksOpen()) << (GRIVFlashScene::Failures().empty() ? "" : GRIVFlashScene::Failures()[0].reason);
+  ASSERT_TRUE(GRIVFlashScene::PacksOpen())
+      << (GRIVFlashScene::Failures().empty() ? "" : GRIVFlashScene::Failures()[0].reason);
   EXPECT_EQ(GRIVFlashScene::SceneMenu(), "SceneMenu");
   EXPECT_EQ(GRIVFlashScene::ScenePlay(), "ScenePlay");
   EXPECT_EQ(GRIVFlashScene::SceneConstruction(), "SceneConstruction");

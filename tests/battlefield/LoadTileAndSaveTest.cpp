@@ -38,7 +38,8 @@ class LoadTileAndSaveTest : public test::EngineTest {
     return writer;
   }
   std::string Record(int number) const {
-    return Files::ReadAllText(appData / "maps" / ("Map_" + std::to_string(number) + ".json")).value_or("none");
+    return Files::ReadAllText(appData / "maps" / ("Map_" + std::to_string(number) + ".json"))
+        .value_or("none");
   }
 
   test::TempFolder appData;
@@ -116,7 +117,8 @@ class TileLayerCodecTest : public test::EngineTest {};
 
 TEST_F(TileLayerCodecTest, ARecordStringReadsIntoALayerAndBack) {
   GameObject& stage = engine.CreateObject("Stage");
-  Tilemap& source = AddLayer(stage, "Brick + Eagle", {{{-2, -23}, TILE_DATA::BRICK_01}, {{3, -22}, TILE_DATA::BRICK_02}});
+  Tilemap& source =
+      AddLayer(stage, "Brick + Eagle", {{{-2, -23}, TILE_DATA::BRICK_01}, {{3, -22}, TILE_DATA::BRICK_02}});
   source.SetTile({0, -20}, 42);  // no tile id: written as empty
   const std::string data = LoadTileAndSave::_ReadTileData(source);
   EXPECT_EQ(source.bounds(), GRIVMapCodec::kBrickBounds);

@@ -20,7 +20,9 @@ std::string Encode(const CellBounds& bounds, const Cells& cells) {
 }
 
 Cells Decode(const CellBounds& bounds, std::string_view data, Cells cells = {}) {
-  GRIVMapCodec::DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) { cells[{x, y}] = static_cast<int>(id); });
+  GRIVMapCodec::DecodeCells(bounds, data, [&](int x, int y, TILE_DATA id) {
+    cells[{x, y}] = static_cast<int>(id);
+  });
   return cells;
 }
 
@@ -80,8 +82,8 @@ TEST(MapCodec, DecodingLeavesNonDigitCellsAloneAndNeverReadsPastTheString) {
   // A short string sets what it covers; the remaining cells stay as they were.
   EXPECT_EQ(Decode(bounds, "12", before), (Cells{{{0, 1}, 1}, {{1, 1}, 2}, {{2, 0}, 9}}));
   // Characters beyond the cell count are ignored.
-  EXPECT_EQ(Decode(bounds, "0000009999"), (Cells{{{0, 1}, 0}, {{1, 1}, 0}, {{2, 1}, 0}, {{0, 0}, 0}, {{1, 0}, 0},
-                                                 {{2, 0}, 0}}));
+  EXPECT_EQ(Decode(bounds, "0000009999"),
+            (Cells{{{0, 1}, 0}, {{1, 1}, 0}, {{2, 1}, 0}, {{0, 0}, 0}, {{1, 0}, 0}, {{2, 0}, 0}}));
   EXPECT_EQ(Decode(bounds, ""), Cells{});
 }
 

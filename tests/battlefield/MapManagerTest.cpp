@@ -22,7 +22,8 @@ class MapManagerTest : public BattleFixture {
   template <class T>
   int CellObjectsWith(std::string_view layer) {
     int count = 0;
-    for (GameObject* child : Map().Layer(layer)->gameObject().children()) count += child->GetComponent<T>() ? 1 : 0;
+    for (GameObject* child : Map().Layer(layer)->gameObject().children())
+      count += child->GetComponent<T>() ? 1 : 0;
     return count;
   }
   static TestMap Mixed() {

@@ -14,9 +14,10 @@ TEST(MapRecord, ClassicRecordIsWrittenAsCompactJsonBaseFieldsFirst) {
   record.IsForterss = true;
   record.PositionEnemyOne = {-2.1f, 3.0f};
   record.PositionEnemyTwo = {0.3f, -2.7f};
-  EXPECT_EQ(record.ToJson(),
-            R"({"Snow":"f0","Forest":"","Steel":"","Water":"","Brick":"45ff","BrickEagle":"","IsForterss":true,)"
-            R"("PositionEnemyOne":{"x":-2.1,"y":3.0},"PositionEnemyTwo":{"x":0.3,"y":-2.7}})");
+  EXPECT_EQ(
+      record.ToJson(),
+      R"({"Snow":"f0","Forest":"","Steel":"","Water":"","Brick":"45ff","BrickEagle":"","IsForterss":true,)"
+      R"("PositionEnemyOne":{"x":-2.1,"y":3.0},"PositionEnemyTwo":{"x":0.3,"y":-2.7}})");
   EXPECT_EQ(GRIVContructionProperties().ToJson(),
             R"({"Snow":"","Forest":"","Steel":"","Water":"","Brick":"","BrickEagle":""})");
   GRIVNiceProperties nice;
@@ -50,13 +51,15 @@ TEST(MapRecord, ReadingKeepsDefaultsForMissingOrMistypedKeysAndIgnoresUnknownOne
 
 TEST(MapRecord, ACampaignRecordWithoutFortressKeysHasNoFortresses) {
   GRIVClassicProperties record;
-  ASSERT_TRUE(record.ReadJson(R"({"Snow":"","Forest":"","Steel":"2","Water":"","Brick":"","BrickEagle":""})"));
+  ASSERT_TRUE(
+      record.ReadJson(R"({"Snow":"","Forest":"","Steel":"2","Water":"","Brick":"","BrickEagle":""})"));
   EXPECT_EQ(record.Steel, "2");
   EXPECT_FALSE(record.IsForterss);
 }
 
 TEST(MapRecord, TextThatIsNotAJsonObjectIsRefusedAndLeavesTheRecordAlone) {
-  for (const char* text : {"", "[]", "5", "\"Snow\"", "{\"Snow\":\"0\"", "{\"Snow\":\"0\"} trailing", "nul"}) {
+  for (const char* text :
+       {"", "[]", "5", "\"Snow\"", "{\"Snow\":\"0\"", "{\"Snow\":\"0\"} trailing", "nul"}) {
     GRIVClassicProperties record;
     record.Snow = "kept";
     EXPECT_FALSE(record.ReadJson(text)) << text;
@@ -66,9 +69,12 @@ TEST(MapRecord, TextThatIsNotAJsonObjectIsRefusedAndLeavesTheRecordAlone) {
 
 TEST(MapRecord, FieldsByLayerName) {
   const std::pair<const char*, std::string GRIVContructionProperties::*> fields[] = {
-      {"Snow", &GRIVContructionProperties::Snow},    {"Brick", &GRIVContructionProperties::Brick},
-      {"Brick + Eagle", &GRIVContructionProperties::BrickEagle}, {"Water", &GRIVContructionProperties::Water},
-      {"Steel", &GRIVContructionProperties::Steel},  {"Forest", &GRIVContructionProperties::Forest},
+      {"Snow", &GRIVContructionProperties::Snow},
+      {"Brick", &GRIVContructionProperties::Brick},
+      {"Brick + Eagle", &GRIVContructionProperties::BrickEagle},
+      {"Water", &GRIVContructionProperties::Water},
+      {"Steel", &GRIVContructionProperties::Steel},
+      {"Forest", &GRIVContructionProperties::Forest},
   };
   for (const auto& [layer, field] : fields) {
     GRIVContructionProperties record;

@@ -22,7 +22,9 @@ using P = BattlefieldPlacement;
 constexpr int kRow = 6;
 constexpr int kColumn = 5;
 constexpr int kBlock = 13 * kRow + kColumn;
-constexpr int BlockAt(int row, int column) { return 13 * row + column; }
+constexpr int BlockAt(int row, int column) {
+  return 13 * row + column;
+}
 
 enum class From { Right, Left, Below, Above };
 
@@ -63,8 +65,8 @@ class TileDamageTest : public BattleFixture {
       ASSERT_EQ(Bullets().BulletsInFlight(Player()), 0u);
     }
   }
-  // A coordinate whose distance from `centre` is exactly `offset` in float arithmetic, as the hit rule sees it
-  // (the nearest float to centre + offset may miss it by a rounding step).
+  // A coordinate whose distance from `centre` is exactly `offset` in float arithmetic, as the hit rule sees
+  // it (the nearest float to centre + offset may miss it by a rounding step).
   static float Across(float centre, float offset) {
     const float near = centre + offset;
     if (std::abs(offset) != TileStrips::kMiddle) return near;
@@ -113,7 +115,8 @@ TEST_P(HitTable, TheBulletTakesOffTheStripsFromItsSideInwards) {
   EXPECT_EQ(BricksLeft(), 16 - static_cast<int>(c.gone.size()));
   const Tilemap& layer = *Map().Layer("Brick");
   for (int k = 0; k < 16; ++k) {
-    const Cell cell{GRIVExplosion::BrickBlockFirstX(block) + k / 4, GRIVExplosion::BrickBlockFirstY(block) + k % 4};
+    const Cell cell{GRIVExplosion::BrickBlockFirstX(block) + k / 4,
+                    GRIVExplosion::BrickBlockFirstY(block) + k % 4};
     EXPECT_EQ(layer.HasTile(cell), !c.gone.contains(k)) << "piece " << k;
   }
 }
@@ -141,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileDamageTest, ABulletBetweenTwoBlocksBreaksTheStruckHalfOfEach) {
-  StartBattle(TestMap().Block(TILE_DATA::BRICK_02, kRow, kColumn).Block(TILE_DATA::BRICK_03, kRow - 1, kColumn));
+  StartBattle(
+      TestMap().Block(TILE_DATA::BRICK_02, kRow, kColumn).Block(TILE_DATA::BRICK_03, kRow - 1, kColumn));
   Shoot(From::Right, 0.3f);
   EXPECT_EQ(Gone(kBlock), (std::set<int>{14, 15}));
   EXPECT_EQ(Gone(kBlock - 13), (std::set<int>{12, 13}));

@@ -22,16 +22,32 @@ struct StripCase {
 
 const std::vector<StripCase>& Cases() {
   static const std::vector<StripCase> cases{
-      {"RightWhole", kLeft, {0, 0}, {{12, 13, 14, 15}, {8, 9, 10, 11}, {4, 5, 6, 7}, {0, 1, 2, 3}}, {{2, 3}, {0, 1}}},
+      {"RightWhole",
+       kLeft,
+       {0, 0},
+       {{12, 13, 14, 15}, {8, 9, 10, 11}, {4, 5, 6, 7}, {0, 1, 2, 3}},
+       {{2, 3}, {0, 1}}},
       {"RightUpper", kLeft, {0, 0.3f}, {{14, 15}, {10, 11}, {6, 7}, {2, 3}}, {{3}, {1}}},
       {"RightLower", kLeft, {0, -0.3f}, {{12, 13}, {8, 9}, {4, 5}, {0, 1}}, {{2}, {0}}},
-      {"LeftWhole", kRight, {0, 0.19f}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}}, {{0, 1}, {2, 3}}},
+      {"LeftWhole",
+       kRight,
+       {0, 0.19f},
+       {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}},
+       {{0, 1}, {2, 3}}},
       {"LeftUpper", kRight, {0, 0.25f}, {{2, 3}, {6, 7}, {10, 11}, {14, 15}}, {{1}, {3}}},
       {"LeftLower", kRight, {0, -0.25f}, {{0, 1}, {4, 5}, {8, 9}, {12, 13}}, {{0}, {2}}},
-      {"BottomWhole", kUp, {-0.19f, 0}, {{0, 4, 8, 12}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}}, {{0, 2}, {1, 3}}},
+      {"BottomWhole",
+       kUp,
+       {-0.19f, 0},
+       {{0, 4, 8, 12}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}},
+       {{0, 2}, {1, 3}}},
       {"BottomRight", kUp, {0.3f, 0}, {{8, 12}, {9, 13}, {10, 14}, {11, 15}}, {{2}, {3}}},
       {"BottomLeft", kUp, {-0.3f, 0}, {{0, 4}, {1, 5}, {2, 6}, {3, 7}}, {{0}, {1}}},
-      {"TopWhole", kDown, {0.1f, 0}, {{3, 7, 11, 15}, {2, 6, 10, 14}, {1, 5, 9, 13}, {0, 4, 8, 12}}, {{1, 3}, {0, 2}}},
+      {"TopWhole",
+       kDown,
+       {0.1f, 0},
+       {{3, 7, 11, 15}, {2, 6, 10, 14}, {1, 5, 9, 13}, {0, 4, 8, 12}},
+       {{1, 3}, {0, 2}}},
       {"TopLeft", kDown, {-0.3f, 0}, {{3, 7}, {2, 6}, {1, 5}, {0, 4}}, {{1}, {0}}},
       {"TopRight", kDown, {0.3f, 0}, {{11, 15}, {10, 14}, {9, 13}, {8, 12}}, {{3}, {2}}},
   };
@@ -71,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(RemovalTable, TileStripsTest, ::testing::ValuesIn(Cases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TileStrips, AStripIsMarkedWholeWhenOnlyPartOfItRemains) {
-  // Flying left, low: 12, 13, 8, 9, 4, 5 and 0 are gone, 1 is present: the strip {0, 1} goes (0 marked again).
+  // Flying left, low: 12, 13, 8, 9, 4, 5 and 0 are gone, 1 is present: the strip {0, 1} goes (0 marked
+  // again).
   std::array<bool, 16> values{};
   for (int k : {12, 13, 8, 9, 4, 5, 0}) values[k] = true;
   ASSERT_TRUE(TileStrips::MarkHit(values, kLeft, {0, -0.3f}));

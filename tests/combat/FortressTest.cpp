@@ -39,7 +39,8 @@ class FortressTest : public BattleFixture {
   }
   GameObject& Fortress(int which) {
     std::vector<GameObject*> found = engine().FindGameObjectsWithTag("EnemyForterss");
-    if (found.size() != 2) throw std::runtime_error("the map has " + std::to_string(found.size()) + " fortresses");
+    if (found.size() != 2)
+      throw std::runtime_error("the map has " + std::to_string(found.size()) + " fortresses");
     const Vec2 at = which == 0 ? P::BlockCentre(6, 2) : P::BlockCentre(2, 10);
     return found[0]->transform().position().xy() == at ? *found[0] : *found[1];
   }
@@ -60,7 +61,8 @@ class FortressTest : public BattleFixture {
         const auto* data = bullet->GetComponent<GRIVBullet>();
         if (!data || data->IndexBullet() != fortress.serial()) continue;
         now.insert(bullet);
-        if (!flying.count(bullet)) shots.push_back({engine().time().time, static_cast<int>(data->ParameterBullet())});
+        if (!flying.count(bullet))
+          shots.push_back({engine().time().time, static_cast<int>(data->ParameterBullet())});
       }
       flying = now;
     }
@@ -68,7 +70,8 @@ class FortressTest : public BattleFixture {
   }
   std::vector<Color> Pips(const GameObject& fortress) {
     std::vector<Color> colours;
-    for (const auto& pip : fortress.GetComponent<GRIVTriggerEnemyForterss>()->_arrayHp) colours.push_back(pip->color());
+    for (const auto& pip : fortress.GetComponent<GRIVTriggerEnemyForterss>()->_arrayHp)
+      colours.push_back(pip->color());
     return colours;
   }
 };
@@ -117,10 +120,10 @@ TEST_P(FortressHits, GreyPipsAndFourHundredPointsWithoutCountingAnEnemy) {
   Start();
   GameObject& fortress = Fortress(1);
   auto& hits = *fortress.GetComponent<GRIVTriggerEnemyForterss>();
-  const Template& recipe = std::string(c.bulletTag) == "BulletBot"      ? Bullets().objectBulletBot
-                           : std::string(c.bulletTag) == "BulletHelp"   ? Bullets().objectBulletHelp
+  const Template& recipe = std::string(c.bulletTag) == "BulletBot"     ? Bullets().objectBulletBot
+                           : std::string(c.bulletTag) == "BulletHelp"  ? Bullets().objectBulletHelp
                            : std::string(c.bulletTag) == "BulletLaser" ? Bullets().objectBulletLaser
-                                                                         : Bullets().objectBulletPlayer;
+                                                                       : Bullets().objectBulletPlayer;
   GameObject& bullet = engine().Instantiate(recipe, Vec3{20, 20, 0});  // out of the field
   bullet.GetComponent<GRIVBullet>()->SetDameBullet(c.damage);
   const int points = Match().Point();
@@ -131,7 +134,8 @@ TEST_P(FortressHits, GreyPipsAndFourHundredPointsWithoutCountingAnEnemy) {
     EXPECT_EQ(fortress.GetComponent<GRIVEnemyForterss>()->Hp(), expected);
     const auto pips = Pips(fortress);
     for (int pip = 0; pip < 4; ++pip) {
-      EXPECT_EQ(pips[static_cast<std::size_t>(pip)], pip < expected ? Color::White() : GRIVTriggerEnemyForterss::kLostPip)
+      EXPECT_EQ(pips[static_cast<std::size_t>(pip)],
+                pip < expected ? Color::White() : GRIVTriggerEnemyForterss::kLostPip)
           << "pip " << pip;
     }
     const bool destroyed = c.hitsToDestroy != 0 && hit >= c.hitsToDestroy;

@@ -9,6 +9,7 @@
 #include "combat/GRIVPlayer.h"
 #include "combat/GRIVTriggerTankHelp.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
@@ -17,7 +18,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 #include "support/BattleFixture.h"
 
 namespace orv::test {
@@ -56,7 +56,8 @@ class HitsTest : public BattleFixture {
   }
   int Count(std::string_view effect) {
     const auto played = PlayedEffects();
-    return static_cast<int>(std::count(played.begin(), played.end(), std::string("sounds/") + std::string(effect)));
+    return static_cast<int>(
+        std::count(played.begin(), played.end(), std::string("sounds/") + std::string(effect)));
   }
   CountingItems* counting_ = nullptr;
 };
@@ -179,7 +180,8 @@ TEST_F(HitsTest, ALossDuringTheWinDelayCancelsTheWin) {
 TEST_F(HitsTest, OneEnemyBulletDestroysTheHelperTank) {
   StartWithCountingItems();
   GRIVDataManager::SetIsTankHelper(true);
-  // A helper tank as its template will be: a body tagged "TankHelp" with a sensor child that carries the handler.
+  // A helper tank as its template will be: a body tagged "TankHelp" with a sensor child that carries the
+  // handler.
   GameObject& helper = engine().CreateObject("TankHelp");
   helper.SetTag("TankHelp");
   helper.SetLayer(16);

@@ -7,8 +7,8 @@
 #include "match/AutoPlayer.h"
 #include "match/AutoPlayerMap.h"
 #include "match/GRIVGamePlayManager.h"
-#include "match/GRIVPopupResult.h"
 #include "match/GRIVItem.h"
+#include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
@@ -57,7 +57,8 @@ TEST_F(AutoPlayerTest, PlaysAWholeMatchAndReportsHowItEnded) {
   D::SetLifePlayer(2);
   // Steel around the headquarters: the match is decided by the player's tank.
   TestMap map;
-  for (const auto& [row, column] : {std::pair{11, 5}, {11, 6}, {11, 7}, {12, 5}, {12, 7}}) map.Block(TILE_DATA::STEEL, row, column);
+  for (const auto& [row, column] : {std::pair{11, 5}, {11, 6}, {11, 7}, {12, 5}, {12, 7}})
+    map.Block(TILE_DATA::STEEL, row, column);
   StartBattle(map);
   RunUntilOver(400);
   ASSERT_TRUE(player_->over());
@@ -77,8 +78,9 @@ TEST_F(AutoPlayerTest, PlaysAWholeMatchAndReportsHowItEnded) {
   EXPECT_TRUE(Match()._pnlResult->_objNext->activeSelf());
 }
 
-// The player's own look at the field: from anywhere a bullet would end on the headquarters or on the bricks of
-// its wall, it sees them there (it must never fire that way), and a lane that passes above the wall is clear.
+// The player's own look at the field: from anywhere a bullet would end on the headquarters or on the bricks
+// of its wall, it sees them there (it must never fire that way), and a lane that passes above the wall is
+// clear.
 TEST_F(AutoPlayerTest, SeesItsHeadquartersAndTheirWallInTheLineOfFire) {
   StartBattle(TestMap().HeadquartersWall());
   StopWaves();
@@ -98,13 +100,13 @@ TEST_F(AutoPlayerTest, SeesItsHeadquartersAndTheirWallInTheLineOfFire) {
     bool headquarters;
   };
   const Case cases[] = {
-      {{0.3f, 1.0f}, 1, true},      // straight down onto it
-      {{0.6f, 0.0f}, 1, true},      // down the wall's right half
-      {{-2.0f, -2.7f}, 2, true},    // along the bottom row from the left
-      {{2.5f, -2.4f}, 3, true},     // from the right, level with its top edge
-      {{-0.6f, -2.33f}, 2, true},   // grazing the top of the wall
-      {{-2.0f, -1.8f}, 2, false},   // the lane above the wall
-      {{1.2f, 1.0f}, 1, false},     // the column beside the wall
+      {{0.3f, 1.0f}, 1, true},     // straight down onto it
+      {{0.6f, 0.0f}, 1, true},     // down the wall's right half
+      {{-2.0f, -2.7f}, 2, true},   // along the bottom row from the left
+      {{2.5f, -2.4f}, 3, true},    // from the right, level with its top edge
+      {{-0.6f, -2.33f}, 2, true},  // grazing the top of the wall
+      {{-2.0f, -1.8f}, 2, false},  // the lane above the wall
+      {{1.2f, 1.0f}, 1, false},    // the column beside the wall
   };
   for (const Case& c : cases) {
     EXPECT_EQ(map.Look(c.from, c.direction).headquarters, c.headquarters)

@@ -29,8 +29,8 @@ class BattleLayout : public MatchFixture, public ::testing::WithParamInterface<S
     StartBattle(TestMap());
     StopWaves();
     // Every popup open at once, each is laid out.
-    for (const char* popup : {"PnlPause", "ImgPopupShowAds", "ImgPopupShowVideo", "PnlResult/Content", "MinusLife",
-                              "btnResetGame", "btnMenuGame"}) {
+    for (const char* popup : {"PnlPause", "ImgPopupShowAds", "ImgPopupShowVideo", "PnlResult/Content",
+                              "MinusLife", "btnResetGame", "btnMenuGame"}) {
       engine().Find("Popups")->FindChild(popup)->SetActive(true);
     }
     for (const char* canvas : {"HUD", "Popups"}) {
@@ -40,12 +40,15 @@ class BattleLayout : public MatchFixture, public ::testing::WithParamInterface<S
   // The battlefield on the screen, as the camera shows it.
   ScreenRect Field() const {
     const auto [w, h] = GetParam();
-    const float size = GRIVScaleCameraOthoragphic::SizeForAspect(static_cast<float>(w) / static_cast<float>(h));
+    const float size =
+        GRIVScaleCameraOthoragphic::SizeForAspect(static_cast<float>(w) / static_cast<float>(h));
     const float perUnit = static_cast<float>(h) / (2 * size);
     const float side = (P::kRight - P::kLeft) * perUnit;
     return {static_cast<float>(w) / 2 - side / 2, static_cast<float>(h) / 2 - side / 2, side, side};
   }
-  ScreenRect RectOf(const GameObject& object) const { return object.GetComponent<RectTransform>()->screenRect(); }
+  ScreenRect RectOf(const GameObject& object) const {
+    return object.GetComponent<RectTransform>()->screenRect();
+  }
   static bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
@@ -95,7 +98,8 @@ TEST_P(BattleLayout, EveryPopupFitsTheScreenAndItsPartsDoNotOverlap) {
     ExpectApart(ChildrenOf(panel), nullptr);
   }
   std::vector<const GameObject*> loss;
-  for (const char* name : {"MinusLife", "btnResetGame", "btnMenuGame"}) loss.push_back(engine().Find("Popups")->FindChild(name));
+  for (const char* name : {"MinusLife", "btnResetGame", "btnMenuGame"})
+    loss.push_back(engine().Find("Popups")->FindChild(name));
   ExpectApart(loss, nullptr);
 }
 

@@ -87,7 +87,8 @@ TEST_P(StoppedBy, TheTankStopsAtTheObstaclesEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terrain, StoppedBy,
-                         ::testing::Values(Obstacle{"Steel", TILE_DATA::STEEL}, Obstacle{"Water", TILE_DATA::WATER},
+                         ::testing::Values(Obstacle{"Steel", TILE_DATA::STEEL},
+                                           Obstacle{"Water", TILE_DATA::WATER},
                                            Obstacle{"Brick", TILE_DATA::BRICK_01}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -202,7 +202,8 @@ TEST_P(Refill, TakesTheHighestFreeSlotAfterTheFlashAndNeverMoreThanFour) {
 }
 
 // The refill waits 3 s up to campaign index 34, 1 s after.
-INSTANTIATE_TEST_SUITE_P(ByMap, Refill, ::testing::Values(RefillCase{0, 3}, RefillCase{34, 3}, RefillCase{35, 1}));
+INSTANTIATE_TEST_SUITE_P(ByMap, Refill,
+                         ::testing::Values(RefillCase{0, 3}, RefillCase{34, 3}, RefillCase{35, 1}));
 
 TEST_F(EnemyWavesTest, AnEnemyComingOutWhereThePlayerStandsIsShiftedABlock) {
   StartBattle(SteelAroundHeadquarters());

@@ -6,10 +6,10 @@
 #include "combat/GRIVHeadQuater.h"
 #include "combat/GRIVTankController.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
-#include "match/GRIVGetComponent.h"
 #include "support/BattleFixture.h"
 
 namespace orv::test {
@@ -21,10 +21,13 @@ TEST_F(GetComponentTest, TheDirectoryAnswersTheManagersOfTheSceneOnTheirTaggedOb
   StartBattle(TestMap());
   auto& directory = GRIVGetComponent::Instance(engine());
   EXPECT_EQ(directory.TankManager(), engine().FindWithTag("TankManager")->GetComponent<GRIVTankManager>());
-  EXPECT_EQ(directory.TankController(), engine().FindWithTag("TankManager")->GetComponent<GRIVTankController>());
-  EXPECT_EQ(directory.BulletManager(), engine().FindWithTag("BulletManager")->GetComponent<GRIVBulletManager>());
+  EXPECT_EQ(directory.TankController(),
+            engine().FindWithTag("TankManager")->GetComponent<GRIVTankController>());
+  EXPECT_EQ(directory.BulletManager(),
+            engine().FindWithTag("BulletManager")->GetComponent<GRIVBulletManager>());
   EXPECT_EQ(directory.ItemManager(), engine().FindWithTag("ItemManager")->GetComponent<GRIVItemManager>());
-  EXPECT_EQ(directory.GamePlayManager(), engine().FindWithTag("GamePlayManager")->GetComponent<GRIVGamePlayManager>());
+  EXPECT_EQ(directory.GamePlayManager(),
+            engine().FindWithTag("GamePlayManager")->GetComponent<GRIVGamePlayManager>());
   EXPECT_EQ(directory.HeadQuater(), engine().FindWithTag("GamePlayManager")->GetComponent<GRIVHeadQuater>());
   EXPECT_EQ(directory.MapManager(), engine().FindWithTag("MapManager")->GetComponent<GRIVMapManager>());
   EXPECT_EQ(directory.Explosion(), engine().FindWithTag("MapManager")->GetComponent<GRIVExplosion>());

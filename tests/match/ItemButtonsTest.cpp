@@ -42,8 +42,12 @@ class ItemButtonsTest : public MatchFixture {
         return *b._btnItemHelper;
     }
   }
-  Text& CountDownOf(ITEM item) { return *ButtonOf(item).gameObject().FindChild("TxtCountDown")->GetComponent<Text>(); }
-  Text& CountOf(ITEM item) { return *ButtonOf(item).gameObject().FindChild("TxtCount")->GetComponent<Text>(); }
+  Text& CountDownOf(ITEM item) {
+    return *ButtonOf(item).gameObject().FindChild("TxtCountDown")->GetComponent<Text>();
+  }
+  Text& CountOf(ITEM item) {
+    return *ButtonOf(item).gameObject().FindChild("TxtCount")->GetComponent<Text>();
+  }
   void Press(ITEM item) { Tap(ButtonOf(item).gameObject()); }
 };
 
@@ -85,12 +89,14 @@ TEST_P(CoolDown, APressSpendsOneAndLocksTheButtonWhileItCountsDown) {
   EXPECT_FALSE(ButtonOf(c.item).interactable());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, CoolDown,
-    ::testing::Values(CoolDownCase{"Shovel", ITEM::ITEM_SHOVEL, 15, D::SetAmountItemShovel, D::GetAmountItemShovel},
-                      CoolDownCase{"Shield", ITEM::ITEM_SHIELD, 10, D::SetAmountItemShield, D::GetAmountItemShield},
-                      CoolDownCase{"Star", ITEM::ITEM_STAR, 10, D::SetAmountItemStar, D::GetAmountItemStar}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, CoolDown,
+                         ::testing::Values(CoolDownCase{"Shovel", ITEM::ITEM_SHOVEL, 15,
+                                                        D::SetAmountItemShovel, D::GetAmountItemShovel},
+                                           CoolDownCase{"Shield", ITEM::ITEM_SHIELD, 10,
+                                                        D::SetAmountItemShield, D::GetAmountItemShield},
+                                           CoolDownCase{"Star", ITEM::ITEM_STAR, 10, D::SetAmountItemStar,
+                                                        D::GetAmountItemStar}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemButtonsTest, WhileThePlayersTankIsAwayTheShovelWorksAndTheShieldCostsNothing) {
   D::SetAmountItemShovel(1);
@@ -144,7 +150,8 @@ TEST_F(ItemButtonsTest, TheHelperButtonStaysLockedWhileTheHelperLivesAndCountsDo
   EXPECT_FALSE(CountDownOf(ITEM::ITEM_HELPER).gameObject().activeSelf());
 
   // An enemy right above the helper fires at once.
-  GameObject& enemy = PlaceEnemy(1, {helper->transform().position().x, helper->transform().position().y + 0.7f}, 180);
+  GameObject& enemy =
+      PlaceEnemy(1, {helper->transform().position().x, helper->transform().position().y + 0.7f}, 180);
   Bullets().FireBulletEnemys(enemy, 180);
   RunFor(0.5f);
   ASSERT_FALSE(helper->activeSelf());

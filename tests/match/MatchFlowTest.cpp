@@ -29,8 +29,12 @@ namespace {
 using D = GRIVDataManager;
 using P = BattlefieldPlacement;
 
-GameObject& ChildOf(const Ref<GameObject>& parent, std::size_t index) { return parent->GetChild(index); }
-std::string TextOf(const GameObject& object) { return object.GetComponent<Text>()->text; }
+GameObject& ChildOf(const Ref<GameObject>& parent, std::size_t index) {
+  return parent->GetChild(index);
+}
+std::string TextOf(const GameObject& object) {
+  return object.GetComponent<Text>()->text;
+}
 
 class MatchFlowTest : public MatchFixture {
  protected:
@@ -92,7 +96,8 @@ TEST_F(MatchFlowTest, ALossToTheHeadquartersShowsGameOverFreezesAfterThreeAndAHa
 
   // The game-over text has risen; the battle still runs until 3.5 s after the loss.
   RunFor(3.05f);
-  EXPECT_NEAR(Match().txtRunGameOver->gameObject().transform().localPosition().y, GRIVGamePlayManager::kGameOverTextY, 0.5);
+  EXPECT_NEAR(Match().txtRunGameOver->gameObject().transform().localPosition().y,
+              GRIVGamePlayManager::kGameOverTextY, 0.5);
   RunFor(0.4f);
   EXPECT_EQ(engine().time().timeScale, 1);
   EXPECT_EQ(D::Life(), 5);
@@ -235,9 +240,10 @@ TEST_P(NoOffer, TheLastTankGoneIsALoss) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoOffer,
-    ::testing::Values(NoOfferCase{"SecondDeathOnTheMap", [](ScriptedAds&) {}, true},
-                      NoOfferCase{"NoVideoReady", [](ScriptedAds& ads) { ads.rewardedVideoReady = false; }, false},
-                      NoOfferCase{"NoInterstitialReady", [](ScriptedAds& ads) { ads.interstitialReady = false; }, false}),
+    ::testing::Values(
+        NoOfferCase{"SecondDeathOnTheMap", [](ScriptedAds&) {}, true},
+        NoOfferCase{"NoVideoReady", [](ScriptedAds& ads) { ads.rewardedVideoReady = false; }, false},
+        NoOfferCase{"NoInterstitialReady", [](ScriptedAds& ads) { ads.interstitialReady = false; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFlowTest, TheLastTankLostAfterTheLossOpensNoOffer) {
@@ -346,15 +352,16 @@ TEST_P(Exits, EachRunsOnceWithOneInterstitialAndItsPenalty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Exits,
-    ::testing::Values(ExitCase{"ResetGame", &GRIVGamePlayManager::ResetGame, kScenePlayName.data(), true, true},
-                      ExitCase{"ReplayGameWhenGameOver", &GRIVGamePlayManager::ReplayGameWhenGameOver,
-                               kScenePlayName.data(), false, true},
-                      ExitCase{"NextLevelGame", &GRIVGamePlayManager::NextLevelGame, kScenePlayName.data(), false, false},
-                      ExitCase{"MenuNextStageGame", &GRIVGamePlayManager::MenuNextStageGame, kStartupSceneName.data(),
-                               false, false},
-                      ExitCase{"BackMenu", &GRIVGamePlayManager::BackMenu, kStartupSceneName.data(), true, true},
-                      ExitCase{"OnPressBackGame", &GRIVGamePlayManager::OnPressBackGame, kStartupSceneName.data(),
-                               false, true}),
+    ::testing::Values(
+        ExitCase{"ResetGame", &GRIVGamePlayManager::ResetGame, kScenePlayName.data(), true, true},
+        ExitCase{"ReplayGameWhenGameOver", &GRIVGamePlayManager::ReplayGameWhenGameOver,
+                 kScenePlayName.data(), false, true},
+        ExitCase{"NextLevelGame", &GRIVGamePlayManager::NextLevelGame, kScenePlayName.data(), false, false},
+        ExitCase{"MenuNextStageGame", &GRIVGamePlayManager::MenuNextStageGame, kStartupSceneName.data(),
+                 false, false},
+        ExitCase{"BackMenu", &GRIVGamePlayManager::BackMenu, kStartupSceneName.data(), true, true},
+        ExitCase{"OnPressBackGame", &GRIVGamePlayManager::OnPressBackGame, kStartupSceneName.data(), false,
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFlowTest, TheSceneSwitchWaitsForTheInterstitialWithTheBattleFrozen) {

@@ -255,12 +255,14 @@ TEST_F(PowerUpsTest, OneDropOfEachSortLiesOnTheFieldOnADropCellAndGoesAfterThirt
 
   // Drops land on the 26 × 26 cells, never on the headquarters' four.
   const auto& cells = GRIVConfig::MAP::TANK_POSITION_CELL;
-  const std::set<int> excluded(std::begin(GRIVItemManager::kExcludedCells), std::end(GRIVItemManager::kExcludedCells));
+  const std::set<int> excluded(std::begin(GRIVItemManager::kExcludedCells),
+                               std::end(GRIVItemManager::kExcludedCells));
   std::set<int> used;
   for (int i = 0; i < 3000; ++i) {
     Items().CreateItem();
     const Vec2 at = Items()._createItem->lsNameItem.back()->transform().position().xy();
-    const auto cell = std::find_if(cells.begin(), cells.end(), [&](Vec2 c) { return (c - at).Length() < 1e-4f; });
+    const auto cell =
+        std::find_if(cells.begin(), cells.end(), [&](Vec2 c) { return (c - at).Length() < 1e-4f; });
     ASSERT_NE(cell, cells.end());
     used.insert(static_cast<int>(cell - cells.begin()));
   }
@@ -298,10 +300,11 @@ TEST_P(GoldOdds, EachTableSplitsTheHundredDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoldOdds,
-                         ::testing::Values(OddsCase{0, 60, 30, 10}, OddsCase{1, 60, 30, 10}, OddsCase{70, 60, 30, 10},
-                                           OddsCase{71, 55, 30, 15}, OddsCase{140, 55, 30, 15},
-                                           OddsCase{141, 45, 35, 20}, OddsCase{150, 45, 35, 20},
-                                           OddsCase{210, 45, 35, 20}, OddsCase{211, 60, 30, 10}));
+                         ::testing::Values(OddsCase{0, 60, 30, 10}, OddsCase{1, 60, 30, 10},
+                                           OddsCase{70, 60, 30, 10}, OddsCase{71, 55, 30, 15},
+                                           OddsCase{140, 55, 30, 15}, OddsCase{141, 45, 35, 20},
+                                           OddsCase{150, 45, 35, 20}, OddsCase{210, 45, 35, 20},
+                                           OddsCase{211, 60, 30, 10}));
 
 }  // namespace
 }  // namespace orv::test

@@ -120,8 +120,8 @@ TEST_P(StarRule, TwoPowerUpsWithoutARevivalEarnThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StarRule,
-                         ::testing::Values(StarCase{2, 0, 3}, StarCase{5, 0, 3}, StarCase{2, 1, 2}, StarCase{2, 2, 1},
-                                           StarCase{1, 0, 1}, StarCase{0, 1, 1}));
+                         ::testing::Values(StarCase{2, 0, 3}, StarCase{5, 0, 3}, StarCase{2, 1, 2},
+                                           StarCase{2, 2, 1}, StarCase{1, 0, 1}, StarCase{0, 1, 1}));
 
 TEST_F(ResultTest, TheLastMapOfAStageLeadsToTheMenuAndOpensTheNextStage) {
   PrepareCampaign();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "audio/GRIVSoundManager.h"
+#include "audio/GRIVVibrationManager.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/ScenePlay.h"
 #include "menus/GRIVMusic.h"
 #include "menus/GRIVSound.h"
-#include "audio/GRIVSoundManager.h"
-#include "audio/GRIVVibrationManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
@@ -65,7 +65,8 @@ TEST_P(BattleMusic, OddMapsPlayTheFirstPieceEvenMapsTheSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, BattleMusic,
-                         ::testing::Values(MusicCase{6, "music/battle_1.wav"}, MusicCase{7, "music/battle_2.wav"}));
+                         ::testing::Values(MusicCase{6, "music/battle_1.wav"},
+                                           MusicCase{7, "music/battle_2.wav"}));
 
 TEST_F(SoundAndVibrationTest, TheSwitchButtonsShowTheirSwitch) {
   GRIVDataManager::SetSound(false);

@@ -34,15 +34,17 @@ TEST(GRIVConfig, EveryCompositionHoldsTwentyTanksOfKnownKinds) {
     EXPECT_EQ(total, 20) << "composition " << i;
   }
   EXPECT_EQ(repeating, (std::set<std::size_t>{6, 10, 16, 30, 32}));
-  EXPECT_EQ(compositions[27], (std::vector<GRIVConfig::INFO_TANK>{
-                                  {"FAST_TANK", 2}, {"ARMOR_TANK", 1}, {"BASIC_TANK", 15}, {"POWER_TANK", 2}}));
+  EXPECT_EQ(compositions[27],
+            (std::vector<GRIVConfig::INFO_TANK>{
+                {"FAST_TANK", 2}, {"ARMOR_TANK", 1}, {"BASIC_TANK", 15}, {"POWER_TANK", 2}}));
 }
 
 TEST(GRIVConfig, ShopAndNameTables) {
   using Shop = GRIVConfig::TANK_PRODUCT_SHOP;
   EXPECT_EQ(Shop::KEY_NAME_PRODUCTS[5], "Life");
   EXPECT_EQ(Shop::KEY_PRICE_PRODUCTS, (std::array<int, 6>{250, 200, 350, 2, 500, 500}));
-  EXPECT_TRUE(Shop::KEY_DESCRIPTION_PRODUCTS[0].ends_with("\n\nRepairs all the damage previously done to the wall."));
+  EXPECT_TRUE(
+      Shop::KEY_DESCRIPTION_PRODUCTS[0].ends_with("\n\nRepairs all the damage previously done to the wall."));
   EXPECT_EQ(GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP[16], "Rabbit");
   EXPECT_EQ(GRIVConfig::COLOR::HIDDEN, (Color{1, 1, 1, 0.4f}));
   for (auto link : GRIVConfig::TANK_LINK::KEY_LINK_DOWN_MORE_GAME) EXPECT_TRUE(link.starts_with("https://"));

@@ -119,17 +119,53 @@ struct GuardCase {
 
 TEST_F(GRIVDataManagerTest, GuardedSettersRejectOrCoerce) {
   const std::vector<GuardCase> cases = {
-      {"BestScore 500 then 300", [] { DM::SetBestScore(500); DM::SetBestScore(300); }, [] { return DM::BestScore(); }, 500},
-      {"skin 1 not bought", [] { DM::SetIndexSkinTankPlayer(1); }, [] { return DM::IndexSkinTankPlayer(); }, 0},
-      {"skin 1 bought", [] { DM::SetBuyTankLaser(true); DM::SetIndexSkinTankPlayer(1); },
+      {"BestScore 500 then 300",
+       [] {
+         DM::SetBestScore(500);
+         DM::SetBestScore(300);
+       },
+       [] { return DM::BestScore(); }, 500},
+      {"skin 1 not bought", [] { DM::SetIndexSkinTankPlayer(1); }, [] { return DM::IndexSkinTankPlayer(); },
+       0},
+      {"skin 1 bought",
+       [] {
+         DM::SetBuyTankLaser(true);
+         DM::SetIndexSkinTankPlayer(1);
+       },
        [] { return DM::IndexSkinTankPlayer(); }, 1},
-      {"skin 2 bought", [] { DM::SetBuyTankLaser(true); DM::SetIndexSkinTankPlayer(1); DM::SetIndexSkinTankPlayer(2); },
+      {"skin 2 bought",
+       [] {
+         DM::SetBuyTankLaser(true);
+         DM::SetIndexSkinTankPlayer(1);
+         DM::SetIndexSkinTankPlayer(2);
+       },
        [] { return DM::IndexSkinTankPlayer(); }, 0},
-      {"theme 3, grass bought", [] { DM::SetBuyBGGrass(true); DM::SetIndexBG(3); }, [] { return DM::IndexBG(); }, 0},
-      {"theme 1, grass bought", [] { DM::SetBuyBGGrass(true); DM::SetIndexBG(1); }, [] { return DM::IndexBG(); }, 1},
-      {"theme 7", [] { DM::SetBuyBGGrass(true); DM::SetIndexBG(1); DM::SetIndexBG(7); }, [] { return DM::IndexBG(); }, 0},
+      {"theme 3, grass bought",
+       [] {
+         DM::SetBuyBGGrass(true);
+         DM::SetIndexBG(3);
+       },
+       [] { return DM::IndexBG(); }, 0},
+      {"theme 1, grass bought",
+       [] {
+         DM::SetBuyBGGrass(true);
+         DM::SetIndexBG(1);
+       },
+       [] { return DM::IndexBG(); }, 1},
+      {"theme 7",
+       [] {
+         DM::SetBuyBGGrass(true);
+         DM::SetIndexBG(1);
+         DM::SetIndexBG(7);
+       },
+       [] { return DM::IndexBG(); }, 0},
       {"theme -1", [] { DM::SetIndexBG(-1); }, [] { return DM::IndexBG(); }, 0},
-      {"mode -1", [] { DM::SetIsModePlay(2); DM::SetIsModePlay(-1); }, [] { return DM::IsModePlay(); }, 2},
+      {"mode -1",
+       [] {
+         DM::SetIsModePlay(2);
+         DM::SetIsModePlay(-1);
+       },
+       [] { return DM::IsModePlay(); }, 2},
       {"slots 2 when 3", [] { DM::SetNumberSlotSave(2); }, [] { return DM::NumberSlotSave(); }, 3},
       {"slots 4 when 3", [] { DM::SetNumberSlotSave(4); }, [] { return DM::NumberSlotSave(); }, 4},
       {"gold negative", [] { DM::SetGoldPlayer(-20); }, [] { return DM::GetGoldPlayer(); }, -20},
@@ -163,9 +199,11 @@ TEST_F(GRIVDataManagerTest, RecordsAreStoredAsCompactJson) {
   Restart();
   EXPECT_EQ(StoredText("KEY_STAGE_LEVEL_MAP"), R"({"lsInfoStage":[0,3,2]})");
   EXPECT_EQ(StoredText("KEY_TANK_MAP"), R"({"lsInfoTank":[0,1,34]})");
-  EXPECT_EQ(StoredText("KEY_ALL_MAP"), R"({"lsInfoMap":[{"LevelMap":0,"BlockMap":true},{"LevelMap":1,"BlockMap":false}]})");
-  EXPECT_EQ(StoredText("KEY_CHECK_LEVEL"),
-            R"({"lsInfoSelectMap":[{"LevelSelectMap":1,"BlockSelectMap":true},{"LevelSelectMap":2,"BlockSelectMap":false}]})");
+  EXPECT_EQ(StoredText("KEY_ALL_MAP"),
+            R"({"lsInfoMap":[{"LevelMap":0,"BlockMap":true},{"LevelMap":1,"BlockMap":false}]})");
+  EXPECT_EQ(
+      StoredText("KEY_CHECK_LEVEL"),
+      R"({"lsInfoSelectMap":[{"LevelSelectMap":1,"BlockSelectMap":true},{"LevelSelectMap":2,"BlockSelectMap":false}]})");
 }
 
 TEST_F(GRIVDataManagerTest, RecordReadsAreFreshCopies) {

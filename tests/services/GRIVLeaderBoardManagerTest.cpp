@@ -39,8 +39,8 @@ TEST_F(GRIVLeaderBoardManagerTest, SignedOutAndOnlineSignsInThenSubmitsBothBefor
   manager->ShowLeaderBoard([this] { ++failures; });
   EXPECT_EQ(services->calls, Strings{"sign in"});
   Frame();
-  EXPECT_EQ(services->calls, (Strings{"sign in", "submit leaderboard_score 4200", "submit leaderboard_level 3",
-                                      "show leaderboards"}));
+  EXPECT_EQ(services->calls, (Strings{"sign in", "submit leaderboard_score 4200",
+                                      "submit leaderboard_level 3", "show leaderboards"}));
   EXPECT_EQ(services->leaderboardShows, 1);
   EXPECT_EQ(failures, 0);
 }
@@ -48,8 +48,8 @@ TEST_F(GRIVLeaderBoardManagerTest, SignedOutAndOnlineSignsInThenSubmitsBothBefor
 TEST_F(GRIVLeaderBoardManagerTest, SignedInSubmitsAndShowsAtOnce) {
   services->signedIn = true;
   manager->ShowLeaderBoard();
-  EXPECT_EQ(services->calls, (Strings{"submit leaderboard_score 4200", "submit leaderboard_level 3",
-                                      "show leaderboards"}));
+  EXPECT_EQ(services->calls,
+            (Strings{"submit leaderboard_score 4200", "submit leaderboard_level 3", "show leaderboards"}));
 }
 
 // The callback given once is kept: a later opening without one still runs it when the sign-in fails.
@@ -106,8 +106,9 @@ TEST_F(GRIVLeaderBoardManagerTest, SubmitsOnlyWhenSignedInAndOnline) {
 
 TEST_F(GRIVLeaderBoardManagerTest, SubmissionResultsAreOnlyLogged) {
   services->signedIn = true;
-  for (const auto& [result, line] : {std::pair{GameServicesError::Success, "_completeSubmitPoint ~ Success"},
-                                     std::pair{GameServicesError::ScoreSubmitFailed, "_completeSubmitPoint ~ Failed"}}) {
+  for (const auto& [result, line] :
+       {std::pair{GameServicesError::Success, "_completeSubmitPoint ~ Success"},
+        std::pair{GameServicesError::ScoreSubmitFailed, "_completeSubmitPoint ~ Failed"}}) {
     services->submitResult = result;
     testing::internal::CaptureStderr();
     manager->CallSubmitPoint(10);
@@ -119,7 +120,8 @@ TEST_F(GRIVLeaderBoardManagerTest, SubmissionResultsAreOnlyLogged) {
   testing::internal::CaptureStderr();
   manager->CallSubmitLevelStage(4);
   Frame();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("_CompleteSumbitLevelStage ~ Failed"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("_CompleteSumbitLevelStage ~ Failed"),
+            std::string::npos);
 }
 
 TEST(GRIVLeaderBoardManager, WithoutGameServicesTheCallbackRuns) {

@@ -71,7 +71,8 @@ TEST_F(GRIVAdsManagerTest, ReadinessIsTheServices) {
   EXPECT_FALSE(GRIVAdsManager::CheckRewardVideo(engine));
 }
 
-// The game stops while the interstitial is up and runs at normal speed after it, even if it was slowed before.
+// The game stops while the interstitial is up and runs at normal speed after it, even if it was slowed
+// before.
 TEST_F(GRIVAdsManagerTest, InterstitialPausesTheGameAndResumesAtNormalSpeed) {
   ads->holdOpen = true;
   engine.SetTimeScale(0.5f);

@@ -53,7 +53,8 @@ class BattleSoak : public BattleFixture {
     BattleFixture::SetUp();
     // ctest names the build folder; run by hand, the test binary sits in its tests/ folder.
     const char* build = std::getenv("ORVELLO_BUILD_DIR");
-    AppFolders::SetAppDataOverride(build ? fs::path(build) : fs::read_symlink("/proc/self/exe").parent_path().parent_path());
+    AppFolders::SetAppDataOverride(build ? fs::path(build)
+                                         : fs::read_symlink("/proc/self/exe").parent_path().parent_path());
     ASSERT_TRUE(GRIVFlashScene::OpenPacks(false));
   }
 
@@ -87,8 +88,8 @@ class BattleSoak : public BattleFixture {
         continue;
       }
       const Vec2 at = tank->transform().position().xy();
-      const float out = std::max({P::kLeft - (at.x - kHalf), at.x + kHalf - P::kRight, P::kBottom - (at.y - kHalf),
-                                  at.y + kHalf - P::kTop, 0.0f});
+      const float out = std::max({P::kLeft - (at.x - kHalf), at.x + kHalf - P::kRight,
+                                  P::kBottom - (at.y - kHalf), at.y + kHalf - P::kTop, 0.0f});
       const auto inTerrain = [&](float depth) {
         const float side = 2 * (kHalf - depth);
         return PhysicsWorld::Of(engine()).OverlapBox(at, {side, side}, 0, mask_) != nullptr;
@@ -106,16 +107,19 @@ class BattleSoak : public BattleFixture {
       if (pressed && pressed_[i] == 1) ++pressings_;
       longest_ = std::max(longest_, pressed_[i]);
       if ((deep || pressed_[i] > kGrace) && faults_++ < 5) {
-        ADD_FAILURE() << "seed " << seed << " at " << engine().time().time << " s: " << tank->name() << " at ("
-                      << at.x << ", " << at.y << ") " << (out > kSlack ? "off the field" : "in steel or water")
+        ADD_FAILURE() << "seed " << seed << " at " << engine().time().time << " s: " << tank->name()
+                      << " at (" << at.x << ", " << at.y << ") "
+                      << (out > kSlack ? "off the field" : "in steel or water")
                       << (deep ? "" : " for too long");
       }
     }
   }
   void Report() const {
-    std::printf("[ soak     ] tanks pressed more than 0.02 into the outer wall, steel or water: %d times, for at most %d "
-                "frames; deepest %.3f (into terrain in steps of 0.05)\n",
-                pressings_, longest_, deepest_);
+    std::printf(
+        "[ soak     ] tanks pressed more than 0.02 into the outer wall, steel or water: %d times, for at "
+        "most %d "
+        "frames; deepest %.3f (into terrain in steps of 0.05)\n",
+        pressings_, longest_, deepest_);
   }
 
   std::vector<int> pressed_;  // per slot, frames in a row it has been pressed in
@@ -143,12 +147,16 @@ TEST_F(BattleSoak, TheHeadquartersFallsInMostSeedsAndEveryTankStaysOnTheField) {
     }
   }
   std::sort(falls.begin(), falls.end());
-  const auto at = [&](double q) { return falls.empty() ? 0.0 : falls[static_cast<std::size_t>(q * (falls.size() - 1))]; };
-  std::printf("[ soak     ] %d seeds: the headquarters fell in %zu (still standing after %.0f s: %d); seconds to the "
-              "fall: min %.1f, 10%% %.1f, median %.1f, mean %.1f, 90%% %.1f, max %.1f\n",
-              kSeeds, falls.size(), kLimitSeconds, standing, at(0), at(0.1), at(0.5),
-              falls.empty() ? 0.0 : std::accumulate(falls.begin(), falls.end(), 0.0) / static_cast<double>(falls.size()),
-              at(0.9), at(1));
+  const auto at = [&](double q) {
+    return falls.empty() ? 0.0 : falls[static_cast<std::size_t>(q * (falls.size() - 1))];
+  };
+  std::printf(
+      "[ soak     ] %d seeds: the headquarters fell in %zu (still standing after %.0f s: %d); seconds to the "
+      "fall: min %.1f, 10%% %.1f, median %.1f, mean %.1f, 90%% %.1f, max %.1f\n",
+      kSeeds, falls.size(), kLimitSeconds, standing, at(0), at(0.1), at(0.5),
+      falls.empty() ? 0.0
+                    : std::accumulate(falls.begin(), falls.end(), 0.0) / static_cast<double>(falls.size()),
+      at(0.9), at(1));
   Report();
   EXPECT_GT(falls.size(), static_cast<std::size_t>(kSeeds / 2));
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVExplosion.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
@@ -12,9 +13,9 @@
 #include "combat/GRIVEnemy.h"
 #include "combat/GRIVHeadQuater.h"
 #include "match/GRIVGamePlayManager.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
-#include "audio/GRIVSoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/content/ContentPackWriter.h"
@@ -23,7 +24,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/vibration/RecordingVibrator.h"
 #include "profile/GRIVDataManager.h"
-#include "match/GRIVGetComponent.h"
 #include "support/PackFixtures.h"
 
 namespace orv::test {
@@ -56,7 +56,8 @@ TestMap& TestMap::HeadquartersWall() {
   for (int x = -4; x <= 3; ++x) {
     for (int y = -24; y <= -19; ++y) {
       if (x >= -2 && x <= 1 && y <= -21) continue;
-      Cell(GRIVMapCodec::kLayerBrickEagle, x, y, (x + y) % 2 == 0 ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02);
+      Cell(GRIVMapCodec::kLayerBrickEagle, x, y,
+           (x + y) % 2 == 0 ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02);
     }
   }
   return *this;
@@ -167,7 +168,8 @@ void BattleFixture::StartOwnMap(const TestMap* map, const std::string& fileName)
   if (map) {
     std::error_code error;
     const GRIVContructionProperties record = map->Record();
-    if (!GRIVReadWriteFileJson::WriteFileJson(AppFolders::PersistentData() / fileName, record.ToJson(), error)) {
+    if (!GRIVReadWriteFileJson::WriteFileJson(AppFolders::PersistentData() / fileName, record.ToJson(),
+                                              error)) {
       throw std::runtime_error("cannot write the own map " + fileName);
     }
   }
@@ -185,7 +187,9 @@ void BattleFixture::RunFor(float seconds) {
   while (engine_->time().unscaledTime + 1e-9 < end) engine_->Frame(kFrame);
 }
 
-RecordingVibrator& BattleFixture::Vibrations() { return *engine_->GetSystem<RecordingVibrator>(); }
+RecordingVibrator& BattleFixture::Vibrations() {
+  return *engine_->GetSystem<RecordingVibrator>();
+}
 
 std::vector<std::string> BattleFixture::PlayedEffects() const {
   std::vector<std::string> played;
@@ -195,7 +199,9 @@ std::vector<std::string> BattleFixture::PlayedEffects() const {
   return played;
 }
 
-void BattleFixture::Key(orv::Key key, bool down) { engine_->GetSystem<InputSystem>()->InjectKey(key, down); }
+void BattleFixture::Key(orv::Key key, bool down) {
+  engine_->GetSystem<InputSystem>()->InjectKey(key, down);
+}
 
 void BattleFixture::Fire() {
   Key(Key::Space, true);
@@ -210,24 +216,37 @@ GameObject& BattleFixture::Player() {
   return *player;
 }
 
-Vec2 BattleFixture::PlayerAt() { return Player().transform().position().xy(); }
+Vec2 BattleFixture::PlayerAt() {
+  return Player().transform().position().xy();
+}
 
-GRIVTankManager& BattleFixture::Tanks() { return *GRIVGetComponent::Instance(engine()).TankManager(); }
-GRIVBulletManager& BattleFixture::Bullets() { return *GRIVGetComponent::Instance(engine()).BulletManager(); }
-GRIVExplosion& BattleFixture::Explosion() { return *GRIVGetComponent::Instance(engine()).Explosion(); }
-GRIVMapManager& BattleFixture::Map() { return *GRIVGetComponent::Instance(engine()).MapManager(); }
-GRIVGamePlayManager& BattleFixture::Match() { return *GRIVGetComponent::Instance(engine()).GamePlayManager(); }
-GRIVHeadQuater& BattleFixture::Panel() { return *GRIVGetComponent::Instance(engine()).HeadQuater(); }
+GRIVTankManager& BattleFixture::Tanks() {
+  return *GRIVGetComponent::Instance(engine()).TankManager();
+}
+GRIVBulletManager& BattleFixture::Bullets() {
+  return *GRIVGetComponent::Instance(engine()).BulletManager();
+}
+GRIVExplosion& BattleFixture::Explosion() {
+  return *GRIVGetComponent::Instance(engine()).Explosion();
+}
+GRIVMapManager& BattleFixture::Map() {
+  return *GRIVGetComponent::Instance(engine()).MapManager();
+}
+GRIVGamePlayManager& BattleFixture::Match() {
+  return *GRIVGetComponent::Instance(engine()).GamePlayManager();
+}
+GRIVHeadQuater& BattleFixture::Panel() {
+  return *GRIVGetComponent::Instance(engine()).HeadQuater();
+}
 
 GameObject& BattleFixture::PlaceEnemy(int level, Vec2 at, float facing, bool item, bool gold) {
   GRIVTankManager& tanks = Tanks();
   GameObject& tank = engine().Instantiate(tanks.enemyTankTemplate, Vec3{at.x, at.y, 0}, facing);
   tank.SetName("TankBot_" + std::to_string(++enemies_));
-  tank.GetComponent<GRIVEnemy>()->InitTank(level, GRIVDictionaryEnemy::DicHP().at(level),
-                                           GRIVDictionaryEnemy::DicSpeeds().at(level),
-                                           GRIVDictionaryEnemy::DicNumberBullets().at(level),
-                                           GRIVDictionaryEnemy::DicRateOfFire().at(level), item, gold, enemies_ - 1,
-                                           enemies_ - 1, GRIVTankType::TANK_ENEMY_BOT);
+  tank.GetComponent<GRIVEnemy>()->InitTank(
+      level, GRIVDictionaryEnemy::DicHP().at(level), GRIVDictionaryEnemy::DicSpeeds().at(level),
+      GRIVDictionaryEnemy::DicNumberBullets().at(level), GRIVDictionaryEnemy::DicRateOfFire().at(level), item,
+      gold, enemies_ - 1, enemies_ - 1, GRIVTankType::TANK_ENEMY_BOT);
   tanks.lsObjectTanks.push_back(tank);
   return tank;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,8 +93,8 @@ class BattleFixture : public ProfileFixture {
  private:
   // Packs holding the campaign record as map `campaignNumber` and the picture-map record as picture map
   // `niceNumber` (0: none).
-  void WritePacks(const GRIVClassicProperties& classic, int campaignNumber, const GRIVContructionProperties& nice,
-                  int niceNumber);
+  void WritePacks(const GRIVClassicProperties& classic, int campaignNumber,
+                  const GRIVContructionProperties& nice, int niceNumber);
   void Begin(int level);
 
   std::unique_ptr<Engine> engine_;

@@ -2,9 +2,9 @@
 
 #include "ai/GRIVTankAI.h"
 #include "combat/GRIVEnemy.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
-#include "match/GRIVGetComponent.h"
 
 namespace orv::test {
 
@@ -23,8 +23,8 @@ void EnemyWaveWatch::Look(bool kill) {
     lastOrder_[slot] = enemy->IndexPosition();
     const auto* brain = tank->GetComponent<GRIVTankAI>();
     spawns_.push_back({enemy->IndexPosition(), enemy->Level(), static_cast<int>(slot), enemy->IndexTank(),
-                       enemy->IsItem(), enemy->IsGold(), engine_.time().time, tank->transform().position().xy(),
-                       brain ? &typeid(*brain) : nullptr});
+                       enemy->IsItem(), enemy->IsGold(), engine_.time().time,
+                       tank->transform().position().xy(), brain ? &typeid(*brain) : nullptr});
     if (kill) {
       tank->SetActive(false);
       tanks->RemoveTankMenu();

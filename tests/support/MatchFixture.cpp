@@ -7,6 +7,7 @@
 #include "battlefield/StartupScene.h"
 #include "combat/GRIVPlayer.h"
 #include "match/GRIVCreateItem.h"
+#include "match/GRIVGetComponent.h"
 #include "match/GRIVItem.h"
 #include "match/GRIVItemManager.h"
 #include "match/GRIVUsedItem.h"
@@ -17,7 +18,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "match/GRIVGetComponent.h"
 #include "shop/GRIVAdsManager.h"
 
 namespace orv::test {
@@ -31,7 +31,8 @@ void MatchFixture::SetUp() {
     ++loads_[std::string(kScenePlayName)];
     BuildScenePlay(e);
   });
-  engine().scenes().Register(std::string(kStartupSceneName), [this](Engine&) { ++loads_[std::string(kStartupSceneName)]; });
+  engine().scenes().Register(std::string(kStartupSceneName),
+                             [this](Engine&) { ++loads_[std::string(kStartupSceneName)]; });
 }
 
 void MatchFixture::TearDown() {
@@ -39,7 +40,9 @@ void MatchFixture::TearDown() {
   BattleFixture::TearDown();
 }
 
-GRIVItemManager& MatchFixture::Items() { return *GRIVGetComponent::Instance(engine()).ItemManager(); }
+GRIVItemManager& MatchFixture::Items() {
+  return *GRIVGetComponent::Instance(engine()).ItemManager();
+}
 
 GRIVUsedItem& MatchFixture::ItemButtons() {
   GRIVUsedItem* buttons = GRIVUsedItem::OnItemManager(engine());
@@ -65,7 +68,8 @@ void MatchFixture::Tap(const GameObject& ui) {
 GameObject& MatchFixture::_Ahead(const Template& recipe) {
   GameObject* stage = Map().Stage();
   const Vec3 start = BattlefieldPlacement::kPlayerStart;
-  GameObject& pickUp = engine().Instantiate(recipe, Vec3{start.x, start.y + 1.5f * BattlefieldPlacement::kBlock, 0}, 0, stage);
+  GameObject& pickUp =
+      engine().Instantiate(recipe, Vec3{start.x, start.y + 1.5f * BattlefieldPlacement::kBlock, 0}, 0, stage);
   pickUp.transform().SetLocalScale(Items()._createItem->scaleItem);
   return pickUp;
 }

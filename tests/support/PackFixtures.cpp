@@ -3,12 +3,12 @@
 #include <random>
 #include <stdexcept>
 
+#include "audio/GRIVSoundManager.h"
 #include "battlefield/ContentKeys.h"
-#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVNiceProperties.h"
-#include "audio/GRIVSoundManager.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/content/ContentPackWriter.h"
 
 namespace orv::test {
@@ -40,8 +40,8 @@ Bytes SilentWav() {
   tag("WAVE");
   tag("fmt ");
   put(16, 4);
-  put(1, 2);          // PCM
-  put(1, 2);          // mono
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
   put(44100, 4);
   put(44100 * 2, 4);  // bytes per second
   put(2, 2);          // block align
@@ -105,7 +105,8 @@ std::map<std::string, Bytes> BuildFixturePacks(const FixturePackContents& conten
   return packs;
 }
 
-std::filesystem::path WriteScrambledPack(const std::filesystem::path& folder, const std::string& pack, Bytes archive) {
+std::filesystem::path WriteScrambledPack(const std::filesystem::path& folder, const std::string& pack,
+                                         Bytes archive) {
   Encrypt::Initialize(ContentKeys::FileKey(), "");
   Encrypt::DecryptBytes(archive);
   const auto file = folder / (Encrypt::EncryptName(ContentKeys::NameKey(), pack) + ".up");

@@ -9,8 +9,8 @@
 
 namespace orv::test {
 
-// A campaign record whose layers are filled from a seed: every layer has tiles, ids of its own kind, and a few
-// maps carry fortresses. The same number always gives the same record.
+// A campaign record whose layers are filled from a seed: every layer has tiles, ids of its own kind, and a
+// few maps carry fortresses. The same number always gives the same record.
 GRIVClassicProperties FixtureRecord(int number);
 
 struct FixturePackContents {
@@ -29,6 +29,7 @@ std::map<std::string, Bytes> BuildFixturePacks(const FixturePackContents& conten
 std::map<std::string, std::filesystem::path> WriteFixturePacks(const std::filesystem::path& folder,
                                                                const FixturePackContents& contents);
 // Scrambles archive bytes with the file key and writes them as the pack file of `pack` in `folder`.
-std::filesystem::path WriteScrambledPack(const std::filesystem::path& folder, const std::string& pack, Bytes archive);
+std::filesystem::path WriteScrambledPack(const std::filesystem::path& folder, const std::string& pack,
+                                         Bytes archive);
 
 }  // namespace orv::test

@@ -51,7 +51,9 @@ void ProfileFixture::StartFresh() {
   Settings::Use(SqliteSettingsStore::Open(storeFile()));
 }
 
-SettingsStore& ProfileFixture::store() { return Settings::Store(); }
+SettingsStore& ProfileFixture::store() {
+  return Settings::Store();
+}
 
 void ProfileFixture::ForgetClassState() {
   GRIVDataManager::Unload();

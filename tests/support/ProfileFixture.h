@@ -50,7 +50,6 @@ class ProfileFixture : public ::testing::Test {
   void ForgetClassState();
 
  private:
-
   TempFolder folder_;
   std::int64_t now_ = kStartTicks;
 };

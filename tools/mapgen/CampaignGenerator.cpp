@@ -72,7 +72,8 @@ void PlaceFortresses(const TerrainGrid& grid, MapRandom& random, GRIVClassicProp
       if (!free || !FieldGeometry::FarFromProtectedPlaces(BlockCells(col, row))) continue;
       TankReach::CellMask blocked = grid.Blocked();
       for (int c : {col, col + 1, mirror, mirror + 1}) {
-        for (int r : {row, row + 1}) blocked.set(TankReach::IndexOf(TerrainGrid::XOf(c), TerrainGrid::YOf(r)));
+        for (int r : {row, row + 1})
+          blocked.set(TankReach::IndexOf(TerrainGrid::XOf(c), TerrainGrid::YOf(r)));
       }
       if (!TankReach(blocked).AllReachedWithoutPockets()) continue;
       candidates.push_back({col, row, OpenSides(grid, col, row)});

@@ -10,8 +10,8 @@
 namespace orv::mapgen {
 
 // Makes campaign map n (1 … 420) from the campaign seed alone: the same seed and number give the same map,
-// whatever else was made before. Stage s holds maps 35·(s−1)+1 … 35·s; within a stage the layout families come
-// in a shuffled order, so neighbouring maps never share a family; the style grows harder map by map.
+// whatever else was made before. Stage s holds maps 35·(s−1)+1 … 35·s; within a stage the layout families
+// come in a shuffled order, so neighbouring maps never share a family; the style grows harder map by map.
 class CampaignGenerator {
  public:
   static constexpr std::uint64_t kCampaignSeed = 20240611;

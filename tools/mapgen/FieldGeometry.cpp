@@ -8,7 +8,9 @@ namespace {
 constexpr int kKeepAway = 4;
 
 // The stage grid in hundredths of a unit, so that centres come out as the floats nearest their decimals.
-int Hundredths(float v) { return static_cast<int>(std::lround(v * 100.0)); }
+int Hundredths(float v) {
+  return static_cast<int>(std::lround(v * 100.0));
+}
 const int kOriginX = Hundredths(BattlefieldPlacement::kGridOrigin.x);
 const int kOriginY = Hundredths(BattlefieldPlacement::kGridOrigin.y);
 const int kCell = Hundredths(BattlefieldPlacement::kCoarseCell);
@@ -29,7 +31,8 @@ bool FieldGeometry::BlockAt(Vec2 centre, CellRect& block) {
   if (left % kCell != 0 || bottom % kCell != 0) return false;
   const CellRect found{left / kCell, bottom / kCell, left / kCell + 1, bottom / kCell + 1};
   const bool onGrid = (found.xMin - kField.xMin) % 2 == 0 && (found.yMin - kField.yMin) % 2 == 0;
-  if (!onGrid || !kField.Contains(found.xMin, found.yMin) || !kField.Contains(found.xMax, found.yMax)) return false;
+  if (!onGrid || !kField.Contains(found.xMin, found.yMin) || !kField.Contains(found.xMax, found.yMax))
+    return false;
   block = found;
   return true;
 }

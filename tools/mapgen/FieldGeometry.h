@@ -8,7 +8,8 @@
 
 namespace orv::mapgen {
 
-// A rectangle of cells, both ends included, in the coordinates of the map record layers (x to the right, y up).
+// A rectangle of cells, both ends included, in the coordinates of the map record layers (x to the right, y
+// up).
 struct CellRect {
   int xMin = 0;
   int yMin = 0;

@@ -23,9 +23,12 @@ void Colonnade(MapSketch& s, MapRandom& r, const MapStyle& st) {
   int i = 0;
   for (int c = first; c + width <= kCentre - 1; c += width + lane, ++i) {
     std::vector<int> breaks;
-    if (corridors == 0) breaks = {firstBreak};
-    else if (corridors == 1) breaks = {firstBreak - 3, firstBreak + 4};
-    else breaks = {i % 2 == 0 ? firstBreak - 2 : firstBreak + 3};
+    if (corridors == 0)
+      breaks = {firstBreak};
+    else if (corridors == 1)
+      breaks = {firstBreak - 3, firstBreak + 4};
+    else
+      breaks = {i % 2 == 0 ? firstBreak - 2 : firstBreak + 3};
     int top = kTop + 1;
     const Terrain t = st.Wall(r);
     breaks.push_back(kBottom + 1);
@@ -33,7 +36,8 @@ void Colonnade(MapSketch& s, MapRandom& r, const MapStyle& st) {
       const Box piece{c, top, width, b - top};
       if (piece.height > 0) {
         s.Fill(piece, t, Terrain::Brick);
-        if (caps && piece.height >= 4) s.Fill(Box{c, piece.row + piece.height / 2 - 1, width, 2}, cap, Terrain::Brick);
+        if (caps && piece.height >= 4)
+          s.Fill(Box{c, piece.row + piece.height / 2 - 1, width, 2}, cap, Terrain::Brick);
       }
       top = b + cross;
     }
@@ -65,7 +69,9 @@ void Rooms(MapSketch& s, MapRandom& r, const MapStyle& st) {
       walls.Add(Box{c, row, width, h}).Remove(Box{c + 1, row + 1, width - 2, h - 2});
       // Doors of two cells in the middle of a side; every room has at least one.
       const int doorCol = c + (width - 2) / 2, doorRow = row + (h - 2) / 2;
-      const Box doors[4] = {{doorCol, row, 2, 1}, {doorCol, row + h - 1, 2, 1}, {c, doorRow, 1, 2},
+      const Box doors[4] = {{doorCol, row, 2, 1},
+                            {doorCol, row + h - 1, 2, 1},
+                            {c, doorRow, 1, 2},
                             {c + width - 1, doorRow, 1, 2}};
       const int always = r.Below(4);
       for (int d = 0; d < 4; ++d) {
@@ -89,10 +95,13 @@ void Chevrons(MapSketch& s, MapRandom& r, const MapStyle& st) {
   for (int row = kTop + 1 + r.Below(2); row + span - 1 <= kBottom; row += span + lane, ++index) {
     Shape arm;
     for (int k = 0; k < steps; ++k) {
-      arm.Add(Box{1 + 2 * k, down ? row + k * stride : row + (steps - 1 - k) * stride, 2, thick + stride - 1});
+      arm.Add(
+          Box{1 + 2 * k, down ? row + k * stride : row + (steps - 1 - k) * stride, 2, thick + stride - 1});
     }
-    if (index % 2 == 0) Wall(s, r, st, arm);
-    else s.Fill(arm, Terrain::Brick);
+    if (index % 2 == 0)
+      Wall(s, r, st, arm);
+    else
+      s.Fill(arm, Terrain::Brick);
     const int tipRow = down ? row + span - 2 : row;
     if (index % 2 == 1 || r.Chance(400)) Accent(s, r, st, Box{kCentre, tipRow, 2, 2});
   }
@@ -115,8 +124,10 @@ void Diamonds(MapSketch& s, MapRandom& r, const MapStyle& st) {
         ring.Add(col, row);
       }
     }
-    if (index % 2 == 0) Wall(s, r, st, ring);
-    else Accent(s, r, st, ring);
+    if (index % 2 == 0)
+      Wall(s, r, st, ring);
+    else
+      Accent(s, r, st, ring);
   }
   Accent(s, r, st, Box{kCentre, centreRow2 / 2 - 1, 2, 2});
 }
@@ -140,12 +151,19 @@ void Lattice(MapSketch& s, MapRandom& r, const MapStyle& st) {
       if (col + w - 1 < 0) break;
       if (avenue && offset == 0 && k == 0) continue;
       Shape island(Box{col, row, w, h});
-      if (shape == 2) island.Remove(Box{col, row, 1, 1}).Remove(Box{col + 2, row, 1, 1}).Remove(Box{col, row + 2, 1, 1}).Remove(Box{col + 2, row + 2, 1, 1});
+      if (shape == 2)
+        island.Remove(Box{col, row, 1, 1})
+            .Remove(Box{col + 2, row, 1, 1})
+            .Remove(Box{col, row + 2, 1, 1})
+            .Remove(Box{col + 2, row + 2, 1, 1});
       if (shape == 3) island.Remove(Box{col + 1, row + 1, 1, 1});
       const bool odd = (k + j) % 2 == 1;
-      if (pattern == 1 && odd) s.Fill(island, core, Terrain::Brick);
-      else if (pattern == 2 && odd) s.Lay(island, Terrain::Forest);
-      else Wall(s, r, st, island);
+      if (pattern == 1 && odd)
+        s.Fill(island, core, Terrain::Brick);
+      else if (pattern == 2 && odd)
+        s.Lay(island, Terrain::Forest);
+      else
+        Wall(s, r, st, island);
     }
   }
 }
@@ -160,12 +178,16 @@ void Terraces(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const int postCol = r.Range(3, 6);
   int index = 0;
   int previous = -1;
-  for (int row = kTop + 1 + r.Below(2); row + thick - 1 <= kBottom - 1; row += thick + lane + r.Below(2), ++index) {
+  for (int row = kTop + 1 + r.Below(2); row + thick - 1 <= kBottom - 1;
+       row += thick + lane + r.Below(2), ++index) {
     Shape wall(Box{0, row, kCentre + 1, thick});
-    if ((index % 2 == 0) == centreFirst) wall.Remove(Box{kCentre + 1 - gate, row, gate, thick});
-    else wall.Remove(Box{r.Range(2, 4), row, 2, thick}).Remove(Box{kCentre - 3, row, 1, thick});
+    if ((index % 2 == 0) == centreFirst)
+      wall.Remove(Box{kCentre + 1 - gate, row, gate, thick});
+    else
+      wall.Remove(Box{r.Range(2, 4), row, 2, thick}).Remove(Box{kCentre - 3, row, 1, thick});
     Wall(s, r, st, wall);
-    if (previous >= 0 && index % 2 == 0) s.Fill(Box{postCol, previous + 1, 1, row - previous - 1}, Terrain::Brick);
+    if (previous >= 0 && index % 2 == 0)
+      s.Fill(Box{postCol, previous + 1, 1, row - previous - 1}, Terrain::Brick);
     previous = row + thick - 1;
   }
 }
@@ -189,7 +211,8 @@ void River(MapSketch& s, MapRandom& r, const MapStyle& st) {
   // Houses upstream in two rows, gardens downstream.
   const int houseW = r.Range(2, 3);
   for (int row = kTop + 1; row + 2 <= top - 2; row += 2 + lane) {
-    for (int c = 1 + (row / 2) % 2; c + houseW <= kCentre; c += houseW + lane) Wall(s, r, st, Box{c, row, houseW, 2});
+    for (int c = 1 + (row / 2) % 2; c + houseW <= kCentre; c += houseW + lane)
+      Wall(s, r, st, Box{c, row, houseW, 2});
   }
   for (int row = top + width + 2; row + 3 <= kBottom + 1; row += 3 + lane) {
     for (int c = 1; c + 3 <= kCentre - 1; c += 3 + lane) {
@@ -208,7 +231,8 @@ void Crossroads(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const int mid = r.Range(11, 12);
   const int style = r.Below(3);
   const int avenue = kCentre + 1 - a;
-  for (const Box quarter : {Box{0, kTop + 1, avenue - 1, mid - a - kTop - 1}, Box{0, mid + a, avenue - 1, kBottom - mid - a + 1}}) {
+  for (const Box quarter : {Box{0, kTop + 1, avenue - 1, mid - a - kTop - 1},
+                            Box{0, mid + a, avenue - 1, kBottom - mid - a + 1}}) {
     if (quarter.width < 3 || quarter.height < 3) continue;
     if (style == 0) {
       // City blocks.
@@ -226,7 +250,8 @@ void Crossroads(MapSketch& s, MapRandom& r, const MapStyle& st) {
       yard.Remove(Box{quarter.col + quarter.width - 1, quarter.row + quarter.height / 2 - 1, 1, 2});
       yard.Remove(Box{quarter.col + 1 + (quarter.width - 3) / 2, quarter.row, 2, 1});
       Wall(s, r, st, yard);
-      Furnish(s, r, st, Box{quarter.col + 2, quarter.row + 1, quarter.width - 3, quarter.height - 2}, r.Below(5));
+      Furnish(s, r, st, Box{quarter.col + 2, quarter.row + 1, quarter.width - 3, quarter.height - 2},
+              r.Below(5));
     } else {
       // Solid brick quarters cut by a diagonal of steps.
       Shape block(Box{quarter.col + 1, quarter.row, quarter.width - 1, quarter.height});
@@ -240,8 +265,8 @@ void Crossroads(MapSketch& s, MapRandom& r, const MapStyle& st) {
   Accent(s, r, st, Box{kCentre, mid - 1, 2, 2});
 }
 
-// A castle around the headquarters: a front wall with a gate, side walls, corner towers, perhaps a moat, and a
-// village outside.
+// A castle around the headquarters: a front wall with a gate, side walls, corner towers, perhaps a moat, and
+// a village outside.
 void Castle(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const int lane = std::min(3, st.Lane(r));
   const int front = r.Range(14, 16);
@@ -249,25 +274,31 @@ void Castle(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const bool centreGate = r.Chance(550);
   Shape walls;
   walls.Add(Box{side, front, kCentre + 1 - side, 2}).Add(Box{side, front, 2, TerrainGrid::kCoarse - front});
-  if (centreGate) walls.Remove(Box{kCentre - 1, front, 2, 2});
-  else walls.Remove(Box{side + 2, front, 2, 2});
+  if (centreGate)
+    walls.Remove(Box{kCentre - 1, front, 2, 2});
+  else
+    walls.Remove(Box{side + 2, front, 2, 2});
   walls.Remove(Box{side, front + 4, 2, 2});
   Wall(s, r, st, walls);
   Accent(s, r, st, Box{side - 1, front - 1, 2, 2});
   // Crenellations along the top of the front wall.
   for (int c = side + 1; c <= kCentre; ++c) {
-    if (s.Grid().At(c, front) != Terrain::Empty && s.Free(c, front - 1)) s.Bricks(Box{2 * c + 1, 2 * front - 1, 1, 1});
+    if (s.Grid().At(c, front) != Terrain::Empty && s.Free(c, front - 1))
+      s.Bricks(Box{2 * c + 1, 2 * front - 1, 1, 1});
   }
   if (st.HasWater() && r.Chance(600)) {
     Shape moat(Box{side - 1, front - 3, kCentre + 2 - side, 1});
-    if (centreGate) moat.Remove(Box{kCentre - 1, front - 3, 2, 1});
-    else moat.Remove(Box{side + 1, front - 3, 4, 1});
+    if (centreGate)
+      moat.Remove(Box{kCentre - 1, front - 3, 2, 1});
+    else
+      moat.Remove(Box{side + 1, front - 3, 4, 1});
     s.Fill(moat, Terrain::Water, Terrain::Empty);
   }
   // The village: houses in staggered rows.
   const int houseW = r.Range(2, 3);
   for (int row = kTop + 1, j = 0; row + 1 <= front - 4; row += 2 + lane, ++j) {
-    for (int c = 1 + (j % 2) * 2; c + houseW <= kCentre; c += houseW + lane + 1) Wall(s, r, st, Box{c, row, houseW, 2});
+    for (int c = 1 + (j % 2) * 2; c + houseW <= kCentre; c += houseW + lane + 1)
+      Wall(s, r, st, Box{c, row, houseW, 2});
   }
 }
 
@@ -298,8 +329,10 @@ void Bubbles(MapSketch& s, MapRandom& r, const MapStyle& st) {
     }
     Wall(s, r, st, shape);
     const Box core{ring.col2 / 2 - 1, ring.row2 / 2 - 1, 2, 2};
-    if (r.Chance(500)) Accent(s, r, st, core);
-    else s.Lay(core, Terrain::Forest);
+    if (r.Chance(500))
+      Accent(s, r, st, core);
+    else
+      s.Lay(core, Terrain::Forest);
   }
 }
 
@@ -335,8 +368,10 @@ void Zigzag(MapSketch& s, MapRandom& r, const MapStyle& st) {
       const int up = phase <= amplitude ? phase : 2 * amplitude - phase;
       line.Add(Box{2 * k, upFirst ? row + amplitude - up : row + up, 2, thick + 1});
     }
-    if (index % 2 == 0) Wall(s, r, st, line);
-    else s.Fill(line, Terrain::Brick);
+    if (index % 2 == 0)
+      Wall(s, r, st, line);
+    else
+      s.Fill(line, Terrain::Brick);
   }
 }
 
@@ -356,8 +391,10 @@ void Plaza(MapSketch& s, MapRandom& r, const MapStyle& st) {
   const Box inside{left + thick + 1, top + thick + 1, kCentre - left - thick, bottom - top - 2 * thick - 1};
   Accent(s, r, st, Box{kCentre, (top + bottom) / 2 - 1, 2, 2});
   s.Fill(Box{left + thick + 2, (top + bottom) / 2 - 1, 2, 2}, Terrain::Brick);
-  if (st.HasSnow() && r.Chance(600)) s.Lay(inside, Terrain::Snow);
-  else if (r.Chance(500)) s.Lay(Box{kCentre - 2, top + thick + 1, 2, 2}, Terrain::Forest);
+  if (st.HasSnow() && r.Chance(600))
+    s.Lay(inside, Terrain::Snow);
+  else if (r.Chance(500))
+    s.Lay(Box{kCentre - 2, top + thick + 1, 2, 2}, Terrain::Forest);
   for (int row = kTop + 1; row + 1 <= kBottom; row += 2 + lane) Wall(s, r, st, Box{1, row, 2, 2});
   s.Fill(Box{left, kTop + 1, kCentre - left - 1, 1}, Terrain::Brick);
 }
@@ -373,7 +410,8 @@ void Hooks(MapSketch& s, MapRandom& r, const MapStyle& st) {
   Wall(s, r, st, top);
   const int midRow = kTop + 1 + 5 + gap;
   Shape middle;
-  middle.Add(Box{kCentre - 1 - thick, midRow - 3, thick, 8}).Add(Box{kCentre - arm, midRow + 4, arm - thick, thick});
+  middle.Add(Box{kCentre - 1 - thick, midRow - 3, thick, 8})
+      .Add(Box{kCentre - arm, midRow + 4, arm - thick, thick});
   Wall(s, r, st, middle);
   Shape low;
   low.Add(Box{1, midRow, thick, kBottom - midRow + 1}).Add(Box{1, kBottom - thick + 1, arm - 3, thick});
@@ -388,7 +426,8 @@ void Maze(MapSketch& s, MapRandom& r, const MapStyle& st) {
   constexpr int kRoomsAcross = 4, kRoomsDown = 6;
   constexpr int kPitch = 3;  // a room of two cells and a wall of one
   const int top = kTop;
-  // Walls between rooms: right[c][rw] closes room (c, rw) to its right neighbour, down[c][rw] to the one below.
+  // Walls between rooms: right[c][rw] closes room (c, rw) to its right neighbour, down[c][rw] to the one
+  // below.
   bool right[kRoomsAcross][kRoomsDown], down[kRoomsAcross][kRoomsDown], seen[kRoomsAcross][kRoomsDown] = {};
   for (auto& column : right) std::fill(std::begin(column), std::end(column), true);
   for (auto& column : down) std::fill(std::begin(column), std::end(column), true);
@@ -399,7 +438,8 @@ void Maze(MapSketch& s, MapRandom& r, const MapStyle& st) {
     std::vector<std::pair<int, int>> next;
     for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
       const int nc = c + dc, nr = rw + dr;
-      if (nc >= 0 && nr >= 0 && nc < kRoomsAcross && nr < kRoomsDown && !seen[nc][nr]) next.emplace_back(nc, nr);
+      if (nc >= 0 && nr >= 0 && nc < kRoomsAcross && nr < kRoomsDown && !seen[nc][nr])
+        next.emplace_back(nc, nr);
     }
     if (next.empty()) {
       stack.pop_back();
@@ -414,7 +454,8 @@ void Maze(MapSketch& s, MapRandom& r, const MapStyle& st) {
     stack.emplace_back(nc, nr);
   }
   // A few extra openings make loops, fewer on hard maps.
-  for (int k = 0; k < 4 - st.Difficulty() / 400; ++k) right[r.Below(kRoomsAcross - 1)][r.Below(kRoomsDown)] = false;
+  for (int k = 0; k < 4 - st.Difficulty() / 400; ++k)
+    right[r.Below(kRoomsAcross - 1)][r.Below(kRoomsDown)] = false;
   // One material per row of rooms, so the maze reads as bands of brick and steel.
   for (int rw = 0; rw < kRoomsDown; ++rw) {
     Shape walls;
@@ -437,9 +478,15 @@ void Spiral(MapSketch& s, MapRandom& r, const MapStyle& st) {
   for (int edge = 0; right - left >= 2 && bottom - top >= 2; ++edge) {
     Box wall;
     switch (edge % 4) {
-      case 0: wall = {left, top, right - left + 1, 1}; break;
-      case 1: wall = {right, top, 1, bottom - top + 1}; break;
-      case 2: wall = {left, bottom, right - left + 1, 1}; break;
+      case 0:
+        wall = {left, top, right - left + 1, 1};
+        break;
+      case 1:
+        wall = {right, top, 1, bottom - top + 1};
+        break;
+      case 2:
+        wall = {left, bottom, right - left + 1, 1};
+        break;
       default:
         wall = {left, top + pitch, 1, bottom - top - pitch + 1};
         left += pitch, top += pitch, right -= pitch, bottom -= pitch;
@@ -447,8 +494,10 @@ void Spiral(MapSketch& s, MapRandom& r, const MapStyle& st) {
     }
     if (edge % 4 == 2) wall.col += pitch, wall.width -= pitch;
     if (!clockwise) wall.row = kTop + kBottom - wall.row - wall.height + 1;
-    if (edge % 2 == 0) Wall(s, r, st, wall);
-    else s.Fill(wall, Terrain::Brick);
+    if (edge % 2 == 0)
+      Wall(s, r, st, wall);
+    else
+      s.Fill(wall, Terrain::Brick);
   }
   Accent(s, r, st, Box{kCentre, (kTop + kBottom) / 2, 2, 2});
 }

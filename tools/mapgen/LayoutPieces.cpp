@@ -11,8 +11,8 @@ constexpr int kSmallPiece = 8;
 void Wall(MapSketch& s, MapRandom& r, const MapStyle& st, const Shape& shape) {
   const Terrain terrain = st.Wall(r);
   if (s.Fill(shape, terrain)) return;
-  // A long steel wall that would shut a way off becomes brick studded with steel, block by block in turn, each
-  // block only where it leaves the ways open; a small piece stays brick whole, so it reads as one thing.
+  // A long steel wall that would shut a way off becomes brick studded with steel, block by block in turn,
+  // each block only where it leaves the ways open; a small piece stays brick whole, so it reads as one thing.
   s.Fill(shape, Terrain::Brick);
   if (shape.Count() <= kSmallPiece) return;
   int k = 0;
@@ -32,11 +32,20 @@ void Furnish(MapSketch& s, MapRandom& r, const MapStyle& st, const Box& inside, 
   if (inside.width < 2 || inside.height < 2) return;
   const Box core{inside.col + (inside.width - 2) / 2, inside.row + (inside.height - 2) / 2, 2, 2};
   switch (kind) {
-    case 1: s.Lay(inside, Terrain::Forest); break;
-    case 2: Accent(s, r, st, core); break;
-    case 3: s.Lay(inside, st.HasSnow() ? Terrain::Snow : Terrain::Forest); break;
-    case 4: s.Fill(core, st.Hazard(r, Terrain::Forest), Terrain::Forest); break;
-    default: break;
+    case 1:
+      s.Lay(inside, Terrain::Forest);
+      break;
+    case 2:
+      Accent(s, r, st, core);
+      break;
+    case 3:
+      s.Lay(inside, st.HasSnow() ? Terrain::Snow : Terrain::Forest);
+      break;
+    case 4:
+      s.Fill(core, st.Hazard(r, Terrain::Forest), Terrain::Forest);
+      break;
+    default:
+      break;
   }
 }
 
@@ -46,12 +55,17 @@ void DrawTopBand(MapSketch& s, MapRandom& r, const MapStyle& st) {
       s.Lay(Box{4, 1, 2, 2}, Terrain::Brick);
       s.Lay(Box{8, 1, 2, 2}, st.Core(r));
       break;
-    case 2: s.Bricks(Box{2 * 3, 2 * 2 + 1, 2 * 8, 1}); break;
-    case 3: s.Lay(Box{4, 0, 6, 2}, Terrain::Forest); break;
+    case 2:
+      s.Bricks(Box{2 * 3, 2 * 2 + 1, 2 * 8, 1});
+      break;
+    case 3:
+      s.Lay(Box{4, 0, 6, 2}, Terrain::Forest);
+      break;
     case 4:
       for (int c = 3; c <= 10; c += 2) s.Lay(Box{c, 1, 1, 1}, Terrain::Brick);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -87,7 +101,8 @@ void DrawBase(MapSketch& s, MapRandom& r, const MapStyle& st) {
       s.Lay(Box{7, 19, 4, 1}, Terrain::Brick);
       s.Lay(Box{2, 22, 3, 1}, hard);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -101,14 +116,23 @@ void FillOpenGround(MapSketch& s, MapRandom& r, const MapStyle& st) {
       if (!s.IsOpen(Box{col, row, 6, height})) continue;
       const int c = col + 1, w = row + 1;  // the motif's 4 × 4 square
       switch (motif) {
-        case 0: Wall(s, r, st, Box{c + 1, w + 1, 2, 2}); break;
-        case 1: s.Fill(Shape(Box{c + 1, w, 2, 4}).Add(Box{c, w + 1, 4, 2}), Terrain::Brick); break;
+        case 0:
+          Wall(s, r, st, Box{c + 1, w + 1, 2, 2});
+          break;
+        case 1:
+          s.Fill(Shape(Box{c + 1, w, 2, 4}).Add(Box{c, w + 1, 4, 2}), Terrain::Brick);
+          break;
         case 2:
-          s.Fill(Shape(Box{c, w, 1, 1}).Add(Box{c + 3, w, 1, 1}).Add(Box{c, w + 3, 1, 1}).Add(Box{c + 3, w + 3, 1, 1}),
+          s.Fill(Shape(Box{c, w, 1, 1})
+                     .Add(Box{c + 3, w, 1, 1})
+                     .Add(Box{c, w + 3, 1, 1})
+                     .Add(Box{c + 3, w + 3, 1, 1}),
                  Terrain::Brick);
           s.Fill(Box{c + 1, w + 1, 2, 2}, accent, Terrain::Brick);
           break;
-        case 3: s.Fill(Shape(Box{c, w, 4, 4}).Remove(Box{c + 1, w + 1, 2, 2}), Terrain::Brick); break;
+        case 3:
+          s.Fill(Shape(Box{c, w, 4, 4}).Remove(Box{c + 1, w + 1, 2, 2}), Terrain::Brick);
+          break;
         default:
           s.Lay(Box{c, w, 4, 4}, Terrain::Forest);
           s.Fill(Box{c + 1, w + 1, 2, 2}, Terrain::Brick);

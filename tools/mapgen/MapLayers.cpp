@@ -9,13 +9,16 @@ std::size_t IndexIn(const CellBounds& bounds, int x, int y) {
   return static_cast<std::size_t>((y - bounds.yMin) * bounds.width() + (x - bounds.xMin));
 }
 
-bool Inside(const CellBounds& bounds, int x, int y) { return bounds.Contains({x, y}); }
+bool Inside(const CellBounds& bounds, int x, int y) {
+  return bounds.Contains({x, y});
+}
 
 // The record field of each layer, in the order of MapLayers::Layer.
 using Field = std::string GRIVContructionProperties::*;
 constexpr std::array<Field, MapLayers::kLayerCount> kFields = {
-    &GRIVContructionProperties::Snow,  &GRIVContructionProperties::Forest, &GRIVContructionProperties::Steel,
-    &GRIVContructionProperties::Water, &GRIVContructionProperties::Brick,  &GRIVContructionProperties::BrickEagle};
+    &GRIVContructionProperties::Snow,  &GRIVContructionProperties::Forest,
+    &GRIVContructionProperties::Steel, &GRIVContructionProperties::Water,
+    &GRIVContructionProperties::Brick, &GRIVContructionProperties::BrickEagle};
 
 }  // namespace
 
@@ -50,10 +53,11 @@ MapLayers MapLayers::Decode(const GRIVContructionProperties& record) {
 void MapLayers::EncodeInto(GRIVContructionProperties& record) const {
   for (int i = 0; i < kLayerCount; ++i) {
     const auto layer = static_cast<Layer>(i);
-    record.*kFields[layer] = GRIVMapCodec::EncodeCells(BoundsOf(layer), [&](int x, int y) -> std::optional<int> {
-      const int id = At(layer, x, y);
-      return id == kEmpty ? std::nullopt : std::optional<int>(id);
-    });
+    record.*kFields[layer] =
+        GRIVMapCodec::EncodeCells(BoundsOf(layer), [&](int x, int y) -> std::optional<int> {
+          const int id = At(layer, x, y);
+          return id == kEmpty ? std::nullopt : std::optional<int>(id);
+        });
   }
 }
 

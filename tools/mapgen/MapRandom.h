@@ -8,7 +8,8 @@
 namespace orv::mapgen {
 
 // The generator's random numbers: SplitMix64 with integer-only range reduction, so that a seed gives the same
-// maps with every compiler and standard library (the distributions of <random> are not specified bit for bit).
+// maps with every compiler and standard library (the distributions of <random> are not specified bit for
+// bit).
 class MapRandom {
  public:
   explicit MapRandom(std::uint64_t seed) : state_(seed) {}

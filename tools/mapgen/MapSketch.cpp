@@ -7,9 +7,13 @@ namespace {
 
 constexpr int kSide = TerrainGrid::kCoarse;
 
-constexpr std::size_t IndexOf(int col, int row) { return static_cast<std::size_t>(row * kSide + col); }
+constexpr std::size_t IndexOf(int col, int row) {
+  return static_cast<std::size_t>(row * kSide + col);
+}
 
-bool Blocks(Terrain terrain) { return terrain == Terrain::Steel || terrain == Terrain::Water; }
+bool Blocks(Terrain terrain) {
+  return terrain == Terrain::Steel || terrain == Terrain::Water;
+}
 
 // A blocking stroke may leave a few cells that no tank can get to (a niche of one cell between a wall and the
 // field's edge); it takes them in. Larger pockets mean the stroke shuts an area off, and it is refused.
@@ -48,7 +52,9 @@ Shape Shape::Within(const Box& box) const {
   return inside;
 }
 
-bool Shape::Contains(int col, int row) const { return TerrainGrid::InCoarse(col, row) && cells_[IndexOf(col, row)]; }
+bool Shape::Contains(int col, int row) const {
+  return TerrainGrid::InCoarse(col, row) && cells_[IndexOf(col, row)];
+}
 
 MapSketch::MapSketch() {
   auto reserve = [&](const CellRect& cells) {
@@ -83,11 +89,13 @@ bool MapSketch::Stroke(const Shape& shape, Terrain terrain, Paint&& paint) {
   if (!Blocks(terrain)) return true;
   const TankReach reach(grid_.Blocked());
   const TankReach::CellMask pockets = reach.Pockets();
-  bool absorbable = reach.AllReached() && pockets.count() <= kMaxAbsorbedCells && (pockets & reserved_).none();
+  bool absorbable =
+      reach.AllReached() && pockets.count() <= kMaxAbsorbedCells && (pockets & reserved_).none();
   if (absorbable && pockets.any()) {
     for (int row = 0; row < kSide; ++row) {
       for (int col = 0; col < kSide; ++col) {
-        if (pockets[TankReach::IndexOf(TerrainGrid::XOf(col), TerrainGrid::YOf(row))]) grid_.Set(col, row, terrain);
+        if (pockets[TankReach::IndexOf(TerrainGrid::XOf(col), TerrainGrid::YOf(row))])
+          grid_.Set(col, row, terrain);
       }
     }
     absorbable = TankReach(grid_.Blocked()).AllReachedWithoutPockets();

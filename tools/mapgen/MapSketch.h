@@ -39,8 +39,8 @@ class Shape {
 
 // The pen that draws a campaign map: every stroke is drawn mirrored about the centre column, so maps are
 // symmetric left to right; strokes never touch the places that must stay clear (spawns, starts, the
-// headquarters and its ring); and a stroke of steel or water that would cut a spawn off, or close a pocket, is
-// taken back, so every finished sketch keeps the reach rules by construction.
+// headquarters and its ring); and a stroke of steel or water that would cut a spawn off, or close a pocket,
+// is taken back, so every finished sketch keeps the reach rules by construction.
 class MapSketch {
  public:
   MapSketch();
@@ -62,7 +62,9 @@ class MapSketch {
   // True when every cell of the box (and of its mirror image) is empty and free to draw on.
   bool IsOpen(const Box& box) const;
   // True when the cell and its mirror image may be drawn on.
-  bool Free(int col, int row) const { return !Reserved(col, row) && !Reserved(TerrainGrid::kCoarse - 1 - col, row); }
+  bool Free(int col, int row) const {
+    return !Reserved(col, row) && !Reserved(TerrainGrid::kCoarse - 1 - col, row);
+  }
 
  private:
   template <class Paint>

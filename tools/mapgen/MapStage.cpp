@@ -12,8 +12,8 @@ Template MapStageOf(const GRIVClassicProperties& record) {
   return {"Stage", [record](GameObject& stage) {
             const MapLayers layers = MapLayers::Decode(record);
             // In the battlefield's order of layers.
-            for (MapLayers::Layer layer : {MapLayers::Snow, MapLayers::Brick, MapLayers::BrickEagle, MapLayers::Water,
-                                           MapLayers::Steel, MapLayers::Forest}) {
+            for (MapLayers::Layer layer : {MapLayers::Snow, MapLayers::Brick, MapLayers::BrickEagle,
+                                           MapLayers::Water, MapLayers::Steel, MapLayers::Forest}) {
               GameObject& child = stage.engine().CreateObject(std::string(MapLayers::NameOf(layer)), &stage);
               auto& tiles = child.AddComponent<Tilemap>();
               const float size = MapLayers::IsBrickLayer(layer) ? 0.15f : 0.3f;
@@ -28,10 +28,14 @@ Template MapStageOf(const GRIVClassicProperties& record) {
               }
             }
             if (!record.IsForterss) return;
-            stage.engine().CreateObject(std::string(GRIVMapCodec::kForterssOne), &stage).transform().SetPosition(
-                {record.PositionEnemyOne.x, record.PositionEnemyOne.y, 0});
-            stage.engine().CreateObject(std::string(GRIVMapCodec::kForterssTwo), &stage).transform().SetPosition(
-                {record.PositionEnemyTwo.x, record.PositionEnemyTwo.y, 0});
+            stage.engine()
+                .CreateObject(std::string(GRIVMapCodec::kForterssOne), &stage)
+                .transform()
+                .SetPosition({record.PositionEnemyOne.x, record.PositionEnemyOne.y, 0});
+            stage.engine()
+                .CreateObject(std::string(GRIVMapCodec::kForterssTwo), &stage)
+                .transform()
+                .SetPosition({record.PositionEnemyTwo.x, record.PositionEnemyTwo.y, 0});
           }};
 }
 

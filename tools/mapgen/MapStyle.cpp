@@ -27,7 +27,9 @@ int MapStyle::Lane(MapRandom& random) const {
   return random.Chance(difficulty_) ? 3 : 4;
 }
 
-int MapStyle::Groves(MapRandom& random) const { return random.Range(0, 1) + difficulty_ / 250; }
+int MapStyle::Groves(MapRandom& random) const {
+  return random.Range(0, 1) + difficulty_ / 250;
+}
 
 int MapStyle::Snowfields(MapRandom& random) const {
   return HasSnow() ? (random.Chance(300 + difficulty_ / 3) ? 1 : 0) + difficulty_ / 600 : 0;

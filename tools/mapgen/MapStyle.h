@@ -6,8 +6,8 @@
 namespace orv::mapgen {
 
 // How hard a campaign map is drawn: one difficulty figure, rising from the first map of stage 1 (0) to the
-// last of stage 12 (1000), turned into the choices the layouts make. Early maps are open brick with wide lanes;
-// later ones bring steel walls, water, narrower lanes, forest over the lanes and snow.
+// last of stage 12 (1000), turned into the choices the layouts make. Early maps are open brick with wide
+// lanes; later ones bring steel walls, water, narrower lanes, forest over the lanes and snow.
 class MapStyle {
  public:
   static constexpr int kStages = 12;

@@ -20,11 +20,13 @@ using Layer = MapLayers::Layer;
 constexpr int kMapsPerStage = 35;
 constexpr int kFirstFortressStage = 3;
 
-std::string CellText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string CellText(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
 
 std::string RectText(const CellRect& r) {
-  return "x " + std::to_string(r.xMin) + ".." + std::to_string(r.xMax) + ", y " + std::to_string(r.yMin) + ".." +
-         std::to_string(r.yMax);
+  return "x " + std::to_string(r.xMin) + ".." + std::to_string(r.xMax) + ", y " + std::to_string(r.yMin) +
+         ".." + std::to_string(r.yMax);
 }
 
 // Collects faults, one per rule and subject, with a count and the first cell where more cells are involved.
@@ -53,12 +55,17 @@ struct CellTally {
 
 bool AllowedDigit(Layer layer, char c) {
   switch (layer) {
-    case Layer::Snow: return c == '0';
-    case Layer::Forest: return c == '1';
-    case Layer::Steel: return c == '2';
-    case Layer::Water: return c == '3';
+    case Layer::Snow:
+      return c == '0';
+    case Layer::Forest:
+      return c == '1';
+    case Layer::Steel:
+      return c == '2';
+    case Layer::Water:
+      return c == '3';
     case Layer::Brick:
-    case Layer::BrickEagle: return c >= '4' && c <= '7';
+    case Layer::BrickEagle:
+      return c >= '4' && c <= '7';
   }
   return false;
 }
@@ -139,9 +146,11 @@ void CheckHeadquarters(const MapLayers& layers, Faults& faults) {
     }
   }
   if (missing.count > 0) faults.Add("headquarters", "the ring lacks " + missing.Text("brick cell"));
-  if (stray.count > 0) faults.Add("headquarters", "\"Brick + Eagle\" holds " + stray.Text("brick cell") + " off the ring");
+  if (stray.count > 0)
+    faults.Add("headquarters", "\"Brick + Eagle\" holds " + stray.Text("brick cell") + " off the ring");
   if (blockBricks.count > 0) {
-    faults.Add("headquarters", "\"Brick\" holds " + blockBricks.Text("brick cell") + " in the ring or the block");
+    faults.Add("headquarters",
+               "\"Brick\" holds " + blockBricks.Text("brick cell") + " in the ring or the block");
   }
   CellTally coarse;
   const CellRect& hq = FieldGeometry::kHeadquartersWall;
@@ -152,12 +161,13 @@ void CheckHeadquarters(const MapLayers& layers, Faults& faults) {
       }
     }
   }
-  if (coarse.count > 0) faults.Add("headquarters", "terrain on " + coarse.Text("coarse cell") + " of the ring or the block");
+  if (coarse.count > 0)
+    faults.Add("headquarters", "terrain on " + coarse.Text("coarse cell") + " of the ring or the block");
 }
 
 // Everything but snow counts as an obstacle on a place that must stay clear.
-void CheckClear(const MapLayers& layers, const CellRect& area, const std::string& rule, const std::string& what,
-                Faults& faults) {
+void CheckClear(const MapLayers& layers, const CellRect& area, const std::string& rule,
+                const std::string& what, Faults& faults) {
   CellTally taken;
   for (int y = area.yMin; y <= area.yMax; ++y) {
     for (int x = area.xMin; x <= area.xMax; ++x) {
@@ -167,7 +177,8 @@ void CheckClear(const MapLayers& layers, const CellRect& area, const std::string
       if (solid) taken.Add(x, y);
     }
   }
-  if (taken.count > 0) faults.Add(rule, what + " (" + RectText(area) + ") is covered on " + taken.Text("cell"));
+  if (taken.count > 0)
+    faults.Add(rule, what + " (" + RectText(area) + ") is covered on " + taken.Text("cell"));
 }
 
 std::vector<CellRect> CheckFortresses(const GRIVClassicProperties& record, const MapLayers& layers,
@@ -179,7 +190,8 @@ std::vector<CellRect> CheckFortresses(const GRIVClassicProperties& record, const
     return blocks;
   }
   if ((number - 1) / kMapsPerStage + 1 < kFirstFortressStage) {
-    faults.Add("fortress", "fortresses on a map of stage " + std::to_string((number - 1) / kMapsPerStage + 1));
+    faults.Add("fortress",
+               "fortresses on a map of stage " + std::to_string((number - 1) / kMapsPerStage + 1));
   }
   const std::array<std::pair<const char*, Vec2>, 2> fortresses = {
       {{"PositionEnemyOne", record.PositionEnemyOne}, {"PositionEnemyTwo", record.PositionEnemyTwo}}};
@@ -196,10 +208,12 @@ std::vector<CellRect> CheckFortresses(const GRIVClassicProperties& record, const
       for (int x = block.xMin; x <= block.xMax; ++x) free = free && !layers.HasAnything(x, y);
     }
     if (!free) faults.Add("fortress", where.str() + " stands on terrain");
-    if (!FieldGeometry::FarFromProtectedPlaces(block)) faults.Add("fortress", where.str() + " is within two blocks of a spawn, a start or the headquarters");
+    if (!FieldGeometry::FarFromProtectedPlaces(block))
+      faults.Add("fortress", where.str() + " is within two blocks of a spawn, a start or the headquarters");
     blocks.push_back(block);
   }
-  if (blocks.size() == 2 && blocks[0] == blocks[1]) faults.Add("fortress", "both fortresses stand on one block");
+  if (blocks.size() == 2 && blocks[0] == blocks[1])
+    faults.Add("fortress", "both fortresses stand on one block");
   return blocks;
 }
 
@@ -225,8 +239,10 @@ void CheckReach(const MapLayers& layers, const std::vector<CellRect>& fortressBl
                               ") cannot reach the headquarters");
     }
   }
-  if (!reach.Reaches(FieldGeometry::kPlayerStart)) faults.Add("reach", "the player's start cannot reach the headquarters");
-  if (!reach.Reaches(FieldGeometry::kHelperStart)) faults.Add("reach", "the helper's start cannot reach the headquarters");
+  if (!reach.Reaches(FieldGeometry::kPlayerStart))
+    faults.Add("reach", "the player's start cannot reach the headquarters");
+  if (!reach.Reaches(FieldGeometry::kHelperStart))
+    faults.Add("reach", "the helper's start cannot reach the headquarters");
   const TankReach::CellMask pockets = reach.Pockets();
   CellTally tally;
   for (int y = FieldGeometry::kField.yMin; y <= FieldGeometry::kField.yMax; ++y) {
@@ -255,7 +271,8 @@ std::vector<MapFault> MapValidator::Validate(std::string_view json, Kind kind, i
   CheckHeadquarters(layers, faults);
   for (int spawn = 0; spawn < FieldGeometry::kSpawnCount; ++spawn) {
     if (FieldGeometry::RepeatsAnEarlierSpawn(spawn)) continue;
-    CheckClear(layers, FieldGeometry::SpawnArea(spawn), "spawn", "spawn " + std::to_string(spawn + 1), faults);
+    CheckClear(layers, FieldGeometry::SpawnArea(spawn), "spawn", "spawn " + std::to_string(spawn + 1),
+               faults);
   }
   CheckClear(layers, FieldGeometry::kPlayerStart, "start", "the player's start", faults);
   CheckClear(layers, FieldGeometry::kHelperStart, "start", "the helper's start", faults);
@@ -264,9 +281,11 @@ std::vector<MapFault> MapValidator::Validate(std::string_view json, Kind kind, i
   return faults.Take();
 }
 
-std::vector<std::string> MapValidator::Report(std::string_view fileName, const std::vector<MapFault>& faults) {
+std::vector<std::string> MapValidator::Report(std::string_view fileName,
+                                              const std::vector<MapFault>& faults) {
   std::vector<std::string> lines;
-  for (const MapFault& fault : faults) lines.push_back(std::string(fileName) + ": " + fault.rule + ": " + fault.detail);
+  for (const MapFault& fault : faults)
+    lines.push_back(std::string(fileName) + ": " + fault.rule + ": " + fault.detail);
   return lines;
 }
 

@@ -19,12 +19,14 @@ struct MapFault {
 //   "overlap"       no cell holds two terrains;
 //   "headquarters"  the "Brick + Eagle" layer is exactly the brick ring around the headquarters block, and no
 //                   other terrain touches the ring or the block;
-//   "spawn"         the four spawn points (three places) are clear of everything but snow, up to the top edge;
-//   "start"         the player's and the helper tank's starting blocks are clear of everything but snow;
-//   "reach"         each spawn point and both starts reach the headquarters through cells that are free or
+//   "spawn"         the four spawn points (three places) are clear of everything but snow, up to the top
+//   edge; "start"         the player's and the helper tank's starting blocks are clear of everything but
+//   snow; "reach"         each spawn point and both starts reach the headquarters through cells that are free
+//   or
 //                   brick, for a tank of one block, with fortresses in the way;
 //   "pocket"        no free or brick cell is out of every tank's reach;
-//   "fortress"      fortresses come in pairs, only on campaign maps of stage 3 on, each on the centre of a free
+//   "fortress"      fortresses come in pairs, only on campaign maps of stage 3 on, each on the centre of a
+//   free
 //                   block away from the spawns, the starts and the headquarters.
 class MapValidator {
  public:

@@ -16,12 +16,18 @@ namespace {
 
 Terrain TerrainOf(char c) {
   switch (c) {
-    case '#': return Terrain::Brick;
-    case 'S': return Terrain::Steel;
-    case 'W': return Terrain::Water;
-    case 'F': return Terrain::Forest;
-    case '*': return Terrain::Snow;
-    default: return Terrain::Empty;
+    case '#':
+      return Terrain::Brick;
+    case 'S':
+      return Terrain::Steel;
+    case 'W':
+      return Terrain::Water;
+    case 'F':
+      return Terrain::Forest;
+    case '*':
+      return Terrain::Snow;
+    default:
+      return Terrain::Empty;
   }
 }
 
@@ -90,7 +96,8 @@ std::vector<PictureSource> PictureSource::LoadFolder(const std::filesystem::path
     if (!text) throw std::runtime_error("cannot read " + file.string());
     pictures.push_back(Parse(*text, file.filename().string()));
   }
-  std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+  std::sort(pictures.begin(), pictures.end(),
+            [](const auto& a, const auto& b) { return a.number < b.number; });
   for (std::size_t i = 1; i < pictures.size(); ++i) {
     if (pictures[i].number == pictures[i - 1].number) {
       throw std::runtime_error("two pictures are number " + std::to_string(pictures[i].number));
@@ -104,15 +111,16 @@ std::vector<GRIVClassicProperties> PictureSource::PictureMaps(const std::filesys
   std::vector<GRIVClassicProperties> records;
   for (const PictureSource& picture : LoadFolder(folder)) {
     const std::size_t index = records.size();
-    if (picture.number != static_cast<int>(index) + 1 || index >= names.size() || picture.name != names[index]) {
+    if (picture.number != static_cast<int>(index) + 1 || index >= names.size() ||
+        picture.name != names[index]) {
       throw std::runtime_error("picture " + std::to_string(picture.number) + " \"" + picture.name +
                                "\" does not match picture map " + std::to_string(index + 1) + " of the list");
     }
     records.push_back(picture.grid.ToRecord());
   }
   if (records.size() != names.size()) {
-    throw std::runtime_error(std::to_string(records.size()) + " pictures in " + folder.string() + ", expected " +
-                             std::to_string(names.size()));
+    throw std::runtime_error(std::to_string(records.size()) + " pictures in " + folder.string() +
+                             ", expected " + std::to_string(names.size()));
   }
   return records;
 }

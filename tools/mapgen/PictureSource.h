@@ -26,8 +26,8 @@ struct PictureSource {
   static PictureSource Parse(std::string_view text, const std::string& fileName);
   // Every *.txt of a folder, ordered by number; throws when one does not parse or two share a number.
   static std::vector<PictureSource> LoadFolder(const std::filesystem::path& folder);
-  // The records of the picture maps from a folder of drawings: one for each name of the picture-map list, in its
-  // order; throws when a drawing is missing or its number and name do not match the list.
+  // The records of the picture maps from a folder of drawings: one for each name of the picture-map list, in
+  // its order; throws when a drawing is missing or its number and name do not match the list.
   static std::vector<GRIVClassicProperties> PictureMaps(const std::filesystem::path& folder);
 };
 

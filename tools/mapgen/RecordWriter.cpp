@@ -11,9 +11,10 @@
 
 namespace orv::mapgen {
 
-std::vector<std::filesystem::path> RecordWriter::Write(const std::filesystem::path& folder, const std::string& stem,
-                                                       const std::vector<GRIVClassicProperties>& records, Kind kind,
-                                                       const std::function<void(int)>& progress) {
+std::vector<std::filesystem::path> RecordWriter::Write(const std::filesystem::path& folder,
+                                                       const std::string& stem,
+                                                       const std::vector<GRIVClassicProperties>& records,
+                                                       Kind kind, const std::function<void(int)>& progress) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   for (std::size_t n = 1; n <= records.size(); ++n) {
@@ -39,8 +40,8 @@ std::vector<std::filesystem::path> RecordWriter::Write(const std::filesystem::pa
   std::vector<std::filesystem::path> written = writer->written();
   AppFolders::SetAppDataOverride({});
   if (written.size() != records.size()) {
-    throw std::runtime_error("wrote " + std::to_string(written.size()) + " of " + std::to_string(records.size()) +
-                             " records into " + folder.string());
+    throw std::runtime_error("wrote " + std::to_string(written.size()) + " of " +
+                             std::to_string(records.size()) + " records into " + folder.string());
   }
   return written;
 }

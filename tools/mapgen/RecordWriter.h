@@ -19,9 +19,10 @@ class RecordWriter {
   // The folder is the build's own: files of these names left by an earlier build are removed first, since the
   // writer never overwrites. `progress(count)` hears how many files are written so far. Returns the files
   // written; throws std::runtime_error when one could not be.
-  static std::vector<std::filesystem::path> Write(const std::filesystem::path& folder, const std::string& stem,
-                                                  const std::vector<GRIVClassicProperties>& records, Kind kind,
-                                                  const std::function<void(int)>& progress);
+  static std::vector<std::filesystem::path> Write(const std::filesystem::path& folder,
+                                                  const std::string& stem,
+                                                  const std::vector<GRIVClassicProperties>& records,
+                                                  Kind kind, const std::function<void(int)>& progress);
 };
 
 }  // namespace orv::mapgen

@@ -7,9 +7,9 @@
 namespace orv::mapgen {
 
 // Where a tank can drive when every brick is shot away: a tank covers 2 × 2 coarse cells and moves one coarse
-// cell at a time; it can stand wherever none of its cells is blocked (steel, water, a fortress). The flood starts
-// on the headquarters block, so one pass answers both "does this spawn reach the headquarters" and "can a tank
-// get to this cell at all".
+// cell at a time; it can stand wherever none of its cells is blocked (steel, water, a fortress). The flood
+// starts on the headquarters block, so one pass answers both "does this spawn reach the headquarters" and
+// "can a tank get to this cell at all".
 class TankReach {
  public:
   static constexpr int kSide = 26;

@@ -9,7 +9,9 @@
 namespace orv::mapgen {
 namespace {
 
-bool IsCoarseTerrain(Terrain terrain) { return terrain != Terrain::Empty && terrain != Terrain::Brick; }
+bool IsCoarseTerrain(Terrain terrain) {
+  return terrain != Terrain::Empty && terrain != Terrain::Brick;
+}
 
 // One of the four brick looks for a brick cell, mixed so that walls look laid by hand; the looks share one
 // running bond, so any mix continues the wall.
@@ -84,14 +86,16 @@ MapLayers TerrainGrid::ToLayers() const {
   for (int row = 0; row < kCoarse; ++row) {
     for (int col = 0; col < kCoarse; ++col) {
       for (const auto& [terrain, layer] : coarse) {
-        if (coarse_[CoarseIndex(col, row)] == terrain) layers.Set(layer, XOf(col), YOf(row), kTileOf.at(terrain));
+        if (coarse_[CoarseIndex(col, row)] == terrain)
+          layers.Set(layer, XOf(col), YOf(row), kTileOf.at(terrain));
       }
     }
   }
   // Brick cell (col, row) of the grid is brick cell (col - 26, 27 - row) of the record.
   for (int row = 0; row < kBricks; ++row) {
     for (int col = 0; col < kBricks; ++col) {
-      if (bricks_[BrickIndex(col, row)]) layers.Set(MapLayers::Brick, col - 26, 27 - row, BrickLook(col - 26, 27 - row));
+      if (bricks_[BrickIndex(col, row)])
+        layers.Set(MapLayers::Brick, col - 26, 27 - row, BrickLook(col - 26, 27 - row));
     }
   }
   const CellRect wall = FieldGeometry::kHeadquartersWall.Bricks();
@@ -99,7 +103,8 @@ MapLayers TerrainGrid::ToLayers() const {
   for (int y = wall.yMin; y <= wall.yMax; ++y) {
     for (int x = wall.xMin; x <= wall.xMax; ++x) {
       if (block.Contains(x, y)) continue;
-      layers.Set(MapLayers::BrickEagle, x, y, static_cast<int>((x + y) % 2 == 0 ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02));
+      layers.Set(MapLayers::BrickEagle, x, y,
+                 static_cast<int>((x + y) % 2 == 0 ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02));
     }
   }
   return layers;

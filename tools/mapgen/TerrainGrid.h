@@ -14,15 +14,17 @@ enum class Terrain : std::uint8_t { Empty, Brick, Steel, Water, Forest, Snow };
 
 // A map being made, as a designer sees it: coarse cells (col, row) counted from the top-left corner, 26 × 26,
 // each empty or holding steel, water, forest or snow; bricks at their own resolution of 52 × 52 brick cells
-// (brick cell (2col, 2row) … (2col+1, 2row+1) lie in coarse cell (col, row)). A coarse cell holds either a coarse
-// terrain or bricks, never both: setting one clears the other. The headquarters ring is not part of the grid;
-// ToRecord adds it.
+// (brick cell (2col, 2row) … (2col+1, 2row+1) lie in coarse cell (col, row)). A coarse cell holds either a
+// coarse terrain or bricks, never both: setting one clears the other. The headquarters ring is not part of
+// the grid; ToRecord adds it.
 class TerrainGrid {
  public:
   static constexpr int kCoarse = 26;
   static constexpr int kBricks = 52;
 
-  static constexpr bool InCoarse(int col, int row) { return col >= 0 && row >= 0 && col < kCoarse && row < kCoarse; }
+  static constexpr bool InCoarse(int col, int row) {
+    return col >= 0 && row >= 0 && col < kCoarse && row < kCoarse;
+  }
   // Record coordinates of a coarse cell.
   static constexpr int XOf(int col) { return col - 13; }
   static constexpr int YOf(int row) { return 13 - row; }
@@ -40,8 +42,8 @@ class TerrainGrid {
   TankReach::CellMask Blocked() const;
   int Count(Terrain terrain) const;
 
-  // The six layers of this grid, with the headquarters ring in "Brick + Eagle" in the checker of the first two
-  // brick looks that the shovel also rebuilds.
+  // The six layers of this grid, with the headquarters ring in "Brick + Eagle" in the checker of the first
+  // two brick looks that the shovel also rebuilds.
   MapLayers ToLayers() const;
   // Its record, without fortresses.
   GRIVClassicProperties ToRecord() const;
@@ -49,8 +51,12 @@ class TerrainGrid {
   bool operator==(const TerrainGrid&) const = default;
 
  private:
-  static constexpr std::size_t CoarseIndex(int col, int row) { return static_cast<std::size_t>(row * kCoarse + col); }
-  static constexpr std::size_t BrickIndex(int col, int row) { return static_cast<std::size_t>(row * kBricks + col); }
+  static constexpr std::size_t CoarseIndex(int col, int row) {
+    return static_cast<std::size_t>(row * kCoarse + col);
+  }
+  static constexpr std::size_t BrickIndex(int col, int row) {
+    return static_cast<std::size_t>(row * kBricks + col);
+  }
 
   std::array<Terrain, kCoarse * kCoarse> coarse_{};
   std::bitset<kBricks * kBricks> bricks_;

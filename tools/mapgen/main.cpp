@@ -27,12 +27,18 @@ using orv::mapgen::TerrainGrid;
 
 char Glyph(const TerrainGrid& grid, int col, int row) {
   switch (grid.At(col, row)) {
-    case Terrain::Brick: return '#';
-    case Terrain::Steel: return 'S';
-    case Terrain::Water: return '~';
-    case Terrain::Forest: return 'T';
-    case Terrain::Snow: return ':';
-    case Terrain::Empty: break;
+    case Terrain::Brick:
+      return '#';
+    case Terrain::Steel:
+      return 'S';
+    case Terrain::Water:
+      return '~';
+    case Terrain::Forest:
+      return 'T';
+    case Terrain::Snow:
+      return ':';
+    case Terrain::Empty:
+      break;
   }
   return '.';
 }
@@ -45,12 +51,13 @@ void PrintStats(const CampaignGenerator& generator) {
     int fortresses = 0;
     for (int i = 1; i <= 35; ++i) {
       const CampaignGenerator::Map map = generator.Generate((stage - 1) * 35 + i);
-      const Terrain kinds[6] = {Terrain::Brick, Terrain::Steel, Terrain::Water, Terrain::Forest, Terrain::Snow, Terrain::Empty};
+      const Terrain kinds[6] = {Terrain::Brick,  Terrain::Steel, Terrain::Water,
+                                Terrain::Forest, Terrain::Snow,  Terrain::Empty};
       for (int k = 0; k < 6; ++k) sums[k] += map.grid.Count(kinds[k]) / 35.0;
       fortresses += map.record.IsForterss ? 1 : 0;
     }
-    std::printf("%5d  %5.0f  %5.0f  %5.0f  %6.0f  %4.0f  %4.0f  %d\n", stage, sums[0], sums[1], sums[2], sums[3],
-                sums[4], sums[5], fortresses);
+    std::printf("%5d  %5.0f  %5.0f  %5.0f  %6.0f  %4.0f  %4.0f  %d\n", stage, sums[0], sums[1], sums[2],
+                sums[3], sums[4], sums[5], fortresses);
   }
 }
 
@@ -70,7 +77,8 @@ int WriteAndCheck(const std::string& folder, const std::string& stem,
                   MapValidator::Kind rules) {
   const int count = static_cast<int>(records.size());
   const auto written = RecordWriter::Write(folder, stem, records, kind, [&](int done) {
-    if (done % 35 == 0 || done == count) std::printf("mapgen: %s%d.json written (%d/%d)\n", stem.c_str(), done, done, count);
+    if (done % 35 == 0 || done == count)
+      std::printf("mapgen: %s%d.json written (%d/%d)\n", stem.c_str(), done, done, count);
   });
   int failed = 0;
   for (int number = 1; number <= count; ++number) {
@@ -95,7 +103,8 @@ int main(int argc, char** argv) {
   bool stats = false;
   app.add_option("--classic", classicDir, "write Map_1.json … Map_420.json into this folder");
   app.add_option("--pictures", pictureDir, "folder of the picture drawings (content/maps/pictures)");
-  app.add_option("--nice", niceDir, "write MapNice_1.json … MapNice_17.json made from the drawings into this folder");
+  app.add_option("--nice", niceDir,
+                 "write MapNice_1.json … MapNice_17.json made from the drawings into this folder");
   app.add_option("--seed", seed, "campaign seed (the shipped maps use the default)");
   app.add_option("--show", show, "print these campaign maps as text");
   app.add_flag("--stats", stats, "print the mean terrain of the maps of each stage");
@@ -109,12 +118,14 @@ int main(int argc, char** argv) {
     int failed = 0;
     if (!classicDir.empty()) {
       std::vector<orv::GRIVClassicProperties> records;
-      for (int number = 1; number <= CampaignGenerator::kMaps; ++number) records.push_back(generator.Generate(number).record);
-      failed += WriteAndCheck(classicDir, "Map_", records, RecordWriter::Kind::Campaign, MapValidator::Kind::Campaign);
+      for (int number = 1; number <= CampaignGenerator::kMaps; ++number)
+        records.push_back(generator.Generate(number).record);
+      failed += WriteAndCheck(classicDir, "Map_", records, RecordWriter::Kind::Campaign,
+                              MapValidator::Kind::Campaign);
     }
     if (!niceDir.empty()) {
-      failed += WriteAndCheck(niceDir, "MapNice_", PictureSource::PictureMaps(pictureDir), RecordWriter::Kind::Picture,
-                              MapValidator::Kind::Picture);
+      failed += WriteAndCheck(niceDir, "MapNice_", PictureSource::PictureMaps(pictureDir),
+                              RecordWriter::Kind::Picture, MapValidator::Kind::Picture);
     }
     if (failed > 0) {
       std::fprintf(stderr, "mapgen: %d maps break the map rules\n", failed);

@@ -40,16 +40,19 @@ RgbaImage MapContactSheet::Compose(const std::string& title, const std::vector<E
   const float labelH = kLabelSize * 1.5f, titleH = kTitleSize * 1.6f;
   const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
   const int width = static_cast<int>(2 * kMargin + columns * cellW + (columns - 1) * kGap);
-  const int height = static_cast<int>(2 * kMargin + titleH + rows * (cellH + labelH) + std::max(0, rows - 1) * kGap);
+  const int height =
+      static_cast<int>(2 * kMargin + titleH + rows * (cellH + labelH) + std::max(0, rows - 1) * kGap);
   const auto renderer = Renderer::CreateOffscreen(width, height);
   if (!renderer) throw std::runtime_error("no off-screen renderer");
   renderer->BeginFrame(kPaper);
   TextStyle titleStyle{font, kTitleSize, kInk};
-  text.Draw(*renderer, title, {kMargin, kMargin, static_cast<float>(width) - 2 * kMargin, titleH}, titleStyle);
+  text.Draw(*renderer, title, {kMargin, kMargin, static_cast<float>(width) - 2 * kMargin, titleH},
+            titleStyle);
   std::vector<TexturePtr> textures;  // alive until the frame is drawn
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const float x = kMargin + static_cast<float>(static_cast<int>(i) % columns) * (cellW + kGap);
-    const float y = kMargin + titleH + static_cast<float>(static_cast<int>(i) / columns) * (cellH + labelH + kGap);
+    const float y =
+        kMargin + titleH + static_cast<float>(static_cast<int>(i) / columns) * (cellH + labelH + kGap);
     const RgbaImage& picture = entries[i].picture;
     textures.push_back(Texture::Create(picture));
     Sprite sprite;

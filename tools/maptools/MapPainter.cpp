@@ -18,8 +18,12 @@ constexpr int kBrickPixels = 8;
 constexpr int kBorder = 16;
 
 // Picture pixel of a world point: the field spans world x -3.6 … 4.2 and y -3.0 … 4.8.
-float PixelX(float x) { return kBorder + (x + 3.6f) / 0.3f * kCoarsePixels; }
-float PixelY(float y) { return kBorder + (4.8f - y) / 0.3f * kCoarsePixels; }
+float PixelX(float x) {
+  return kBorder + (x + 3.6f) / 0.3f * kCoarsePixels;
+}
+float PixelY(float y) {
+  return kBorder + (4.8f - y) / 0.3f * kCoarsePixels;
+}
 
 }  // namespace
 
@@ -35,7 +39,8 @@ MapPainter::MapPainter(const StagedSprites& sprites)
 
 void MapPainter::Tile(const std::string& sprite, int x, int y, int size) {
   SpriteDraw how;
-  how.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(size), static_cast<float>(size)};
+  how.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(size),
+              static_cast<float>(size)};
   renderer_->Draw(sprites_.Get(sprite), how);
 }
 
@@ -61,7 +66,8 @@ RgbaImage MapPainter::Paint(const GRIVClassicProperties& record) {
     for (int y = b.yMin; y <= b.yMax; ++y) {
       for (int x = b.xMin; x <= b.xMax; ++x) {
         if (layers.At(layer, x, y) == MapLayers::kEmpty) continue;
-        Tile(sprite, kBorder + (x - b.xMin) * kCoarsePixels, kBorder + (b.yMax - y) * kCoarsePixels, kCoarsePixels);
+        Tile(sprite, kBorder + (x - b.xMin) * kCoarsePixels, kBorder + (b.yMax - y) * kCoarsePixels,
+             kCoarsePixels);
       }
     }
   };
@@ -72,7 +78,8 @@ RgbaImage MapPainter::Paint(const GRIVClassicProperties& record) {
       for (int x = b.xMin; x <= b.xMax; ++x) {
         const int look = layers.At(layer, x, y) - static_cast<int>(TILE_DATA::BRICK_01);
         if (look < 0 || look > 3) continue;
-        Tile(kLooks[look], kBorder + (x - b.xMin) * kBrickPixels, kBorder + (b.yMax - y) * kBrickPixels, kBrickPixels);
+        Tile(kLooks[look], kBorder + (x - b.xMin) * kBrickPixels, kBorder + (b.yMax - y) * kBrickPixels,
+             kBrickPixels);
       }
     }
   };

@@ -12,8 +12,8 @@
 namespace orv::maptools {
 
 // Draws map records as the battle shows them, at art scale (16 pixels a coarse cell: 416 × 416 for the field)
-// inside the outer wall: terrain from the tile sheet, the headquarters, the fortresses, the player's tank at its
-// start and a spawn flash on each spawn point, with the forest drawn over everything as the canopy it is.
+// inside the outer wall: terrain from the tile sheet, the headquarters, the fortresses, the player's tank at
+// its start and a spawn flash on each spawn point, with the forest drawn over everything as the canopy it is.
 class MapPainter {
  public:
   static constexpr int kPictureSize = 28 * 16;

@@ -6,7 +6,8 @@
 
 namespace orv::maptools {
 
-StagedSprites StagedSprites::Load(const std::filesystem::path& stage, const std::vector<std::string>& sheets) {
+StagedSprites StagedSprites::Load(const std::filesystem::path& stage,
+                                  const std::vector<std::string>& sheets) {
   StagedSprites loaded;
   for (const std::string& sheet : sheets) {
     const auto slash = sheet.find('/');

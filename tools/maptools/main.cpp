@@ -1,6 +1,6 @@
-// orvello_maptools: looks at map records. "sheets" draws labelled contact sheets of campaign stages and of the
-// picture maps, "thumbs" draws one picture per map, "icons" the selection screen's map icon sheets, "check" runs
-// the map rules over record files.
+// orvello_maptools: looks at map records. "sheets" draws labelled contact sheets of campaign stages and of
+// the picture maps, "thumbs" draws one picture per map, "icons" the selection screen's map icon sheets,
+// "check" runs the map rules over record files.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -22,11 +22,11 @@
 
 namespace {
 
+using orv::mapgen::MapValidator;
 using orv::maptools::MapContactSheet;
 using orv::maptools::MapIconSheets;
 using orv::maptools::MapPainter;
 using orv::maptools::StagedSprites;
-using orv::mapgen::MapValidator;
 
 constexpr int kMapsPerStage = 35;
 constexpr int kCampaignMaps = 420;
@@ -40,7 +40,8 @@ std::string ReadRecordText(const std::filesystem::path& path) {
 
 orv::GRIVClassicProperties ReadRecord(const std::filesystem::path& path) {
   orv::GRIVClassicProperties record;
-  if (!record.ReadJson(ReadRecordText(path))) throw std::runtime_error(path.string() + " is not a map record");
+  if (!record.ReadJson(ReadRecordText(path)))
+    throw std::runtime_error(path.string() + " is not a map record");
   return record;
 }
 
@@ -68,8 +69,8 @@ void WriteStageSheet(const std::filesystem::path& stage, const StagedSprites& sp
   char name[32];
   std::snprintf(name, sizeof name, "maps_stage_%02d.png", stageNumber);
   MapContactSheet::Write(MapContactSheet::Compose("Stage " + std::to_string(stageNumber) + ": maps " +
-                                                      std::to_string((stageNumber - 1) * kMapsPerStage + 1) + " to " +
-                                                      std::to_string(stageNumber * kMapsPerStage),
+                                                      std::to_string((stageNumber - 1) * kMapsPerStage + 1) +
+                                                      " to " + std::to_string(stageNumber * kMapsPerStage),
                                                   entries, 7, sprites.font()),
                          out / name);
   std::printf("maptools: %s\n", (out / name).c_str());
@@ -89,7 +90,8 @@ void WritePictureSheet(const std::filesystem::path& stage, const StagedSprites& 
 
 // "Map_7.json" is campaign map 7, "MapNice_3.json" picture map 3.
 bool KindOf(const std::string& fileName, MapValidator::Kind& kind, int& number) {
-  for (const auto& [prefix, k] : {std::pair{"MapNice_", MapValidator::Kind::Picture}, std::pair{"Map_", MapValidator::Kind::Campaign}}) {
+  for (const auto& [prefix, k] : {std::pair{"MapNice_", MapValidator::Kind::Picture},
+                                  std::pair{"Map_", MapValidator::Kind::Campaign}}) {
     const std::string p(prefix);
     if (fileName.rfind(p, 0) != 0 || fileName.size() <= p.size() + 5) continue;
     try {
@@ -144,19 +146,23 @@ int main(int argc, char** argv) {
   std::string stage, out;
   std::vector<int> stages{1, 12};
   bool pictures = true;
-  CLI::App* sheets = app.add_subcommand("sheets", "labelled contact sheets of campaign stages and the picture maps");
-  sheets->add_option("--stage", stage, "the content build's staging folder (build/<preset>/content-stage)")->required();
+  CLI::App* sheets =
+      app.add_subcommand("sheets", "labelled contact sheets of campaign stages and the picture maps");
+  sheets->add_option("--stage", stage, "the content build's staging folder (build/<preset>/content-stage)")
+      ->required();
   sheets->add_option("--out", out, "folder for maps_stage_<nn>.png and maps_pictures.png")->required();
   sheets->add_option("--stages", stages, "campaign stages to draw (default 1 and 12)");
   sheets->add_option("--pictures", pictures, "also draw the picture maps (default true)");
   CLI::App* thumbs = app.add_subcommand("thumbs", "one picture per map: Map_<n>.png and MapNice_<n>.png");
   thumbs->add_option("--stage", stage, "the content build's staging folder")->required();
   thumbs->add_option("--out", out, "folder for the pictures")->required();
-  CLI::App* icons = app.add_subcommand("icons", "the map icon sheets of the selection screen (mapicons_<n>, niceicons)");
+  CLI::App* icons =
+      app.add_subcommand("icons", "the map icon sheets of the selection screen (mapicons_<n>, niceicons)");
   icons->add_option("--stage", stage, "the content build's staging folder")->required();
   icons->add_option("--out", out, "folder for the sheets and their atlases")->required();
   std::vector<std::string> paths;
-  CLI::App* check = app.add_subcommand("check", "check record files (or folders of them) against the map rules");
+  CLI::App* check =
+      app.add_subcommand("check", "check record files (or folders of them) against the map rules");
   check->add_option("paths", paths, "Map_<n>.json and MapNice_<n>.json files or folders")->required();
   CLI11_PARSE(app, argc, argv);
 
@@ -166,8 +172,8 @@ int main(int argc, char** argv) {
     MapPainter painter(sprites);
     if (icons->parsed()) {
       MapIconSheets::Write([&](int number) { return painter.Paint(ReadRecord(CampaignPath(stage, number))); },
-                           [&](int number) { return painter.Paint(ReadRecord(PicturePath(stage, number))); }, out,
-                           [](const std::string& line) { std::printf("maptools: %s\n", line.c_str()); });
+                           [&](int number) { return painter.Paint(ReadRecord(PicturePath(stage, number))); },
+                           out, [](const std::string& line) { std::printf("maptools: %s\n", line.c_str()); });
     } else if (sheets->parsed()) {
       for (int s : stages) WriteStageSheet(stage, sprites, painter, s, out);
       if (pictures) WritePictureSheet(stage, sprites, painter, out);

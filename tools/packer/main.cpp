@@ -1,6 +1,6 @@
-// Builds one content pack: the staged files named in a list become the entries of a zip archive with a manifest
-// naming the pack and its scenes; the archive is scrambled with the file key and written, atomically, under
-// the pack's scrambled file name.
+// Builds one content pack: the staged files named in a list become the entries of a zip archive with a
+// manifest naming the pack and its scenes; the archive is scrambled with the file key and written,
+// atomically, under the pack's scrambled file name.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battlefield/ContentKeys.h"
-#include "platform/codec/Encrypt.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "platform/codec/Encrypt.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ContentPackWriter.h"
 #include "platform/files/Files.h"
@@ -71,10 +71,12 @@ std::string Size(std::size_t bytes) {
 int main(int argc, char** argv) {
   CLI::App app{"Builds one of Orvello's content packs from staged files."};
   Options options;
-  app.add_option("--pack", options.pack, "pack name (duplicate, gamemenu, gameplay, mapclassic, mapnice, construction)")
+  app.add_option("--pack", options.pack,
+                 "pack name (duplicate, gamemenu, gameplay, mapclassic, mapnice, construction)")
       ->required();
   app.add_option("--stage", options.stage, "folder holding the pack's staged files")->required();
-  app.add_option("--list", options.list, "file naming the entries, one path below the stage folder a line")->required();
+  app.add_option("--list", options.list, "file naming the entries, one path below the stage folder a line")
+      ->required();
   app.add_option("--scene", options.scenes, "path of a scene of the pack, for the manifest (repeatable)");
   app.add_option("--out", options.out, "pack file to write; its name must be the pack's scrambled name + .up")
       ->required();
@@ -84,8 +86,9 @@ int main(int argc, char** argv) {
   const std::string expected = orv::Encrypt::EncryptName(orv::ContentKeys::NameKey(), options.pack) +
                                std::string(orv::GRIVFlashScene::kExtension);
   if (options.out.filename() != expected) {
-    return Fail(options.pack, "output " + options.out.filename().string() + " is not the pack's scrambled name " +
-                                  expected + " (is ORVELLO_NAME_KEY set to another key than the build's?)");
+    return Fail(options.pack, "output " + options.out.filename().string() +
+                                  " is not the pack's scrambled name " + expected +
+                                  " (is ORVELLO_NAME_KEY set to another key than the build's?)");
   }
 
   bool listed = false;
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
   for (const auto& scene : options.scenes) writer.AddScene(scene);
   std::size_t inputBytes = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!IsSafeEntryName(names[i])) return Fail(options.pack, "entry name \"" + names[i] + "\" leaves the stage");
+    if (!IsSafeEntryName(names[i]))
+      return Fail(options.pack, "entry name \"" + names[i] + "\" leaves the stage");
     auto data = orv::Files::ReadAllBytes(options.stage / names[i]);
     if (!data) return Fail(options.pack, "cannot read staged file " + (options.stage / names[i]).string());
     inputBytes += data->size();
@@ -124,8 +128,8 @@ int main(int argc, char** argv) {
     return Fail(options.pack, "cannot write " + options.out.string() + ": " + io.message());
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("packer: %s: wrote %s (%zu entries, %zu scenes, %s from %s staged) in %.2f s\n", options.pack.c_str(),
-              options.out.string().c_str(), names.size() + 1, options.scenes.size(), Size(archive.size()).c_str(),
-              Size(inputBytes).c_str(), seconds);
+  std::printf("packer: %s: wrote %s (%zu entries, %zu scenes, %s from %s staged) in %.2f s\n",
+              options.pack.c_str(), options.out.string().c_str(), names.size() + 1, options.scenes.size(),
+              Size(archive.size()).c_str(), Size(inputBytes).c_str(), seconds);
   return 0;
 }

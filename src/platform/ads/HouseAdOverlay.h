@@ -32,7 +32,8 @@ class HouseAdOverlay : public Component {
   static constexpr int kOverlayOrder = 30000;
 
   // Puts a house ad on the screen on a canvas of its own that survives scene changes.
-  static HouseAdOverlay& Open(Engine& engine, Kind kind, const HouseAd& ad, float lengthSeconds, Closed closed);
+  static HouseAdOverlay& Open(Engine& engine, Kind kind, const HouseAd& ad, float lengthSeconds,
+                              Closed closed);
 
   HouseAdOverlay(Kind kind, const HouseAd& ad, float lengthSeconds, Closed closed);
 

@@ -8,9 +8,13 @@ namespace orv {
 
 LocalAds::LocalAds(Engine& engine, LocalAdsTiming timing) : engine_(engine), timing_(timing) {}
 
-double LocalAds::Now() const { return engine_.time().unscaledTime; }
+double LocalAds::Now() const {
+  return engine_.time().unscaledTime;
+}
 
-bool LocalAds::IsInitialized() const { return initializedAt_ && Now() >= *initializedAt_; }
+bool LocalAds::IsInitialized() const {
+  return initializedAt_ && Now() >= *initializedAt_;
+}
 
 void LocalAds::Initialize() {
   if (initializedAt_) return;
@@ -18,13 +22,17 @@ void LocalAds::Initialize() {
   loadedAt_ = *initializedAt_ + timing_.loadSeconds;
 }
 
-bool LocalAds::Loaded() const { return IsInitialized() && !IsShowing() && Now() >= loadedAt_; }
+bool LocalAds::Loaded() const {
+  return IsInitialized() && !IsShowing() && Now() >= loadedAt_;
+}
 
 bool LocalAds::IsInterstitialReady() const {
   return Loaded() && (!interstitialAllowedAt_ || Now() >= *interstitialAllowedAt_);
 }
 
-bool LocalAds::IsRewardedVideoReady() const { return Loaded(); }
+bool LocalAds::IsRewardedVideoReady() const {
+  return Loaded();
+}
 
 void LocalAds::ShowInterstitial(Closed closed) {
   if (!IsInterstitialReady()) {
@@ -44,16 +52,19 @@ void LocalAds::ShowRewardedVideo(Finished finished) {
     return;
   }
   Open(HouseAdOverlay::Kind::RewardedVideo, timing_.rewardedVideoSeconds,
-       [this, finished = std::move(finished)](bool watched) { Answer([finished, watched] { finished(watched); }); });
+       [this, finished = std::move(finished)](bool watched) {
+         Answer([finished, watched] { finished(watched); });
+       });
 }
 
 void LocalAds::Open(HouseAdOverlay::Kind kind, float seconds, HouseAdOverlay::Closed closed) {
   const auto ads = HouseAds();
   const HouseAd& ad = ads[nextAd_++ % ads.size()];
-  overlay_ = HouseAdOverlay::Open(engine_, kind, ad, seconds, [this, closed = std::move(closed)](bool watched) {
-    loadedAt_ = Now() + timing_.loadSeconds;
-    closed(watched);
-  });
+  overlay_ =
+      HouseAdOverlay::Open(engine_, kind, ad, seconds, [this, closed = std::move(closed)](bool watched) {
+        loadedAt_ = Now() + timing_.loadSeconds;
+        closed(watched);
+      });
 }
 
 }  // namespace orv

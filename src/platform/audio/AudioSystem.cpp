@@ -4,6 +4,8 @@
 
 namespace orv {
 
-void AudioSystem::BeginFrame(Engine& engine) { backend_->Advance(engine.time().unscaledDeltaTime); }
+void AudioSystem::BeginFrame(Engine& engine) {
+  backend_->Advance(engine.time().unscaledDeltaTime);
+}
 
 }  // namespace orv

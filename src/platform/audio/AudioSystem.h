@@ -9,7 +9,8 @@
 
 namespace orv {
 
-// The game's sound: one effect player and one music player over a back end (the mixer, or a recorder in tests).
+// The game's sound: one effect player and one music player over a back end (the mixer, or a recorder in
+// tests).
 //   engine.GetSystem<AudioSystem>()->effects().PlayOneShot(clip);
 class AudioSystem : public EngineSystem {
  public:

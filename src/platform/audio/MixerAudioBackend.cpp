@@ -15,7 +15,9 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 64;
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 bool OpenDevice(bool dummy) {
   if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -99,7 +101,9 @@ MixerAudioBackend::~MixerAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudioBackend::open() const { return impl_->open; }
+bool MixerAudioBackend::open() const {
+  return impl_->open;
+}
 
 void MixerAudioBackend::PlayEffect(const AudioClipPtr& clip, float volume) {
   if (!impl_->open || !clip) return;
@@ -140,7 +144,8 @@ void MixerAudioBackend::PlayMusic(const AudioClipPtr& clip, bool loop, float vol
   if (impl_->musicClip != clip) {
     impl_->FreeMusic();
     const auto bytes = clip->bytes();
-    impl_->music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), MUS_WAV, 1);
+    impl_->music =
+        Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), MUS_WAV, 1);
     if (!impl_->music) {
       Log::Warn() << "music " << clip->name() << ": cannot load: " << Mix_GetError();
       return;
@@ -161,7 +166,9 @@ void MixerAudioBackend::SetMusicVolume(float volume) {
   if (impl_->open) Mix_VolumeMusic(MixVolume(volume));
 }
 
-bool MixerAudioBackend::musicPlaying() const { return impl_->open && Mix_PlayingMusic() != 0; }
+bool MixerAudioBackend::musicPlaying() const {
+  return impl_->open && Mix_PlayingMusic() != 0;
+}
 
 void MixerAudioBackend::Advance(float) {
   if (impl_->open) impl_->ForgetDeadChunks();

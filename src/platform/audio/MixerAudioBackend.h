@@ -6,9 +6,9 @@
 
 namespace orv {
 
-// Sound through SDL_mixer: effects on mixing channels (more are added when all are busy, up to a limit), music
-// on the mixer's music stream. With dummyDriver (headless runs) SDL mixes into nothing, at the real pace. When no
-// device opens, it says so in the log and falls back to the dummy driver.
+// Sound through SDL_mixer: effects on mixing channels (more are added when all are busy, up to a limit),
+// music on the mixer's music stream. With dummyDriver (headless runs) SDL mixes into nothing, at the real
+// pace. When no device opens, it says so in the log and falls back to the dummy driver.
 class MixerAudioBackend : public AudioBackend {
  public:
   explicit MixerAudioBackend(bool dummyDriver);

@@ -14,7 +14,9 @@ void MusicPlayer::Play() {
   if (clip_) backend_.PlayMusic(clip_, loop, volume_);
 }
 
-void MusicPlayer::Stop() { backend_.StopMusic(); }
+void MusicPlayer::Stop() {
+  backend_.StopMusic();
+}
 
 void MusicPlayer::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);

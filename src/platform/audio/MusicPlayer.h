@@ -4,8 +4,8 @@
 
 namespace orv {
 
-// Plays one piece of music at a time, looping unless told otherwise. Changing the piece stops the one playing;
-// Play starts the current piece from its beginning.
+// Plays one piece of music at a time, looping unless told otherwise. Changing the piece stops the one
+// playing; Play starts the current piece from its beginning.
 class MusicPlayer {
  public:
   explicit MusicPlayer(AudioBackend& backend) : backend_(backend) {}

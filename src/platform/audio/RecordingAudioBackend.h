@@ -11,8 +11,16 @@ namespace orv {
 // sounding now (effects last their clip's length on the clock that Advance moves, paused time not counted).
 class RecordingAudioBackend : public AudioBackend {
  public:
-  enum class Action { PlayEffect, StopEffects, PauseEffects, ResumeEffects, EffectVolume, PlayMusic, StopMusic,
-                      MusicVolume };
+  enum class Action {
+    PlayEffect,
+    StopEffects,
+    PauseEffects,
+    ResumeEffects,
+    EffectVolume,
+    PlayMusic,
+    StopMusic,
+    MusicVolume
+  };
   struct Record {
     Action action;
     std::string clip;  // the clip's name, for plays

@@ -13,7 +13,8 @@ namespace orv {
 class Base64 {
  public:
   static std::string Encode(std::span<const std::uint8_t> bytes);
-  // Nothing for text that is not exactly such a Base64 text (wrong length, other characters, misplaced padding).
+  // Nothing for text that is not exactly such a Base64 text (wrong length, other characters, misplaced
+  // padding).
   static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
 };
 

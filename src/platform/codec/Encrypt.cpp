@@ -18,7 +18,9 @@ std::optional<Bytes> Encrypt::DecryptFile(const std::filesystem::path& inputFile
   return data;
 }
 
-void Encrypt::DecryptBytes(std::span<std::uint8_t> data) { DecryptBytes(data, keyDecryptFile_); }
+void Encrypt::DecryptBytes(std::span<std::uint8_t> data) {
+  DecryptBytes(data, keyDecryptFile_);
+}
 
 void Encrypt::DecryptBytes(std::span<std::uint8_t> data, std::span<const std::uint8_t> key) {
   const std::size_t length = data.size();

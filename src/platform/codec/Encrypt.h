@@ -21,8 +21,8 @@ class Encrypt {
   static const Bytes& KeyDecryptFile() { return keyDecryptFile_; }
   static const Bytes& KeyDecryptMiniFile() { return keyDecryptMiniFile_; }
 
-  // The whole file, unscrambled with the file key; nullopt if it cannot be read. Scrambling is its own inverse,
-  // so the same call scrambles.
+  // The whole file, unscrambled with the file key; nullopt if it cannot be read. Scrambling is its own
+  // inverse, so the same call scrambles.
   static std::optional<Bytes> DecryptFile(const std::filesystem::path& inputFile);
   // The same in place, on bytes in memory, with the file key or with a given key.
   static void DecryptBytes(std::span<std::uint8_t> data);

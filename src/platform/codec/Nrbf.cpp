@@ -34,12 +34,15 @@ constexpr std::int32_t kFirstStringId = 3;
 constexpr std::size_t kFirstBufferSize = 256;
 
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
-constexpr std::string_view kAssembly = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+constexpr std::string_view kAssembly =
+    ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
 constexpr std::string_view kMemberNames[] = {"_items", "_size", "_version"};
 
 enum class Items { Int32, String };
 
-std::string_view ItemTypeName(Items items) { return items == Items::Int32 ? "System.Int32" : "System.String"; }
+std::string_view ItemTypeName(Items items) {
+  return items == Items::Int32 ? "System.Int32" : "System.String";
+}
 
 // The capacity of a list grown by adding `size` items one by one.
 std::int32_t CapacityFor(std::size_t size) {
@@ -154,8 +157,10 @@ class Reader {
     return text;
   }
   void Skip(std::size_t count) {
-    if (count > remaining()) Fail();
-    else position_ += count;
+    if (count > remaining())
+      Fail();
+    else
+      position_ += count;
   }
   void Expect(std::uint8_t value) {
     if (Byte() != value) Fail();
@@ -284,8 +289,10 @@ std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std
       }
       case kMemberReference: {
         const auto found = strings.find(in.Int32());
-        if (found == strings.end()) in.Fail();
-        else values.push_back(found->second);
+        if (found == strings.end())
+          in.Fail();
+        else
+          values.push_back(found->second);
         break;
       }
       case kObjectNull:

@@ -15,7 +15,8 @@ namespace orv {
 // (capacity 0, then 4, doubling), followed by zero bytes up to the size of the memory buffer it wrote into
 // (256 bytes, doubling). The reader accepts exactly these two shapes, from any assembly version, stops at the
 // end record and ignores what follows; anything else (another record, truncated data, a length past the end,
-// a size above the capacity, a reference to an unknown string) yields nothing. It never reads past the buffer.
+// a size above the capacity, a reference to an unknown string) yields nothing. It never reads past the
+// buffer.
 class Nrbf {
  public:
   static std::vector<std::uint8_t> WriteIntList(std::span<const std::int32_t> values);

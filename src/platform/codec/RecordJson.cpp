@@ -6,7 +6,9 @@
 
 namespace orv::record_json {
 
-std::string Dump(const RecordJson& json) { return json.dump(-1, ' ', false, RecordJson::error_handler_t::replace); }
+std::string Dump(const RecordJson& json) {
+  return json.dump(-1, ' ', false, RecordJson::error_handler_t::replace);
+}
 
 std::optional<RecordJson> Parse(std::string_view text, std::string_view what) {
   RecordJson parsed = RecordJson::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -33,7 +35,8 @@ const RecordJson* Member(const RecordJson& object, std::string_view key) {
 }  // namespace
 
 void Read(const RecordJson& object, std::string_view key, std::string& field) {
-  if (const auto* value = Member(object, key); value && value->is_string()) field = value->get_ref<const std::string&>();
+  if (const auto* value = Member(object, key); value && value->is_string())
+    field = value->get_ref<const std::string&>();
 }
 
 void Read(const RecordJson& object, std::string_view key, bool& field) {
@@ -49,7 +52,8 @@ std::optional<int> IntOf(const RecordJson& value) {
     return static_cast<int>(number);
   }
   const auto number = value.get<std::int64_t>();
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return std::nullopt;
   return static_cast<int>(number);
 }
 }  // namespace

@@ -31,7 +31,8 @@ RecordJson FromVec2(Vec2 v);
 void Read(const RecordJson& object, std::string_view key, std::string& field);
 void Read(const RecordJson& object, std::string_view key, bool& field);
 void Read(const RecordJson& object, std::string_view key, int& field);  // integers in the int range only
-void Read(const RecordJson& object, std::string_view key, std::vector<int>& field);  // all items such integers
+void Read(const RecordJson& object, std::string_view key,
+          std::vector<int>& field);  // all items such integers
 void Read(const RecordJson& object, std::string_view key, float& field);
 void Read(const RecordJson& object, std::string_view key, Vec2& field);
 

@@ -150,7 +150,8 @@ bool ContentPack::ParseManifest(std::string_view text, Manifest& manifest, std::
 }
 
 std::string ContentPack::SceneNameOf(std::string_view path) {
-  if (const auto slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  if (const auto slash = path.find_last_of('/'); slash != std::string_view::npos)
+    path.remove_prefix(slash + 1);
   if (const auto dot = path.find_last_of('.'); dot != std::string_view::npos) path = path.substr(0, dot);
   return std::string(path);
 }
@@ -161,7 +162,9 @@ std::vector<std::string> ContentPack::SceneNames() const {
   return names;
 }
 
-bool ContentPack::Has(std::string_view entry) const { return entries_.find(entry) != entries_.end(); }
+bool ContentPack::Has(std::string_view entry) const {
+  return entries_.find(entry) != entries_.end();
+}
 
 std::optional<std::span<const std::uint8_t>> ContentPack::ReadBytes(std::string_view entry) const {
   const auto it = entries_.find(entry);

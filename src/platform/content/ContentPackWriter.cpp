@@ -52,7 +52,9 @@ Bytes Contents(zip_source_t* source, std::string& error) {
 
 }  // namespace
 
-void ContentPackWriter::AddEntry(std::string name, Bytes data) { entries_.push_back({std::move(name), std::move(data)}); }
+void ContentPackWriter::AddEntry(std::string name, Bytes data) {
+  entries_.push_back({std::move(name), std::move(data)});
+}
 
 void ContentPackWriter::AddEntry(std::string name, std::string_view text) {
   AddEntry(std::move(name), Bytes(text.begin(), text.end()));
@@ -90,8 +92,10 @@ Bytes ContentPackWriter::Finish(std::string& error) const {
       return false;
     }
     const auto i = static_cast<zip_uint64_t>(index);
-    const zip_int32_t method = EndsWith(name, ".png") || EndsWith(name, ".wav") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    if (zip_set_file_compression(archive, i, method, 0) < 0 || zip_file_set_dostime(archive, i, kDosTime, kDosDate, 0) < 0) {
+    const zip_int32_t method =
+        EndsWith(name, ".png") || EndsWith(name, ".wav") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive, i, method, 0) < 0 ||
+        zip_file_set_dostime(archive, i, kDosTime, kDosDate, 0) < 0) {
       error = "cannot set up \"" + name + "\": " + zip_strerror(archive);
       return false;
     }

@@ -10,8 +10,9 @@
 
 namespace orv {
 
-// Builds the zip archive of a content pack in memory: the entries given, in name order, with fixed time stamps
-// so that the same inputs always give the same bytes, and the manifest entry naming the pack and its scenes.
+// Builds the zip archive of a content pack in memory: the entries given, in name order, with fixed time
+// stamps so that the same inputs always give the same bytes, and the manifest entry naming the pack and its
+// scenes.
 class ContentPackWriter {
  public:
   explicit ContentPackWriter(std::string packName) : packName_(std::move(packName)) {}

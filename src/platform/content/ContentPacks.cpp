@@ -46,6 +46,8 @@ std::optional<std::string_view> ContentPacks::ReadText(std::string_view entry) {
   return pack ? pack->ReadText(entry) : std::nullopt;
 }
 
-void ContentPacks::Clear() { Opened().clear(); }
+void ContentPacks::Clear() {
+  Opened().clear();
+}
 
 }  // namespace orv

@@ -9,11 +9,17 @@ namespace orv {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-Engine& Component::engine() const { return gameObject_->engine(); }
+Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 
-const Time& Component::time() const { return engine().time(); }
+const Time& Component::time() const {
+  return engine().time();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -27,7 +33,9 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!gameObject_->activeInHierarchy() || destroyPending_) {
@@ -51,11 +59,14 @@ void Component::ForgetRoutine(const RoutineState& state) {
   std::erase_if(routines_, [&](const std::shared_ptr<RoutineState>& s) { return s.get() == &state; });
 }
 
-void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, 0); }
+void Component::Invoke(std::string_view name, float delay) {
+  InvokeRepeating(name, delay, 0);
+}
 
 void Component::InvokeRepeating(std::string_view name, float delay, float period) {
   if (!invokables_.contains(std::string(name))) {
-    Log::Error() << "no method \"" << name << "\" registered for delayed calls on \"" << gameObject_->name() << "\"";
+    Log::Error() << "no method \"" << name << "\" registered for delayed calls on \"" << gameObject_->name()
+                 << "\"";
     return;
   }
   if (!gameObject_->activeInHierarchy() || destroyPending_) {
@@ -66,13 +77,21 @@ void Component::InvokeRepeating(std::string_view name, float delay, float period
   engine().delayedCalls().Invoke(*this, name, delay, period);
 }
 
-void Component::CancelInvoke(std::string_view name) { engine().delayedCalls().Cancel(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+  engine().delayedCalls().Cancel(*this, name);
+}
 
-void Component::CancelInvoke() { engine().delayedCalls().CancelAll(*this); }
+void Component::CancelInvoke() {
+  engine().delayedCalls().CancelAll(*this);
+}
 
-bool Component::IsInvoking(std::string_view name) const { return engine().delayedCalls().IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+  return engine().delayedCalls().IsInvoking(*this, name);
+}
 
-bool Component::IsInvoking() const { return engine().delayedCalls().IsInvoking(*this); }
+bool Component::IsInvoking() const {
+  return engine().delayedCalls().IsInvoking(*this);
+}
 
 void Component::CallInvokable(const std::string& name) {
   auto it = invokables_.find(name);

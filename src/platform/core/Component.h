@@ -21,12 +21,13 @@ class Transform;
 struct Time;
 
 // A behaviour attached to a GameObject. The engine calls the hooks below:
-//   Awake, OnEnable   when the object is created active (after the template or scene builder finishes) or first
+//   Awake, OnEnable   when the object is created active (after the template or scene builder finishes) or
+//   first
 //                     activated; OnEnable again on every re-activation or re-enabling
 //   Start             once, at the beginning of the first frame in which the component is active and enabled
-//   FixedUpdate       every fixed step; Update and LateUpdate every frame (active and enabled components only)
-//   OnDisable         on deactivation, disabling and before OnDestroy
-//   OnDestroy         when the object or component is destroyed (only if Awake ran)
+//   FixedUpdate       every fixed step; Update and LateUpdate every frame (active and enabled components
+//   only) OnDisable         on deactivation, disabling and before OnDestroy OnDestroy         when the object
+//   or component is destroyed (only if Awake ran)
 // Routines and delayed calls belong to the component and stop when its object is deactivated or destroyed;
 // disabling the component alone stops neither.
 class Component : public Object {
@@ -63,7 +64,8 @@ class Component : public Object {
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
-  // Physics contacts, dispatched after each step to the components of the collider's object and of its body's.
+  // Physics contacts, dispatched after each step to the components of the collider's object and of its
+  // body's.
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
   virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}

@@ -42,7 +42,8 @@ void DelayedCalls::RunDue() {
     auto next = calls_.end();
     for (auto it = calls_.begin(); it != calls_.end(); ++it) {
       if (it->due > time_.time || it->id >= firstNew || !it->owner) continue;
-      if (next == calls_.end() || it->due < next->due || (it->due == next->due && it->id < next->id)) next = it;
+      if (next == calls_.end() || it->due < next->due || (it->due == next->due && it->id < next->id))
+        next = it;
     }
     if (next == calls_.end()) return;
     Call call = *next;

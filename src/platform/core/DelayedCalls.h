@@ -23,8 +23,8 @@ class DelayedCalls {
   bool IsInvoking(const Component& owner, std::string_view name) const;
   bool IsInvoking(const Component& owner) const;
 
-  // The delayed-call phase of a frame: runs every call that is due, earliest first. A repeating call due several
-  // times over (a long frame) runs once per period that has passed.
+  // The delayed-call phase of a frame: runs every call that is due, earliest first. A repeating call due
+  // several times over (a long frame) runs once per period that has passed.
   void RunDue();
 
  private:

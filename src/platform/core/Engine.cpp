@@ -77,7 +77,9 @@ void Engine::Destroy(Component& component, float delay) {
   destroysPending_ = true;
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) { object.root().keepOnLoad_ = true; }
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  object.root().keepOnLoad_ = true;
+}
 
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& object : objects_) {
@@ -96,7 +98,8 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
   for (const auto& object : objects_) {
-    if (!object->destroyPending_ && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
+    if (!object->destroyPending_ && object->activeInHierarchy_ && object->tag_ == tag)
+      found.push_back(object.get());
   }
   return found;
 }
@@ -111,7 +114,9 @@ void Engine::NotifyLayerChanged(GameObject& object) {
 
 // --- lifecycle
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+  ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
   if (--engine_.buildDepth_ > 0) return;
@@ -155,7 +160,8 @@ void Engine::RunPendingStarts() {
     if (!c) continue;
     c->startQueued_ = false;
     // One that was disabled meanwhile is queued again when it is enabled.
-    if (c->started_ || c->destroyPending_ || c->gameObject().destroyPending_ || !c->isActiveAndEnabled()) continue;
+    if (c->started_ || c->destroyPending_ || c->gameObject().destroyPending_ || !c->isActiveAndEnabled())
+      continue;
     c->started_ = true;
     c->Start();
     if (c->wantsFixedUpdate_) fixedList_.entries.emplace_back(*c);
@@ -174,7 +180,8 @@ void Engine::RunPhase(Phase phase) {
       compact = true;
       continue;
     }
-    if (!c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_ || c->gameObject_->destroyPending_) {
+    if (!c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_ ||
+        c->gameObject_->destroyPending_) {
       continue;
     }
     bool* wants = nullptr;
@@ -202,7 +209,9 @@ void Engine::RunPhase(Phase phase) {
 
 // --- frames
 
-void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void Engine::SetTimeScale(float scale) {
+  time_.timeScale = std::max(0.0f, scale);
+}
 
 void Engine::RunFixedStep() {
   const double frameTime = time_.time;

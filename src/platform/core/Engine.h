@@ -35,7 +35,8 @@ class Engine {
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Builds a template's tree, placed at a world position and z rotation (or, with a parent and no position,
   // at the parent's origin).
-  GameObject& Instantiate(const Template& recipe, Vec3 position, float rotationZ = 0, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& recipe, Vec3 position, float rotationZ = 0,
+                          GameObject* parent = nullptr);
   GameObject& Instantiate(const Template& recipe, GameObject* parent = nullptr);
 
   // Destroys at the end of the frame, or at the end of the frame in which `delay` seconds of game time pass.
@@ -67,8 +68,8 @@ class Engine {
   }
   std::size_t objectCount() const { return objects_.size(); }
 
-  // While a build scope is open, components added get Awake and OnEnable only when the outermost scope closes,
-  // so that a builder can set fields first. Scene builders and Instantiate run inside one.
+  // While a build scope is open, components added get Awake and OnEnable only when the outermost scope
+  // closes, so that a builder can set fields first. Scene builders and Instantiate run inside one.
   class BuildScope {
    public:
     explicit BuildScope(Engine& engine);

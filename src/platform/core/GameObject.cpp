@@ -117,6 +117,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   engine_.Register(c);
 }
 
-void GameObject::RemoveComponent(Component& component) { engine_.Destroy(component); }
+void GameObject::RemoveComponent(Component& component) {
+  engine_.Destroy(component);
+}
 
 }  // namespace orv

@@ -38,7 +38,8 @@ class MulticastEvent {
 
   // Whether the subscription was there.
   bool Remove(Subscription id) {
-    return Replace([id](List& list) { return std::erase_if(list, [id](const auto& e) { return e->id == id; }) > 0; });
+    return Replace(
+        [id](List& list) { return std::erase_if(list, [id](const auto& e) { return e->id == id; }) > 0; });
   }
 
   void Clear() { subscribers_.store(nullptr); }

@@ -28,6 +28,8 @@ float Random::Value() {
   return static_cast<float>(engine_() >> 8) / kTop;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 }  // namespace orv

@@ -7,8 +7,8 @@
 
 namespace orv {
 
-// Base of everything a Ref can point to. Each instance owns a life token; a Ref watches the token, so it reads
-// as "none" once the instance is gone, whoever held it.
+// Base of everything a Ref can point to. Each instance owns a life token; a Ref watches the token, so it
+// reads as "none" once the instance is gone, whoever held it.
 class Object {
  public:
   Object() : life_(std::make_shared<char>(0)) {}
@@ -22,20 +22,20 @@ class Object {
   std::shared_ptr<void> life_;
 };
 
-// A non-owning handle to an Object that can never dangle: once the object is destroyed the handle equals nullptr.
+// A non-owning handle to an Object that can never dangle: once the object is destroyed the handle equals
+// nullptr.
 template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: "none" converts implicitly, as a pointer would
+  Ref(std::nullptr_t) {}           // NOLINT: "none" converts implicitly, as a pointer would
   Ref(T* object) : ptr_(object) {  // NOLINT: handles are made from pointers and references freely
     if (object) life_ = object->LifeToken();
   }
   Ref(T& object) : Ref(&object) {}  // NOLINT
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const {

@@ -41,8 +41,12 @@ void WaitForSeconds::await_suspend(Routine::Handle h) {
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
   BeginWait(h, RoutineWait::RealTime, seconds);
 }
-void NextFrame::await_suspend(Routine::Handle h) { BeginWait(h, RoutineWait::NextFrame, 0); }
-void NextFixedStep::await_suspend(Routine::Handle h) { BeginWait(h, RoutineWait::NextFixedStep, 0); }
+void NextFrame::await_suspend(Routine::Handle h) {
+  BeginWait(h, RoutineWait::NextFrame, 0);
+}
+void NextFixedStep::await_suspend(Routine::Handle h) {
+  BeginWait(h, RoutineWait::NextFixedStep, 0);
+}
 void WaitUntil::await_suspend(Routine::Handle h) {
   h.promise().state->predicate = std::move(predicate);
   BeginWait(h, RoutineWait::Until, 0);

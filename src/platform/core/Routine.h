@@ -22,9 +22,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Component* owner = nullptr;
   RoutineScheduler* scheduler = nullptr;
   RoutineWait wait = RoutineWait::None;
-  double until = 0;                  // absolute time a timed wait ends
-  std::int64_t frame = 0;            // frame in which the wait began
-  std::uint64_t waitSerial = 0;      // tells current queue entries from stale ones
+  double until = 0;              // absolute time a timed wait ends
+  std::int64_t frame = 0;        // frame in which the wait began
+  std::uint64_t waitSerial = 0;  // tells current queue entries from stale ones
   std::function<bool()> predicate;
   bool running = false;
   bool stopped = false;

@@ -13,8 +13,8 @@ namespace orv {
 class Component;
 
 // Runs the engine's routines: starts them, queues them by what they wait for and resumes them when it is due.
-// A wait that begins in a frame is never satisfied in that same frame's routine phase, so a routine that waits
-// again at once resumes no more than once per frame.
+// A wait that begins in a frame is never satisfied in that same frame's routine phase, so a routine that
+// waits again at once resumes no more than once per frame.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Time& time) : time_(time) {}

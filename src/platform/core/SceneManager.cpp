@@ -5,9 +5,13 @@
 
 namespace orv {
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::Has(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   if (!Has(name)) {

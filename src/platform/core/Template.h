@@ -7,8 +7,8 @@ namespace orv {
 
 class GameObject;
 
-// A recipe for an object tree (a "prefab"): Engine::Instantiate makes the root and hands it to build, which adds
-// components, children and field values. Awake runs for the whole tree once build returns.
+// A recipe for an object tree (a "prefab"): Engine::Instantiate makes the root and hands it to build, which
+// adds components, children and field values. Awake runs for the whole tree once build returns.
 struct Template {
   std::string name;
   std::function<void(GameObject& root)> build;

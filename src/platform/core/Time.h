@@ -15,11 +15,11 @@ struct Time {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = kFixedDeltaTime;
-  double time = 0;                 // scaled seconds since start
-  double unscaledTime = 0;         // real seconds since start
-  double fixedTime = 0;            // scaled seconds covered by fixed steps
-  std::int64_t frameCount = 0;     // frames begun so far
-  std::int64_t fixedStepCount = 0; // fixed steps run so far
+  double time = 0;                  // scaled seconds since start
+  double unscaledTime = 0;          // real seconds since start
+  double fixedTime = 0;             // scaled seconds covered by fixed steps
+  std::int64_t frameCount = 0;      // frames begun so far
+  std::int64_t fixedStepCount = 0;  // fixed steps run so far
   bool inFixedStep = false;
 
   double realtimeSinceStartup() const { return unscaledTime; }

@@ -10,8 +10,8 @@ namespace orv {
 
 class GameObject;
 
-// One running tween: drives a value from its start to its end over a duration. Owned by the TweenEngine; it dies
-// with its target object (silently, without its completion callback).
+// One running tween: drives a value from its start to its end over a duration. Owned by the TweenEngine; it
+// dies with its target object (silently, without its completion callback).
 class Tween {
  public:
   // Applies eased progress p; p is exactly 1 at the end, where the value must be the end value exactly.
@@ -39,7 +39,8 @@ class Tween {
   std::function<void()> onComplete_;
 };
 
-// A handle to a tween, for setting it up as it is made and controlling it later; harmless once the tween ended.
+// A handle to a tween, for setting it up as it is made and controlling it later; harmless once the tween
+// ended.
 class TweenHandle {
  public:
   TweenHandle() = default;

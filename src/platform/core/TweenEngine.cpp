@@ -11,7 +11,9 @@ namespace orv {
 
 namespace {
 
-float Lerp(float a, float b, float p) { return p >= 1 ? b : a + (b - a) * p; }
+float Lerp(float a, float b, float p) {
+  return p >= 1 ? b : a + (b - a) * p;
+}
 
 // The end angle reached the short way round from start, as the value to interpolate to.
 float ShortWayEnd(float start, float end) {
@@ -30,8 +32,8 @@ TweenHandle TweenEngine::To(GameObject& target, float duration, Tween::Apply app
 }
 
 // Moves the world or local position towards end on the axes given; the other axes keep following the object.
-TweenHandle TweenEngine::MoveAxes(GameObject& target, bool local, std::optional<float> endX, std::optional<float> endY,
-                                  float duration) {
+TweenHandle TweenEngine::MoveAxes(GameObject& target, bool local, std::optional<float> endX,
+                                  std::optional<float> endY, float duration) {
   Transform& t = target.transform();
   const Vec3 start = local ? t.localPosition() : t.position();
   return To(target, duration, [&t, local, start, endX, endY](float p) {
@@ -88,7 +90,8 @@ TweenHandle TweenEngine::ShakeScale(GameObject& target, float duration, float st
   float angle = Random::Range(0.0f, 360.0f);
   for (int i = 1; i < shakes; ++i) {
     if (i > 1) angle = angle - 180 + Random::Range(-randomness, randomness);
-    const float size = fadeOut ? strength * (1 - static_cast<float>(i - 1) / static_cast<float>(shakes)) : strength;
+    const float size =
+        fadeOut ? strength * (1 - static_cast<float>(i - 1) / static_cast<float>(shakes)) : strength;
     const float radians = angle * std::numbers::pi_v<float> / 180;
     points[static_cast<std::size_t>(i)] = {std::cos(radians) * size, std::sin(radians) * size};
   }
@@ -164,9 +167,8 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 std::size_t TweenEngine::activeCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-    return !t->finished_ && t->target_;
-  }));
+  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                                [](const auto& t) { return !t->finished_ && t->target_; }));
 }
 
 }  // namespace orv

@@ -11,8 +11,8 @@ namespace orv {
 
 class GameObject;
 
-// Runs tweens once per frame, after the routines. Move and rotate tweens take their start from the object when
-// they are made; rotations turn the short way round.
+// Runs tweens once per frame, after the routines. Move and rotate tweens take their start from the object
+// when they are made; rotations turn the short way round.
 class TweenEngine {
  public:
   // A tween of anything: apply receives eased progress.

@@ -36,8 +36,9 @@ std::string FirstLine(const char* path) {
 }
 
 bool IsIdentifier(const std::string& text) {
-  return text.size() == 2 * kIdentifierBytes &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return text.size() == 2 * kIdentifierBytes && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 std::string NewIdentifier() {
@@ -104,9 +105,13 @@ std::string DesktopDeviceInfo::OperatingSystem() {
   return pretty + " (" + names.sysname + " " + names.release + " " + names.machine + ")";
 }
 
-std::string DesktopDeviceInfo::StoreIdentifier() { return ORVELLO_STORE_ID; }
+std::string DesktopDeviceInfo::StoreIdentifier() {
+  return ORVELLO_STORE_ID;
+}
 
-std::string DesktopDeviceInfo::AppVersion() { return ORVELLO_VERSION; }
+std::string DesktopDeviceInfo::AppVersion() {
+  return ORVELLO_VERSION;
+}
 
 bool DesktopDeviceInfo::OpenURL(const std::string& url) {
   // A grandchild runs xdg-open, so that nothing waits for the browser and no zombie is left behind.

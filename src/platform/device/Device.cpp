@@ -14,14 +14,19 @@ DeviceInfo& Device::Info() {
   return *info_;
 }
 
-void Device::Use(std::unique_ptr<DeviceInfo> info) { info_ = std::move(info); }
+void Device::Use(std::unique_ptr<DeviceInfo> info) {
+  info_ = std::move(info);
+}
 
 NetworkReachability Device::InternetReachability() {
-  if (offlineForRun_ || Settings::Store().GetInt(kForceOfflineKey, 0) != 0) return NetworkReachability::NotReachable;
+  if (offlineForRun_ || Settings::Store().GetInt(kForceOfflineKey, 0) != 0)
+    return NetworkReachability::NotReachable;
   return Info().Reachability();
 }
 
-void Device::SetOfflineForRun(bool offline) { offlineForRun_ = offline; }
+void Device::SetOfflineForRun(bool offline) {
+  offlineForRun_ = offline;
+}
 
 bool Device::IsWebAddress(std::string_view url) {
   const auto startsWith = [url](std::string_view prefix) {
@@ -32,7 +37,8 @@ bool Device::IsWebAddress(std::string_view url) {
     return true;
   };
   if (!startsWith("http://") && !startsWith("https://")) return false;
-  return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+  return std::none_of(url.begin(), url.end(),
+                      [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 bool Device::OpenURL(const std::string& url) {

@@ -34,9 +34,13 @@ std::filesystem::path XdgDesktop() {
 
 }  // namespace
 
-void AppFolders::SetPersistentDataOverride(std::filesystem::path folder) { persistentOverride_ = std::move(folder); }
+void AppFolders::SetPersistentDataOverride(std::filesystem::path folder) {
+  persistentOverride_ = std::move(folder);
+}
 
-void AppFolders::SetAppDataOverride(std::filesystem::path folder) { appDataOverride_ = std::move(folder); }
+void AppFolders::SetAppDataOverride(std::filesystem::path folder) {
+  appDataOverride_ = std::move(folder);
+}
 
 std::filesystem::path AppFolders::AppData() {
   if (!appDataOverride_.empty()) return appDataOverride_;
@@ -46,7 +50,9 @@ std::filesystem::path AppFolders::AppData() {
   return std::filesystem::is_directory(installed, error) ? installed : exe;
 }
 
-std::filesystem::path AppFolders::StreamingAssets() { return AppData() / "StreamingAssets"; }
+std::filesystem::path AppFolders::StreamingAssets() {
+  return AppData() / "StreamingAssets";
+}
 
 std::filesystem::path AppFolders::PersistentData() {
   if (!persistentOverride_.empty()) return persistentOverride_;

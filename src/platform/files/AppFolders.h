@@ -8,8 +8,8 @@ namespace orv {
 //   app data          the install's data directory (the folder of the executable in a build tree,
 //                     <prefix>/share/orvello when installed)
 //   streaming assets  <app data>/StreamingAssets, the content packs
-//   persistent data   the user's data folder: --data-dir, else $XDG_DATA_HOME/orvello, else ~/.local/share/orvello
-//   desktop           `xdg-user-dir DESKTOP`, else ~/Desktop
+//   persistent data   the user's data folder: --data-dir, else $XDG_DATA_HOME/orvello, else
+//   ~/.local/share/orvello desktop           `xdg-user-dir DESKTOP`, else ~/Desktop
 // Class-level: set once at start-up from the command line, read everywhere.
 class AppFolders {
  public:

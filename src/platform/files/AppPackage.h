@@ -9,8 +9,8 @@
 namespace orv {
 
 // Files shipped inside the app's package, read whole. On phones the package is an archive that only this
-// interface can read (its assets are copied out before use); on desktop the package is a folder, by default the
-// streaming assets folder, which tests may replace with a folder of their own.
+// interface can read (its assets are copied out before use); on desktop the package is a folder, by default
+// the streaming assets folder, which tests may replace with a folder of their own.
 class AppPackage {
  public:
   // Whether this platform keeps its shipped files inside a package that must be copied out to be used.

@@ -14,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
 
 // A file descriptor closed on scope exit.
 class Descriptor {
@@ -38,11 +40,13 @@ class Descriptor {
 // A name beside the target that no other writer of this process or another one uses at the same time.
 fs::path TemporaryBeside(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
-  auto name = path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  auto name =
+      path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
   return path.parent_path() / name;
 }
 
-// Writes the data to a fresh temporary file beside `path`, flushed to disk. Returns its name, or empty on failure.
+// Writes the data to a fresh temporary file beside `path`, flushed to disk. Returns its name, or empty on
+// failure.
 fs::path WriteTemporary(const fs::path& path, std::span<const std::uint8_t> data, std::error_code& error) {
   const fs::path temporary = TemporaryBeside(path);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));

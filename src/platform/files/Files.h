@@ -13,8 +13,8 @@ namespace orv {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Whole-file reads and writes and file listings. Writes are atomic: a reader sees the old file or the new one,
-// never a part; a crash leaves no half-written file under the target name.
+// Whole-file reads and writes and file listings. Writes are atomic: a reader sees the old file or the new
+// one, never a part; a crash leaves no half-written file under the target name.
 class Files {
  public:
   // The whole file, or nullopt if it does not exist or cannot be read.
@@ -26,8 +26,8 @@ class Files {
                             std::error_code& error);
   static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::error_code& error);
 
-  // Creates the file only if nothing exists under that name: false with `error` clear if something does, false
-  // with `error` set if the file system fails. Two writers racing for one name cannot both succeed.
+  // Creates the file only if nothing exists under that name: false with `error` clear if something does,
+  // false with `error` set if the file system fails. Two writers racing for one name cannot both succeed.
   static bool CreateNew(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                         std::error_code& error);
 
@@ -37,7 +37,8 @@ class Files {
 
   // Regular files directly in `folder` whose names match `pattern` ('*' any run of characters, '?' any one),
   // sorted by name. A missing folder lists nothing.
-  static std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view pattern);
+  static std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
+                                                 std::string_view pattern);
   static bool MatchesPattern(std::string_view name, std::string_view pattern);
 };
 

@@ -13,7 +13,8 @@ using namespace sqlite;
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS players(id TEXT PRIMARY KEY NOT NULL, signed_in INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS players(id TEXT PRIMARY KEY NOT NULL, signed_in INTEGER NOT NULL) WITHOUT "
+    "ROWID;"
     "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,"
     " ticks INTEGER NOT NULL, PRIMARY KEY(board, player, score)) WITHOUT ROWID;"
     "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, ticks);";
@@ -60,14 +61,17 @@ struct LeaderboardStore::Impl {
       if (auto failure = Execute(d, "PRAGMA synchronous=FULL")) return failure;
     }
     if (auto failure = Execute(d, kSchema)) return failure;
-    if (auto failure = sqlite::Prepare(d, "SELECT signed_in FROM players WHERE id = ?1", signedIn)) return failure;
-    if (auto failure = sqlite::Prepare(d, "INSERT OR REPLACE INTO players(id, signed_in) VALUES(?1, ?2)", setSignedIn))
+    if (auto failure = sqlite::Prepare(d, "SELECT signed_in FROM players WHERE id = ?1", signedIn))
+      return failure;
+    if (auto failure =
+            sqlite::Prepare(d, "INSERT OR REPLACE INTO players(id, signed_in) VALUES(?1, ?2)", setSignedIn))
       return failure;
     if (auto failure = sqlite::Prepare(
             d, "INSERT OR IGNORE INTO scores(board, player, score, ticks) VALUES(?1, ?2, ?3, ?4)", submit))
       return failure;
     if (auto failure = sqlite::Prepare(
-            d, "SELECT player, score, ticks FROM scores WHERE board = ?1 ORDER BY score DESC, ticks LIMIT ?2", top))
+            d, "SELECT player, score, ticks FROM scores WHERE board = ?1 ORDER BY score DESC, ticks LIMIT ?2",
+            top))
       return failure;
     return sqlite::Prepare(d,
                            "SELECT player, score, ticks FROM scores WHERE board = ?1 AND player = ?2"
@@ -80,8 +84,8 @@ struct LeaderboardStore::Impl {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (code == SQLITE_DONE) return true;
-    Log::Error() << "leaderboards: cannot write " << what << " to " << name << " (" << sqlite3_errmsg(db.get())
-                 << ")";
+    Log::Error() << "leaderboards: cannot write " << what << " to " << name << " ("
+                 << sqlite3_errmsg(db.get()) << ")";
     return false;
   }
 };
@@ -154,7 +158,8 @@ std::vector<LeaderboardEntry> LeaderboardStore::Top(std::string_view board, int 
   return entries;
 }
 
-std::optional<LeaderboardEntry> LeaderboardStore::Best(std::string_view board, std::string_view player) const {
+std::optional<LeaderboardEntry> LeaderboardStore::Best(std::string_view board,
+                                                       std::string_view player) const {
   sqlite3_stmt* statement = impl_->best.get();
   BindText(statement, 1, board);
   BindText(statement, 2, player);

@@ -8,9 +8,10 @@
 
 namespace orv {
 
-// A scriptable game services double for tests. The test sets the sign-in state and the outcomes; every call is
-// recorded in `calls`, in order ("sign in", "submit leaderboard_score 500", "show leaderboards"). Answers come
-// at the next frame, as from a real service; a successful sign-in turns `signedIn` true when it is answered.
+// A scriptable game services double for tests. The test sets the sign-in state and the outcomes; every call
+// is recorded in `calls`, in order ("sign in", "submit leaderboard_score 500", "show leaderboards"). Answers
+// come at the next frame, as from a real service; a successful sign-in turns `signedIn` true when it is
+// answered.
 class ScriptedGameServices final : public GameServices {
  public:
   struct Submission {

@@ -7,15 +7,21 @@
 
 namespace orv {
 
-void InputSystem::InjectKey(Key key, bool down) { queue_.push_back(KeyEvent{key, down}); }
+void InputSystem::InjectKey(Key key, bool down) {
+  queue_.push_back(KeyEvent{key, down});
+}
 
 void InputSystem::InjectPointer(int pointerId, PointerPhase phase, Vec2 screenPosition) {
   queue_.push_back(PointerEvent{pointerId, phase, screenPosition});
 }
 
-void InputSystem::InjectPadStick(Vec2 value) { queue_.push_back(StickEvent{value}); }
+void InputSystem::InjectPadStick(Vec2 value) {
+  queue_.push_back(StickEvent{value});
+}
 
-void InputSystem::InjectPadButton(PadButton button, bool down) { queue_.push_back(PadEvent{button, down}); }
+void InputSystem::InjectPadButton(PadButton button, bool down) {
+  queue_.push_back(PadEvent{button, down});
+}
 
 void InputSystem::InjectClick(Vec2 screenPosition, int pointerId) {
   InjectPointer(pointerId, PointerPhase::Down, screenPosition);

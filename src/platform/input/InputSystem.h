@@ -12,9 +12,9 @@
 
 namespace orv {
 
-// The frame's input: keys, pointers and a game controller. Input arrives as events (from the desktop event pump,
-// or injected by tests) and applies at the start of the next frame, in order: key and button states change,
-// pointer events go through the UI (press, click, drag). Queries then answer for the whole frame.
+// The frame's input: keys, pointers and a game controller. Input arrives as events (from the desktop event
+// pump, or injected by tests) and applies at the start of the next frame, in order: key and button states
+// change, pointer events go through the UI (press, click, drag). Queries then answer for the whole frame.
 //
 // Axes "Horizontal" and "Vertical": the arrow keys and WASD give -1, 0 or 1 (right and up positive); with no
 // key held, the controller's left stick (past its dead zone).

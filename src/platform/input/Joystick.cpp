@@ -23,7 +23,9 @@ Vec2 Joystick::KeyDirection() const {
   return Shape({input->GetAxisRaw("Horizontal"), input->GetAxisRaw("Vertical")}, deadZone);
 }
 
-Vec2 Joystick::Direction() const { return pointerHeld_ ? pointerValue_ : KeyDirection(); }
+Vec2 Joystick::Direction() const {
+  return pointerHeld_ ? pointerValue_ : KeyDirection();
+}
 
 bool Joystick::isHeld() const {
   if (pointerHeld_) return true;
@@ -44,7 +46,8 @@ void Joystick::OnDrag(PointerEventData& event) {
   if (!rect) return;
   const Vec2 local = rect->ScreenToLocal(event.position);
   const Vec2 radius = rect->size() * 0.5f;
-  pointerValue_ = Shape({radius.x > 0 ? local.x / radius.x : 0, radius.y > 0 ? local.y / radius.y : 0}, deadZone);
+  pointerValue_ =
+      Shape({radius.x > 0 ? local.x / radius.x : 0, radius.y > 0 ? local.y / radius.y : 0}, deadZone);
 }
 
 void Joystick::OnPointerUp(PointerEventData& event) {

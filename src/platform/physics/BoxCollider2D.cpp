@@ -2,7 +2,9 @@
 
 namespace orv {
 
-BoxCollider2D::BoxCollider2D() { SetBox(0, {{}, size_}); }
+BoxCollider2D::BoxCollider2D() {
+  SetBox(0, {{}, size_});
+}
 
 void BoxCollider2D::SetSize(Vec2 size) {
   size_ = size;

@@ -13,13 +13,17 @@ Collider2D::~Collider2D() {
   if (state_->world) state_->world->RemoveCollider(*this);
 }
 
-void Collider2D::OnEnable() { PhysicsWorld::Of(engine()).impl().AddCollider(*this); }
+void Collider2D::OnEnable() {
+  PhysicsWorld::Of(engine()).impl().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
   if (state_->world) state_->world->RemoveCollider(*this);
 }
 
-bool Collider2D::isTrigger() const { return state_->trigger; }
+bool Collider2D::isTrigger() const {
+  return state_->trigger;
+}
 
 void Collider2D::SetTrigger(bool trigger) {
   if (state_->trigger == trigger) return;
@@ -27,7 +31,9 @@ void Collider2D::SetTrigger(bool trigger) {
   if (state_->world) state_->world->ColliderChanged(*this, true);
 }
 
-Vec2 Collider2D::offset() const { return state_->offset; }
+Vec2 Collider2D::offset() const {
+  return state_->offset;
+}
 
 void Collider2D::SetOffset(Vec2 offset) {
   if (state_->offset == offset) return;
@@ -39,7 +45,9 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return state_->world ? state_->world->AttachedBody(*this) : nullptr;
 }
 
-int Collider2D::layer() const { return gameObject().layer(); }
+int Collider2D::layer() const {
+  return gameObject().layer();
+}
 
 void Collider2D::SetBox(std::int64_t key, Box box) {
   detail::FixtureSlot& slot = state_->slots[key];

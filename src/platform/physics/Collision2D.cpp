@@ -6,9 +6,13 @@
 
 namespace orv {
 
-Rigidbody2D* Collision2D::rigidbody() const { return collider_.attachedRigidbody(); }
+Rigidbody2D* Collision2D::rigidbody() const {
+  return collider_.attachedRigidbody();
+}
 
-Rigidbody2D* Collision2D::otherRigidbody() const { return otherCollider_.attachedRigidbody(); }
+Rigidbody2D* Collision2D::otherRigidbody() const {
+  return otherCollider_.attachedRigidbody();
+}
 
 GameObject& Collision2D::gameObject() const {
   Rigidbody2D* body = rigidbody();

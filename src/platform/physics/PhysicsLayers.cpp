@@ -5,7 +5,9 @@
 namespace orv {
 
 namespace {
-bool InRange(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
+bool InRange(int layer) {
+  return layer >= 0 && layer < PhysicsLayers::kCount;
+}
 }  // namespace
 
 PhysicsLayers::PhysicsLayers() {

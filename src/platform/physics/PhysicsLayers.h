@@ -11,7 +11,8 @@
 namespace orv {
 
 // The 32 physics layers of a world: their names and the symmetric collision matrix that decides which layers
-// meet in contacts and triggers. At first every pair of layers collides and only layer 0 has a name ("Default").
+// meet in contacts and triggers. At first every pair of layers collides and only layer 0 has a name
+// ("Default").
 class PhysicsLayers {
  public:
   static constexpr int kCount = 32;

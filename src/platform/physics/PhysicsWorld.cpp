@@ -14,9 +14,13 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : impl_(std::make_unique<detail::
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsLayers& PhysicsWorld::layers() { return impl_->layers(); }
+PhysicsLayers& PhysicsWorld::layers() {
+  return impl_->layers();
+}
 
-const PhysicsLayers& PhysicsWorld::layers() const { return impl_->layers(); }
+const PhysicsLayers& PhysicsWorld::layers() const {
+  return impl_->layers();
+}
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) {
   auto hits = impl_->Linecast(start, end, mask, true);
@@ -36,10 +40,16 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 point, Vec2 size, floa
   return impl_->OverlapBox(point, size, angle, mask);
 }
 
-void PhysicsWorld::FixedStep(Engine& /*engine*/, float deltaTime) { impl_->Step(deltaTime); }
+void PhysicsWorld::FixedStep(Engine& /*engine*/, float deltaTime) {
+  impl_->Step(deltaTime);
+}
 
-void PhysicsWorld::TransformChanged(GameObject& object) { impl_->TransformChanged(object); }
+void PhysicsWorld::TransformChanged(GameObject& object) {
+  impl_->TransformChanged(object);
+}
 
-void PhysicsWorld::LayerChanged(GameObject& object) { impl_->LayerChanged(object); }
+void PhysicsWorld::LayerChanged(GameObject& object) {
+  impl_->LayerChanged(object);
+}
 
 }  // namespace orv

@@ -46,7 +46,8 @@ class PhysicsWorld final : public EngineSystem {
   // not overlap it (within 1e-5 world units, so that rounding does not decide).
   Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask = LayerMask::All());
   // Every such collider, in creation order.
-  std::vector<Collider2D*> OverlapBoxAll(Vec2 point, Vec2 size, float angle, LayerMask mask = LayerMask::All());
+  std::vector<Collider2D*> OverlapBoxAll(Vec2 point, Vec2 size, float angle,
+                                         LayerMask mask = LayerMask::All());
 
   void FixedStep(Engine& engine, float deltaTime) override;
   void TransformChanged(GameObject& object) override;

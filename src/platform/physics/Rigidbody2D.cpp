@@ -17,13 +17,17 @@ Rigidbody2D::~Rigidbody2D() {
   if (state_->world) state_->world->RemoveBody(*this);
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Of(engine()).impl().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+  PhysicsWorld::Of(engine()).impl().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
   if (state_->world) state_->world->RemoveBody(*this);
 }
 
-RigidbodyType2D Rigidbody2D::bodyType() const { return state_->type; }
+RigidbodyType2D Rigidbody2D::bodyType() const {
+  return state_->type;
+}
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   state_->type = type;
@@ -48,14 +52,18 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (state_->body) state_->body->SetAngularVelocity(detail::Radians(degreesPerSecond));
 }
 
-bool Rigidbody2D::fixedRotation() const { return state_->fixedRotation; }
+bool Rigidbody2D::fixedRotation() const {
+  return state_->fixedRotation;
+}
 
 void Rigidbody2D::SetFixedRotation(bool fixed) {
   state_->fixedRotation = fixed;
   if (state_->world) state_->world->BodySettingsChanged(*this);
 }
 
-float Rigidbody2D::mass() const { return state_->mass; }
+float Rigidbody2D::mass() const {
+  return state_->mass;
+}
 
 void Rigidbody2D::SetMass(float mass) {
   state_->mass = mass;
@@ -68,7 +76,8 @@ Vec2 Rigidbody2D::position() const {
 
 float Rigidbody2D::rotation() const {
   if (!state_->world) return transform().eulerZ();
-  return Transform::NormalizeDegrees(detail::Degrees(state_->body ? state_->body->GetAngle() : state_->angle));
+  return Transform::NormalizeDegrees(
+      detail::Degrees(state_->body ? state_->body->GetAngle() : state_->angle));
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {

@@ -13,7 +13,9 @@ namespace orv {
 
 namespace {
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 Color Lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -42,7 +44,9 @@ void Animator::AddTransition(std::string from, std::string to, std::string param
   transitions_.push_back({std::move(from), std::move(to), std::move(parameter), value});
 }
 
-void Animator::SetBool(std::string_view parameter, bool value) { parameters_.insert_or_assign(std::string(parameter), value); }
+void Animator::SetBool(std::string_view parameter, bool value) {
+  parameters_.insert_or_assign(std::string(parameter), value);
+}
 
 bool Animator::GetBool(std::string_view parameter) const {
   const auto it = parameters_.find(parameter);
@@ -59,7 +63,9 @@ void Animator::Play(std::string_view state) {
   Apply();
 }
 
-void Animator::Start() { Apply(); }
+void Animator::Start() {
+  Apply();
+}
 
 void Animator::Update() {
   for (const Transition& t : transitions_) {

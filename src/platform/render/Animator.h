@@ -11,11 +11,12 @@
 namespace orv {
 
 // Plays named clips on its object as states, switched by bool parameters: a transition from a state (or from
-// any state) to another is taken, at the start of a frame's update, when its parameter has its value. The first
-// clip added is the default state. Clips that do not loop hold their last pose. Game time unless told otherwise.
+// any state) to another is taken, at the start of a frame's update, when its parameter has its value. The
+// first clip added is the default state. Clips that do not loop hold their last pose. Game time unless told
+// otherwise.
 //   animator.AddClip(idle); animator.AddClip(move);
-//   animator.AddTransition("Idle", "Move", "move", true); animator.AddTransition("Move", "Idle", "move", false);
-//   animator.SetBool("move", tank.isMoving);
+//   animator.AddTransition("Idle", "Move", "move", true); animator.AddTransition("Move", "Idle", "move",
+//   false); animator.SetBool("move", tank.isMoving);
 class Animator : public Component {
  public:
   static constexpr std::string_view kAnyState = "";

@@ -6,7 +6,8 @@
 namespace orv {
 
 void Camera::Awake() {
-  if (const auto* system = engine().GetSystem<RenderSystem>()) SetPixelSize(system->width(), system->height());
+  if (const auto* system = engine().GetSystem<RenderSystem>())
+    SetPixelSize(system->width(), system->height());
 }
 
 void Camera::SetPixelSize(int width, int height) {

@@ -16,7 +16,7 @@ class Camera : public Component {
 
   float orthographicSize = 5;  // half the height of the view in world units
   Color backgroundColor = Color::Black();
-  int depth = 0;               // cameras draw in ascending depth; the lowest clears the picture
+  int depth = 0;  // cameras draw in ascending depth; the lowest clears the picture
 
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }

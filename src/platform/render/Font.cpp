@@ -50,9 +50,9 @@ FontPtr Font::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
     return nullptr;
   }
   // Opening it once proves the bytes are a font.
-  TTF_Font* probe = bytes.empty() ? nullptr
-                                  : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                                                   1, 12);
+  TTF_Font* probe =
+      bytes.empty() ? nullptr
+                    : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 12);
   if (!probe) {
     Log::Warn() << "font " << name << ": not a TrueType font";
     return nullptr;
@@ -71,8 +71,12 @@ FontPtr Font::FromFile(const std::filesystem::path& file) {
   return FromBytes(file.filename().string(), std::move(bytes));
 }
 
-FontPtr Font::Default() { return DefaultOf(false); }
-FontPtr Font::DefaultBold() { return DefaultOf(true); }
+FontPtr Font::Default() {
+  return DefaultOf(false);
+}
+FontPtr Font::DefaultBold() {
+  return DefaultOf(true);
+}
 
 void Font::SetDefaults(FontPtr regular, FontPtr bold) {
   Defaults& d = defaults();

@@ -112,7 +112,9 @@ void RenderSystem::DrawFrame(Engine& engine) {
     if (o->enabled()) overlays.push_back(o);
   }
   std::stable_sort(overlays.begin(), overlays.end(),
-                   [](const OverlayRenderable* a, const OverlayRenderable* b) { return a->overlayOrder < b->overlayOrder; });
+                   [](const OverlayRenderable* a, const OverlayRenderable* b) {
+                     return a->overlayOrder < b->overlayOrder;
+                   });
   RenderContext context{*renderer_, text_, renderer_->width(), renderer_->height()};
   for (OverlayRenderable* o : overlays) o->DrawOverlay(context);
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/EngineSystem.h"
 #include "platform/codec/RgbaImage.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextRenderer.h"

@@ -15,9 +15,13 @@ namespace orv {
 
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-SDL_FRect ToSdl(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(const ScreenRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
 
 // A texture's copy in the renderer, kept while the texture lives.
 struct Upload {
@@ -123,10 +127,18 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(std::shared_ptr<Window> wind
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
-int Renderer::width() const { return impl_->width; }
-int Renderer::height() const { return impl_->height; }
-bool Renderer::offscreen() const { return impl_->surface != nullptr; }
-std::size_t Renderer::drawCount() const { return impl_->draws; }
+int Renderer::width() const {
+  return impl_->width;
+}
+int Renderer::height() const {
+  return impl_->height;
+}
+bool Renderer::offscreen() const {
+  return impl_->surface != nullptr;
+}
+std::size_t Renderer::drawCount() const {
+  return impl_->draws;
+}
 
 void Renderer::ResizeOffscreen(int width, int height) {
   if (!impl_->surface || (width == impl_->width && height == impl_->height)) return;
@@ -157,7 +169,8 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
   if (how.angle == 0 && flip == 0) {
     SDL_RenderCopyF(impl_->renderer, sdl, &source, &dest);
   } else {
-    SDL_RenderCopyExF(impl_->renderer, sdl, &source, &dest, how.angle, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(impl_->renderer, sdl, &source, &dest, how.angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
   }
   ++impl_->draws;
 }

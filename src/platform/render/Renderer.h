@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/core/Vector.h"
 #include "platform/codec/RgbaImage.h"
+#include "platform/core/Vector.h"
 #include "platform/render/Sprite.h"
 
 namespace orv {
@@ -26,8 +26,8 @@ struct ScreenRect {
 // How to draw one sprite: where, turned how far about which point, mirrored and tinted.
 struct SpriteDraw {
   ScreenRect dest;
-  float angle = 0;   // degrees, clockwise on the screen
-  Vec2 center;       // rotation centre in pixels from dest's top-left corner
+  float angle = 0;  // degrees, clockwise on the screen
+  Vec2 center;      // rotation centre in pixels from dest's top-left corner
   bool flipX = false;
   bool flipY = false;
   Color tint = Color::White();

@@ -25,8 +25,8 @@ struct SpriteBorder {
   constexpr bool operator==(const SpriteBorder&) const = default;
 };
 
-// A rectangle of a texture with an origin and a scale: what sprite renderers and UI images show. A value type;
-// a default-made sprite is "none".
+// A rectangle of a texture with an origin and a scale: what sprite renderers and UI images show. A value
+// type; a default-made sprite is "none".
 struct Sprite {
   TexturePtr texture;
   std::string name;

@@ -13,7 +13,9 @@ void SpriteAnimation::Play(SpriteAnimationClip clip) {
   ShowFrame();
 }
 
-void SpriteAnimation::Stop() { playing_ = false; }
+void SpriteAnimation::Stop() {
+  playing_ = false;
+}
 
 void SpriteAnimation::ShowFrame() {
   const Sprite* frame = clip_.FrameAt(elapsed_);

@@ -15,7 +15,8 @@ void SpriteLibrary::Remove(std::string_view sheetName) {
 }
 
 const SpriteSheet* SpriteLibrary::FindSheet(std::string_view sheetName) const {
-  const auto it = std::find_if(sheets_.begin(), sheets_.end(), [&](const auto& s) { return s->name() == sheetName; });
+  const auto it =
+      std::find_if(sheets_.begin(), sheets_.end(), [&](const auto& s) { return s->name() == sheetName; });
   return it == sheets_.end() ? nullptr : it->get();
 }
 

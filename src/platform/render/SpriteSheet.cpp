@@ -46,7 +46,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(std::string name, std::string_vie
   return Create(std::move(name), Texture::Create(std::move(*pixels)), atlasJson);
 }
 
-std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr texture, std::string_view atlasJson) {
+std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr texture,
+                                                 std::string_view atlasJson) {
   const Json atlas = Json::parse(atlasJson, nullptr, false);
   if (atlas.is_discarded() || !atlas.is_object() || !texture) {
     Log::Warn() << "sprite sheet " << name << ": the atlas is not a JSON object";
@@ -65,12 +66,14 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr te
       sprite.texture = sheet->texture_;
       PixelRect& r = sprite.rect;
       const bool fields = entry.is_object() && ReadInt(entry, "x", r.x) && ReadInt(entry, "y", r.y) &&
-                          ReadInt(entry, "w", r.w) && ReadInt(entry, "h", r.h) && ReadBorder(entry, sprite.border);
+                          ReadInt(entry, "w", r.w) && ReadInt(entry, "h", r.h) &&
+                          ReadBorder(entry, sprite.border);
       const bool inside = fields && r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 &&
                           r.x + r.w <= sheet->texture_->width() && r.y + r.h <= sheet->texture_->height();
       sprite.pixelsPerUnit = entry.is_object() ? NumberOr(entry, "pixelsPerUnit", sheetPpu) : sheetPpu;
       if (!inside || !(sprite.pixelsPerUnit > 0)) {
-        Log::Warn() << "sprite sheet " << sheet->name_ << ": sprite " << spriteName << " skipped (bad rectangle)";
+        Log::Warn() << "sprite sheet " << sheet->name_ << ": sprite " << spriteName
+                    << " skipped (bad rectangle)";
         continue;
       }
       sprite.pivot = {NumberOr(entry, "pivotX", 0.5f), NumberOr(entry, "pivotY", 0.5f)};
@@ -78,7 +81,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr te
     }
   }
 
-  if (const auto animations = atlas.find("animations"); animations != atlas.end() && animations->is_object()) {
+  if (const auto animations = atlas.find("animations");
+      animations != atlas.end() && animations->is_object()) {
     for (const auto& [clipName, entry] : animations->items()) {
       if (!entry.is_object()) continue;
       SpriteAnimationClip clip;
@@ -91,13 +95,14 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr te
           if (sprite) {
             clip.frames.push_back(*sprite);
           } else {
-            Log::Warn() << "sprite sheet " << sheet->name_ << ": animation " << clipName << " names no sprite "
-                        << frame.dump();
+            Log::Warn() << "sprite sheet " << sheet->name_ << ": animation " << clipName
+                        << " names no sprite " << frame.dump();
           }
         }
       }
       if (clip.frames.empty() || !(clip.fps > 0)) {
-        Log::Warn() << "sprite sheet " << sheet->name_ << ": animation " << clipName << " skipped (no frames)";
+        Log::Warn() << "sprite sheet " << sheet->name_ << ": animation " << clipName
+                    << " skipped (no frames)";
         continue;
       }
       sheet->animations_.emplace(clipName, std::move(clip));

@@ -24,7 +24,8 @@ class SpriteSheet {
   // sprites that fall outside the picture, and animation frames that name no sprite, are skipped with one.
   static std::shared_ptr<SpriteSheet> Load(std::string name, std::string_view atlasJson,
                                            std::span<const std::uint8_t> imageBytes);
-  static std::shared_ptr<SpriteSheet> Create(std::string name, TexturePtr texture, std::string_view atlasJson);
+  static std::shared_ptr<SpriteSheet> Create(std::string name, TexturePtr texture,
+                                             std::string_view atlasJson);
 
   const std::string& name() const { return name_; }
   const std::string& imageName() const { return imageName_; }

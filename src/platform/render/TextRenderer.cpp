@@ -28,8 +28,12 @@ struct CachedLine {
   std::int64_t lastUsed = 0;
 };
 
-int PixelSize(const TextStyle& style) { return std::max(1, static_cast<int>(std::lround(style.pixelSize))); }
-int OutlinePixels(const TextStyle& style) { return std::max(0, static_cast<int>(std::lround(style.outlineWidth))); }
+int PixelSize(const TextStyle& style) {
+  return std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+}
+int OutlinePixels(const TextStyle& style) {
+  return std::max(0, static_cast<int>(std::lround(style.outlineWidth)));
+}
 
 }  // namespace
 
@@ -48,8 +52,8 @@ struct TextRenderer::Impl {
     const FontKey key{font->id(), PixelSize(style), outline};
     if (auto it = fonts.find(key); it != fonts.end()) return it->second.ttf;
     const auto bytes = font->bytes();
-    TTF_Font* ttf = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                                   PixelSize(style));
+    TTF_Font* ttf =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, PixelSize(style));
     if (!ttf) {
       Log::Warn() << "text: cannot open font " << font->name() << ": " << TTF_GetError();
       return nullptr;
@@ -89,12 +93,14 @@ struct TextRenderer::Impl {
 };
 
 TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error() << "text: cannot start the font engine: " << TTF_GetError();
+  if (TTF_WasInit() == 0 && TTF_Init() != 0)
+    Log::Error() << "text: cannot start the font engine: " << TTF_GetError();
 }
 
 TextRenderer::~TextRenderer() = default;
 
-std::vector<std::string> TextRenderer::BreakLines(std::string_view text, const TextStyle& style, float wrapWidth) {
+std::vector<std::string> TextRenderer::BreakLines(std::string_view text, const TextStyle& style,
+                                                  float wrapWidth) {
   std::vector<std::string> out;
   TTF_Font* ttf = impl_->Open(style, 0);
   std::size_t start = 0;
@@ -159,7 +165,9 @@ void TextRenderer::Draw(Renderer& renderer, std::string_view text, ScreenRect re
     const Texture* glyphs = impl_->Line(style, 0, line);
     if (glyphs) {
       const float w = static_cast<float>(glyphs->width());
-      const float x = std::round(column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) * 0.5f : rect.x + rect.w - w);
+      const float x = std::round(column == 0   ? rect.x
+                                 : column == 1 ? rect.x + (rect.w - w) * 0.5f
+                                               : rect.x + rect.w - w);
       const float top = std::round(y);
       if (outline > 0) {
         if (const Texture* ring = impl_->Line(style, outline, line)) {
@@ -182,6 +190,8 @@ void TextRenderer::EndFrame(int frames) {
   std::erase_if(impl_->lines, [&](const auto& entry) { return entry.second.lastUsed < oldest; });
 }
 
-std::size_t TextRenderer::cachedLines() const { return impl_->lines.size(); }
+std::size_t TextRenderer::cachedLines() const {
+  return impl_->lines.size();
+}
 
 }  // namespace orv

@@ -11,8 +11,8 @@
 
 namespace orv {
 
-// Lays out and draws UTF-8 text with TrueType fonts: '\n' breaks lines, long lines wrap at spaces, each line is
-// aligned in the rectangle. Rendered lines are cached (white, tinted when drawn), so a text that does not
+// Lays out and draws UTF-8 text with TrueType fonts: '\n' breaks lines, long lines wrap at spaces, each line
+// is aligned in the rectangle. Rendered lines are cached (white, tinted when drawn), so a text that does not
 // change costs no rasterising; lines unused for a while are dropped.
 class TextRenderer {
  public:

@@ -7,8 +7,8 @@
 
 namespace orv {
 
-// An immutable picture that renderers draw from. Renderers upload it on first use and keep their copy until the
-// texture is gone, so a texture may be shared freely (sprites of one sheet share theirs).
+// An immutable picture that renderers draw from. Renderers upload it on first use and keep their copy until
+// the texture is gone, so a texture may be shared freely (sprites of one sheet share theirs).
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static std::shared_ptr<const Texture> Create(RgbaImage pixels);

@@ -27,7 +27,8 @@ void TilemapRenderer::Draw(const Camera& camera, Renderer& renderer) const {
     if (it == found.end()) {
       const Sprite* sprite = sprites.FindSprite(tile.kind->sprite);
       if (!sprite) {
-        if (reported_.insert(tile.kind->sprite).second) Log::Warn() << "tiles: no sprite named " << tile.kind->sprite;
+        if (reported_.insert(tile.kind->sprite).second)
+          Log::Warn() << "tiles: no sprite named " << tile.kind->sprite;
       }
       it = found.emplace(tile.kind, sprite).first;
     }
@@ -37,7 +38,8 @@ void TilemapRenderer::Draw(const Camera& camera, Renderer& renderer) const {
     const float left = std::round(lo.x);
     const float top = std::round(lo.y);
     SpriteDraw how;
-    how.dest = {left, top, std::round(lo.x + tile.size.x * k) - left, std::round(lo.y + tile.size.y * k) - top};
+    how.dest = {left, top, std::round(lo.x + tile.size.x * k) - left,
+                std::round(lo.y + tile.size.y * k) - top};
     how.tint = color;
     renderer.Draw(*it->second, how);
   });

@@ -8,9 +8,9 @@
 
 namespace orv {
 
-// Draws the Tilemap of its object: each used cell shows the sprite its tile kind names, looked up in the render
-// system's loaded sheets, stretched over the cell. Kinds whose sprite is not loaded draw nothing (and are
-// reported once in the log).
+// Draws the Tilemap of its object: each used cell shows the sprite its tile kind names, looked up in the
+// render system's loaded sheets, stretched over the cell. Kinds whose sprite is not loaded draw nothing (and
+// are reported once in the log).
 class TilemapRenderer : public WorldRenderable {
  public:
   Color color = Color::White();

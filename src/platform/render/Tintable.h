@@ -4,7 +4,8 @@
 
 namespace orv {
 
-// Anything drawn with a tint (sprite renderers, UI images and texts): what colour tweens and animations change.
+// Anything drawn with a tint (sprite renderers, UI images and texts): what colour tweens and animations
+// change.
 class Tintable {
  public:
   virtual ~Tintable() = default;

@@ -7,10 +7,10 @@
 
 namespace orv {
 
-// The answers a platform service owes the game (an ad closed, a sign-in ended, a score submitted). They may be
-// posted from any thread; Run(), called by the service at the start of each frame on the main thread, calls
-// them in the order they were posted. An answer posted while Run() is calling others waits for the next frame,
-// so a request made from inside an answer is never answered within the same call.
+// The answers a platform service owes the game (an ad closed, a sign-in ended, a score submitted). They may
+// be posted from any thread; Run(), called by the service at the start of each frame on the main thread,
+// calls them in the order they were posted. An answer posted while Run() is calling others waits for the next
+// frame, so a request made from inside an answer is never answered within the same call.
 class CallbackQueue {
  public:
   void Post(std::function<void()> callback);

@@ -12,10 +12,10 @@ class Engine;
 class Image;
 class SpriteLibrary;
 
-// The pictures of the screens that the local service layers draw (house ads, the leaderboard), from the shared
-// sheets "ui", "tiles" and "tanks" of the content packs. The sheets are loaded into the render system's library
-// at first use. Without a render system or packs every lookup finds nothing, and the screens still work,
-// drawn as plain coloured rectangles.
+// The pictures of the screens that the local service layers draw (house ads, the leaderboard), from the
+// shared sheets "ui", "tiles" and "tanks" of the content packs. The sheets are loaded into the render
+// system's library at first use. Without a render system or packs every lookup finds nothing, and the screens
+// still work, drawn as plain coloured rectangles.
 class ServiceArt {
  public:
   static constexpr std::string_view kSheets[] = {"ui", "tiles", "tanks"};

@@ -28,8 +28,8 @@ Button& ServiceScreen::CreateCloseButton(GameObject& parent, const ServiceArt& a
                                          Color fallback, Vec2 position, float size) {
   Button& close = UiBuilder::CreateButton(parent, "Close", {}, "", {1, 1}, position, {size, size});
   art.Paint(*close.gameObject().GetComponent<Image>(), face, fallback);
-  Image& cross = UiBuilder::CreateImage(close.gameObject(), "Icon", art.sprite("icon_close"), {0.5f, 0.5f}, {0, 2},
-                                        {size * 0.625f, size * 0.625f});
+  Image& cross = UiBuilder::CreateImage(close.gameObject(), "Icon", art.sprite("icon_close"), {0.5f, 0.5f},
+                                        {0, 2}, {size * 0.625f, size * 0.625f});
   cross.raycastTarget = false;
   if (!cross.sprite()) cross.SetColor(Color::Bytes(0, 0, 0, 0));
   return close;

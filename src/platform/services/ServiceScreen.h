@@ -23,8 +23,8 @@ class ServiceScreen {
   // A backdrop over the whole screen that takes every tap, so nothing below it can be pressed.
   static Image& CreateBackdrop(GameObject& root, Color color);
   // A square close button with the cross icon, hung from the top-right corner of its parent.
-  static Button& CreateCloseButton(GameObject& parent, const ServiceArt& art, std::string_view face, Color fallback,
-                                   Vec2 position, float size);
+  static Button& CreateCloseButton(GameObject& parent, const ServiceArt& art, std::string_view face,
+                                   Color fallback, Vec2 position, float size);
 };
 
 }  // namespace orv

@@ -10,10 +10,16 @@ SettingsStore& Settings::Store() {
   return *store_;
 }
 
-void Settings::Use(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
+void Settings::Use(std::unique_ptr<SettingsStore> store) {
+  store_ = std::move(store);
+}
 
-void Settings::Close() { store_.reset(); }
+void Settings::Close() {
+  store_.reset();
+}
 
-std::filesystem::path Settings::DefaultFile() { return AppFolders::PersistentData() / kFileName; }
+std::filesystem::path Settings::DefaultFile() {
+  return AppFolders::PersistentData() / kFileName;
+}
 
 }  // namespace orv

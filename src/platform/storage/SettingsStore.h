@@ -6,9 +6,9 @@
 
 namespace orv {
 
-// The persistent key-value settings store: integers, floats and texts by key. Writes and deletions are visible to
-// reads at once and reach the disk at the next Save(), all together or not at all.
-// A read of a key that holds a value of another kind answers the default.
+// The persistent key-value settings store: integers, floats and texts by key. Writes and deletions are
+// visible to reads at once and reach the disk at the next Save(), all together or not at all. A read of a key
+// that holds a value of another kind answers the default.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;

@@ -43,7 +43,8 @@ std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
         break;
       }
       case SQLITE_FLOAT:
-        values.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(statement.get(), 1)));
+        values.insert_or_assign(std::move(key),
+                                static_cast<float>(sqlite3_column_double(statement.get(), 1)));
         break;
       case SQLITE_TEXT: {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
@@ -63,7 +64,8 @@ std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
 // Floats are the same only bit for bit: any difference counts.
 bool SameValue(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
-  if (const float* x = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  if (const float* x = std::get_if<float>(&a))
+    return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
   return a == b;
 }
 
@@ -81,7 +83,8 @@ struct SqliteSettingsStore::Impl {
   // Opens the file and reads every value; on failure leaves no database open.
   std::optional<Failure> OpenFile() {
     sqlite3* raw = nullptr;
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     db.reset(raw);
     std::optional<Failure> failure;
@@ -103,11 +106,13 @@ struct SqliteSettingsStore::Impl {
     std::string mode;
     if (auto failure = QueryText(db.get(), "PRAGMA journal_mode=WAL", mode)) return failure;
     if (auto failure = Execute(db.get(), "PRAGMA synchronous=FULL")) return failure;
-    if (auto failure = Execute(db.get(),
-                               "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
+    if (auto failure = Execute(
+            db.get(),
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
       return failure;
     if (auto failure = Read()) return failure;
-    if (auto failure = Prepare(db.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert))
+    if (auto failure =
+            Prepare(db.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert))
       return failure;
     return Prepare(db.get(), "DELETE FROM settings WHERE key = ?1", remove);
   }
@@ -117,7 +122,8 @@ struct SqliteSettingsStore::Impl {
     if (auto failure = QueryText(db.get(), "PRAGMA quick_check", check)) return failure;
     if (check != "ok") return Failure{SQLITE_CORRUPT, check};
     std::string tables;
-    if (auto failure = QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", tables))
+    if (auto failure =
+            QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", tables))
       return failure;
     // A file made by SQLite but never given the table (an empty file, read only) holds no values.
     if (tables == "0") return std::nullopt;
@@ -128,8 +134,10 @@ struct SqliteSettingsStore::Impl {
   void Assign(std::string_view key, Value value) {
     const auto found = values.find(key);
     if (found != values.end() && SameValue(found->second, value)) return;
-    if (found != values.end()) found->second = std::move(value);
-    else values.emplace(std::string(key), std::move(value));
+    if (found != values.end())
+      found->second = std::move(value);
+    else
+      values.emplace(std::string(key), std::move(value));
     MarkChanged(key);
   }
 
@@ -169,7 +177,8 @@ struct SqliteSettingsStore::Impl {
   }
 };
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file, Access access) {
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file,
+                                                               Access access) {
   auto impl = std::make_unique<Impl>();
   impl->file = file;
   impl->access = access;
@@ -201,7 +210,9 @@ SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Impl> impl) : impl_(std
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-bool SqliteSettingsStore::HasKey(std::string_view key) const { return impl_->values.contains(key); }
+bool SqliteSettingsStore::HasKey(std::string_view key) const {
+  return impl_->values.contains(key);
+}
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
   const int* value = impl_->Find<int>(key);
@@ -218,9 +229,13 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
   return value ? *value : std::string(defaultValue);
 }
 
-void SqliteSettingsStore::SetInt(std::string_view key, int value) { impl_->Assign(key, value); }
+void SqliteSettingsStore::SetInt(std::string_view key, int value) {
+  impl_->Assign(key, value);
+}
 
-void SqliteSettingsStore::SetFloat(std::string_view key, float value) { impl_->Assign(key, value); }
+void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
+  impl_->Assign(key, value);
+}
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
   impl_->Assign(key, std::string(value));
@@ -239,7 +254,8 @@ bool SqliteSettingsStore::Save() {
   if (!impl_->db || impl_->access == Access::ReadOnly) return false;
   sqlite3* db = impl_->db.get();
   std::optional<Failure> failure = Execute(db, "BEGIN IMMEDIATE");
-  for (auto key = impl_->changed.begin(); !failure && key != impl_->changed.end(); ++key) failure = impl_->Write(*key);
+  for (auto key = impl_->changed.begin(); !failure && key != impl_->changed.end(); ++key)
+    failure = impl_->Write(*key);
   if (!failure) failure = Execute(db, "COMMIT");
   if (failure) {
     Execute(db, "ROLLBACK");
@@ -258,8 +274,12 @@ std::vector<std::string> SqliteSettingsStore::Keys() const {
   return keys;
 }
 
-const std::filesystem::path& SqliteSettingsStore::file() const { return impl_->file; }
+const std::filesystem::path& SqliteSettingsStore::file() const {
+  return impl_->file;
+}
 
-bool SqliteSettingsStore::persistent() const { return impl_->db != nullptr; }
+bool SqliteSettingsStore::persistent() const {
+  return impl_->db != nullptr;
+}
 
 }  // namespace orv

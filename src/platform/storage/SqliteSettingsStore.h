@@ -7,15 +7,17 @@
 
 namespace orv {
 
-// The settings store as one SQLite file (write-ahead log, full sync): a successful Save() has reached the disk,
-// and a crash at any moment leaves the last saved state whole. The file is read once, when it is opened.
+// The settings store as one SQLite file (write-ahead log, full sync): a successful Save() has reached the
+// disk, and a crash at any moment leaves the last saved state whole. The file is read once, when it is
+// opened.
 class SqliteSettingsStore final : public SettingsStore {
  public:
   enum class Access {
     // A file that is not a readable store (random bytes, damaged) is moved aside with a log line and a new,
     // empty store is made. If no file can be used, the store keeps values in memory and Save() fails.
     ReadWrite,
-    // Never changes the stored values: a missing or unreadable file reads as an empty store, and Save() writes
+    // Never changes the stored values: a missing or unreadable file reads as an empty store, and Save()
+    // writes
     // nothing and returns false.
     ReadOnly,
   };

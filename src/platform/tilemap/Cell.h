@@ -24,7 +24,8 @@ struct CellBounds {
   // The smallest bounds that hold these and the cell.
   constexpr CellBounds Including(Cell c) const {
     if (empty()) return {c.x, c.y, c.x, c.y};
-    return {c.x < xMin ? c.x : xMin, c.y < yMin ? c.y : yMin, c.x > xMax ? c.x : xMax, c.y > yMax ? c.y : yMax};
+    return {c.x < xMin ? c.x : xMin, c.y < yMin ? c.y : yMin, c.x > xMax ? c.x : xMax,
+            c.y > yMax ? c.y : yMax};
   }
   constexpr bool operator==(const CellBounds&) const = default;
 };

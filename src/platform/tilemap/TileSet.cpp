@@ -7,6 +7,8 @@ void TileSet::Set(std::uint32_t value, std::shared_ptr<TileKind> kind) {
   kinds_[value] = std::move(kind);
 }
 
-TileKind* TileSet::Get(std::uint32_t value) const { return value < kinds_.size() ? kinds_[value].get() : nullptr; }
+TileKind* TileSet::Get(std::uint32_t value) const {
+  return value < kinds_.size() ? kinds_[value].get() : nullptr;
+}
 
 }  // namespace orv

@@ -35,7 +35,9 @@ Vec2 Tilemap::WorldCellSize() const {
   return {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
 }
 
-const TileKind* Tilemap::KindOf(std::uint32_t value) const { return tileSet_ ? tileSet_->Get(value) : nullptr; }
+const TileKind* Tilemap::KindOf(std::uint32_t value) const {
+  return tileSet_ ? tileSet_->Get(value) : nullptr;
+}
 
 void Tilemap::SetBounds(const CellBounds& bounds) {
   for (int y = bounds_.yMin; y <= bounds_.yMax; ++y) {
@@ -130,7 +132,9 @@ Cell Tilemap::LocalToCell(Vec2 local) const {
   return {CellIndex(local.x, size.x), CellIndex(local.y, size.y)};
 }
 
-Cell Tilemap::WorldToCell(Vec3 world) const { return LocalToCell(WorldToLocal(world).xy()); }
+Cell Tilemap::WorldToCell(Vec3 world) const {
+  return LocalToCell(WorldToLocal(world).xy());
+}
 
 Vec2 Tilemap::CellToLocal(Cell cell) const {
   const Vec2 size = cellSize();
@@ -142,10 +146,16 @@ Vec2 Tilemap::GetCellCenterLocal(Cell cell) const {
   return {(static_cast<float>(cell.x) + 0.5f) * size.x, (static_cast<float>(cell.y) + 0.5f) * size.y};
 }
 
-Vec3 Tilemap::GetCellCenterWorld(Cell cell) const { return LocalToWorld(GetCellCenterLocal(cell)); }
+Vec3 Tilemap::GetCellCenterWorld(Cell cell) const {
+  return LocalToWorld(GetCellCenterLocal(cell));
+}
 
-Vec3 Tilemap::LocalToWorld(Vec3 local) const { return transform().TransformPoint(local); }
+Vec3 Tilemap::LocalToWorld(Vec3 local) const {
+  return transform().TransformPoint(local);
+}
 
-Vec3 Tilemap::WorldToLocal(Vec3 world) const { return transform().InverseTransformPoint(world); }
+Vec3 Tilemap::WorldToLocal(Vec3 world) const {
+  return transform().InverseTransformPoint(world);
+}
 
 }  // namespace orv

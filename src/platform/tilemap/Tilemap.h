@@ -16,10 +16,10 @@ namespace orv {
 // tile set maps to a kind. Cell (x, y) covers the local rectangle [x·w, (x+1)·w) × [y·h, (y+1)·h) of the
 // layer's object, w × h being the cell size; the layer's transform places it in the world.
 //
-// Setting a tile whose kind has a cell object gives the cell its own copy, a child of the layer centred on the
-// cell; erasing the tile or replacing it by another value destroys that copy. Setting a cell to the value it
-// already holds keeps its copy (and makes one if it has none yet), so kinds may get a cell object after the
-// tiles were written. A TilemapCollider on the same object turns the tiles into static boxes.
+// Setting a tile whose kind has a cell object gives the cell its own copy, a child of the layer centred on
+// the cell; erasing the tile or replacing it by another value destroys that copy. Setting a cell to the value
+// it already holds keeps its copy (and makes one if it has none yet), so kinds may get a cell object after
+// the tiles were written. A TilemapCollider on the same object turns the tiles into static boxes.
 //
 // Whoever draws the layer walks the used cells with ForEachTile and may cache the result while changeCount()
 // and the layer's transform version stay the same.

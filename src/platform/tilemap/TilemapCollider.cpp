@@ -20,7 +20,9 @@ bool Solid(const Tilemap& tilemap, Cell cell) {
 
 }  // namespace
 
-void TilemapCollider::Awake() { Rebuild(); }
+void TilemapCollider::Awake() {
+  Rebuild();
+}
 
 void TilemapCollider::TileChanged(Cell cell) {
   changedRows_.insert(cell.y);

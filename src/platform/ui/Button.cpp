@@ -43,8 +43,12 @@ void Button::Release(bool click) {
   if (click && usable()) onClick.Invoke();
 }
 
-void Button::OnPointerDown(PointerEventData&) { Press(); }
-void Button::OnPointerUp(PointerEventData&) { Release(false); }
+void Button::OnPointerDown(PointerEventData&) {
+  Press();
+}
+void Button::OnPointerUp(PointerEventData&) {
+  Release(false);
+}
 void Button::OnPointerClick(PointerEventData&) {
   if (usable()) onClick.Invoke();
 }

@@ -89,7 +89,8 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) {
     Graphic* graphic = it->graphic.get();
     if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
     if (it->clipped && !it->clip.Contains(screenPoint)) continue;
-    if (const auto* rect = graphic->rectTransform(); rect && rect->ContainsScreenPoint(screenPoint)) return graphic;
+    if (const auto* rect = graphic->rectTransform(); rect && rect->ContainsScreenPoint(screenPoint))
+      return graphic;
   }
   return nullptr;
 }

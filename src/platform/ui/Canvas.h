@@ -14,12 +14,12 @@ class GameObject;
 class RectTransform;
 
 // The root of a screen-space UI tree. Its rectangle is the screen in canvas units: with ScaleWithScreenSize
-// one unit is referenceResolution-relative (a 1280-wide reference on a 2560-wide screen draws every unit as two
-// pixels), matching the width (matchWidthOrHeight 0), the height (1) or a blend; with ConstantPixelSize the
-// scale factor is whatever code sets. With screenMatchMode Expand the canvas instead keeps at least the reference
-// size on both axes (a 4:3 screen gives a taller canvas, a 19.5:9 one a wider), so a layout made for the
-// reference fits every aspect. Children draw in hierarchy order, later ones on top; pointer hits go to
-// the topmost graphic that takes rays.
+// one unit is referenceResolution-relative (a 1280-wide reference on a 2560-wide screen draws every unit as
+// two pixels), matching the width (matchWidthOrHeight 0), the height (1) or a blend; with ConstantPixelSize
+// the scale factor is whatever code sets. With screenMatchMode Expand the canvas instead keeps at least the
+// reference size on both axes (a 4:3 screen gives a taller canvas, a 19.5:9 one a wider), so a layout made
+// for the reference fits every aspect. Children draw in hierarchy order, later ones on top; pointer hits go
+// to the topmost graphic that takes rays.
 class Canvas : public OverlayRenderable {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

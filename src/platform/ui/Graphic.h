@@ -22,8 +22,8 @@ class Graphic : public Component, public Tintable {
 
   Color color() const override { return color_; }
   void SetColor(Color color) override { color_ = color; }
-  // A multiplier set by the widget that owns this graphic for its state (pressed, disabled), kept apart from the
-  // colour that code sets.
+  // A multiplier set by the widget that owns this graphic for its state (pressed, disabled), kept apart from
+  // the colour that code sets.
   Color stateTint() const { return stateTint_; }
   void SetStateTint(Color tint) { stateTint_ = tint; }
   Color drawColor() const;

@@ -10,7 +10,8 @@ namespace orv {
 
 void Image::SetNativeSize() {
   auto* rect = rectTransform();
-  if (rect && sprite_) rect->sizeDelta = {static_cast<float>(sprite_.rect.w), static_cast<float>(sprite_.rect.h)};
+  if (rect && sprite_)
+    rect->sizeDelta = {static_cast<float>(sprite_.rect.w), static_cast<float>(sprite_.rect.h)};
 }
 
 void Image::DrawGraphic(UiDrawContext& context, const RectTransform& rect) {

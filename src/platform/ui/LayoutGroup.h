@@ -8,9 +8,9 @@ namespace orv {
 class RectTransform;
 
 // Places the active children of its object in a row (HorizontalLayoutGroup) or a column (VerticalLayoutGroup)
-// inside its rectangle less the padding, `spacing` apart, the whole run placed by childAlignment. Children keep
-// their own sizes unless the group controls them: then the cross axis fills the rectangle and the main axis is
-// shared out evenly. The canvas arranges before laying out the children, every layout.
+// inside its rectangle less the padding, `spacing` apart, the whole run placed by childAlignment. Children
+// keep their own sizes unless the group controls them: then the cross axis fills the rectangle and the main
+// axis is shared out evenly. The canvas arranges before laying out the children, every layout.
 class LayoutGroup : public Component {
  public:
   struct Padding {

@@ -13,7 +13,9 @@ namespace {
 
 enum class Kind { Press, Drag };
 
-bool Handles(const PointerHandler& h, Kind kind) { return kind == Kind::Press ? h.HandlesPress() : h.HandlesDrag(); }
+bool Handles(const PointerHandler& h, Kind kind) {
+  return kind == Kind::Press ? h.HandlesPress() : h.HandlesDrag();
+}
 
 std::vector<PointerHandler*> HandlersOf(GameObject* object, Kind kind) {
   std::vector<PointerHandler*> found;
@@ -51,7 +53,8 @@ Graphic* PointerDispatcher::RaycastAll(Engine& engine, Vec2 position) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->overlayOrder > b->overlayOrder; });
   for (auto it = canvases.begin(); it != canvases.end();) {
-    auto end = std::find_if(it, canvases.end(), [&](const Canvas* c) { return c->overlayOrder != (*it)->overlayOrder; });
+    auto end = std::find_if(it, canvases.end(),
+                            [&](const Canvas* c) { return c->overlayOrder != (*it)->overlayOrder; });
     for (auto c = end; c != it;) {
       --c;
       if (Graphic* hit = (*c)->Raycast(position)) return hit;

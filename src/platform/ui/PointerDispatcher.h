@@ -14,8 +14,9 @@ class Graphic;
 
 enum class PointerPhase { Down, Move, Up };
 
-// Turns raw pointer input (mouse, fingers, each with its own id) into the UI's events: hit tests the canvases,
-// topmost first, and sends press, release, click and drag events to the handlers, as PointerHandler describes.
+// Turns raw pointer input (mouse, fingers, each with its own id) into the UI's events: hit tests the
+// canvases, topmost first, and sends press, release, click and drag events to the handlers, as PointerHandler
+// describes.
 class PointerDispatcher {
  public:
   // Screen pixels a pointer must move before a drag begins (for handlers that use the threshold).

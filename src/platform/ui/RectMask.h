@@ -4,7 +4,8 @@
 
 namespace orv {
 
-// Clips the children of its object to its rectangle, for drawing and for pointer hits (scroll view viewports).
+// Clips the children of its object to its rectangle, for drawing and for pointer hits (scroll view
+// viewports).
 class RectMask : public Component {};
 
 }  // namespace orv

@@ -24,7 +24,8 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 position) {
   anchoredPosition_ = position;
   if (laidOut_) {
-    const Vec3 local{lastReference_.x + position.x, lastReference_.y + position.y, transform().localPosition().z};
+    const Vec3 local{lastReference_.x + position.x, lastReference_.y + position.y,
+                     transform().localPosition().z};
     lastWritten_ = local;
     transform().SetLocalPosition(local);
   }
@@ -63,7 +64,8 @@ void RectTransform::Layout(Vec2 parentSize, Vec2 parentPivot, Vec2 parentPivotSc
            (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
   const Vec3 scale = transform().localScale();
   worldScale_ = {parentScale.x * scale.x, parentScale.y * scale.y};
-  pivotScreen_ = {parentPivotScreen.x + placed.x * parentScale.x, parentPivotScreen.y + placed.y * parentScale.y};
+  pivotScreen_ = {parentPivotScreen.x + placed.x * parentScale.x,
+                  parentPivotScreen.y + placed.y * parentScale.y};
   screenHeight_ = screenHeight;
   // Negative sizes or scales turn the rectangle inside out; the screen rectangle is its normalised box.
   const float w = size_.x * worldScale_.x;

@@ -12,7 +12,8 @@ namespace orv {
 //   sizeDelta            the size, or for stretched axes how much larger than the anchor span
 //   anchoredPosition     the pivot's offset from the anchor point
 // The object's Transform follows: its local position is the pivot's offset from the parent's pivot, and code
-// that moves the Transform (tweens) moves the rectangle. Its local scale scales the rectangle about the pivot.
+// that moves the Transform (tweens) moves the rectangle. Its local scale scales the rectangle about the
+// pivot.
 class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -23,7 +24,8 @@ class RectTransform : public Component {
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
 
-  // Shorthands: fixed size at an anchor point; stretched over the parent with insets (left, bottom, right, top).
+  // Shorthands: fixed size at an anchor point; stretched over the parent with insets (left, bottom, right,
+  // top).
   void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt = {0.5f, 0.5f});
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -36,9 +38,10 @@ class RectTransform : public Component {
   Vec2 ScreenToLocal(Vec2 screen) const;
   bool ContainsScreenPoint(Vec2 screen) const { return screenRect_.Contains(screen); }
 
-  // Layout, run by the canvas from the root down: parent's size, its pivot on the screen (pixels, y up) and its
-  // pixels per unit; screenHeight flips y.
-  void Layout(Vec2 parentSize, Vec2 parentPivot, Vec2 parentPivotScreen, Vec2 parentScale, float screenHeight);
+  // Layout, run by the canvas from the root down: parent's size, its pivot on the screen (pixels, y up) and
+  // its pixels per unit; screenHeight flips y.
+  void Layout(Vec2 parentSize, Vec2 parentPivot, Vec2 parentPivotScreen, Vec2 parentScale,
+              float screenHeight);
   Vec2 pivotScreen() const { return pivotScreen_; }
 
  private:

@@ -14,7 +14,8 @@ namespace {
 // Resistance when dragged past an edge: the further out, the less the content follows.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1 : 1);
+  return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+         (overStretching < 0 ? -1 : 1);
 }
 
 // A critically damped spring towards target (the usual smooth-damp of game engines).
@@ -36,7 +37,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-RectTransform* ScrollView::View() const { return viewport ? viewport.get() : GetComponent<RectTransform>(); }
+RectTransform* ScrollView::View() const {
+  return viewport ? viewport.get() : GetComponent<RectTransform>();
+}
 
 Vec2 ScrollView::Overshoot(Vec2 delta) const {
   const RectTransform* view = View();

@@ -17,7 +17,8 @@ Canvas& UiBuilder::CreateCanvas(Engine& engine, std::string name, int order) {
   return canvas;
 }
 
-RectTransform& UiBuilder::CreateRect(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+RectTransform& UiBuilder::CreateRect(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,
+                                     Vec2 size) {
   GameObject& object = parent.engine().CreateObject(std::move(name), &parent);
   RectTransform& rect = object.AddComponent<RectTransform>();
   rect.Place(anchor, position, size, anchor);
@@ -32,8 +33,8 @@ Image& UiBuilder::CreateImage(GameObject& parent, std::string name, Sprite sprit
   return image;
 }
 
-Text& UiBuilder::CreateText(GameObject& parent, std::string name, std::string text, float fontSize, Vec2 anchor,
-                            Vec2 position, Vec2 size, TextAnchor alignment) {
+Text& UiBuilder::CreateText(GameObject& parent, std::string name, std::string text, float fontSize,
+                            Vec2 anchor, Vec2 position, Vec2 size, TextAnchor alignment) {
   RectTransform& rect = CreateRect(parent, std::move(name), anchor, position, size);
   Text& label = rect.gameObject().AddComponent<Text>(std::move(text));
   label.fontSize = fontSize;
@@ -41,8 +42,8 @@ Text& UiBuilder::CreateText(GameObject& parent, std::string name, std::string te
   return label;
 }
 
-Button& UiBuilder::CreateButton(GameObject& parent, std::string name, Sprite sprite, std::string label, Vec2 anchor,
-                                Vec2 position, Vec2 size) {
+Button& UiBuilder::CreateButton(GameObject& parent, std::string name, Sprite sprite, std::string label,
+                                Vec2 anchor, Vec2 position, Vec2 size) {
   Image& image = CreateImage(parent, std::move(name), std::move(sprite), anchor, position, size);
   GameObject& object = image.gameObject();
   Text& text = CreateText(object, "Text", std::move(label), 24, {0.5f, 0.5f}, {}, size);

@@ -18,7 +18,9 @@ class UiEvent {
     listeners_.emplace_back(nextId_, std::move(listener));
     return nextId_++;
   }
-  bool RemoveListener(int id) { return std::erase_if(listeners_, [id](const auto& l) { return l.first == id; }) > 0; }
+  bool RemoveListener(int id) {
+    return std::erase_if(listeners_, [id](const auto& l) { return l.first == id; }) > 0;
+  }
   void RemoveAllListeners() { listeners_.clear(); }
   std::size_t listenerCount() const { return listeners_.size(); }
 

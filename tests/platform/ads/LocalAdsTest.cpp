@@ -155,8 +155,10 @@ TEST_F(LocalAdsTest, ShowsThatCannotBeServedAreAnsweredNextFrame) {
 // The overlay's parts stay on the screen and apart from each other on wide, standard and square-ish screens.
 TEST_F(LocalAdsTest, OverlayFitsEveryScreenShape) {
   for (const bool rewarded : {true, false}) {
-    if (rewarded) ads->ShowRewardedVideo([](bool) {});
-    else ads->ShowInterstitial([] {});
+    if (rewarded)
+      ads->ShowRewardedVideo([](bool) {});
+    else
+      ads->ShowInterstitial([] {});
     HouseAdOverlay& overlay = *ads->overlay();
     Canvas& canvas = *overlay.gameObject().GetComponent<Canvas>();
     auto rect = [&overlay](const char* path) {

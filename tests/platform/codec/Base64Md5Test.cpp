@@ -9,11 +9,17 @@
 namespace orv {
 namespace {
 
-std::vector<std::uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
   for (const auto& [plain, encoded] : vectors) {
     EXPECT_EQ(Base64::Encode(BytesOf(plain)), encoded);
@@ -37,7 +43,8 @@ TEST(Md5, DigestsTheReferenceVectors) {
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
       {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
        "57edf4a22be3c955ac49da2e2107b67a"}};
-  for (const auto& [text, hex] : vectors) EXPECT_EQ(Md5::Hex(Md5::Of(std::string_view(text)), false), hex) << text;
+  for (const auto& [text, hex] : vectors)
+    EXPECT_EQ(Md5::Hex(Md5::Of(std::string_view(text)), false), hex) << text;
   EXPECT_EQ(Md5::Hex(Md5::Of(std::string_view("abc")), true), "900150983CD24FB0D6963F7D28E17F72");
 }
 

@@ -68,9 +68,9 @@ TEST(Encrypt, DecryptFileReadsAndUnscramblesTheWholeFile) {
 
 TEST(Encrypt, EncryptName) {
   EXPECT_EQ(Encrypt::EncryptName(ContentKeys::NameKey(), ""), "");
-  EXPECT_EQ(Encrypt::EncryptName("AB", "abc"), "202022");  // 'a'^'A', 'b'^'B', 'c'^'A'
-  EXPECT_EQ(Encrypt::EncryptName(u"A", u"\u0100"), "141");   // wide characters keep all their digits
-  EXPECT_EQ(Encrypt::EncryptName("A", "A"), "00");           // at least two digits
+  EXPECT_EQ(Encrypt::EncryptName("AB", "abc"), "202022");   // 'a'^'A', 'b'^'B', 'c'^'A'
+  EXPECT_EQ(Encrypt::EncryptName(u"A", u"\u0100"), "141");  // wide characters keep all their digits
+  EXPECT_EQ(Encrypt::EncryptName("A", "A"), "00");          // at least two digits
   const std::string stem = Encrypt::EncryptName(ContentKeys::NameKey(), "gameplay");
   EXPECT_TRUE(std::regex_match(stem, std::regex("[0-9a-f]{16}"))) << stem;
 }
@@ -81,9 +81,10 @@ TEST(ContentKeys, WellFormedKeys) {
   EXPECT_NE(ContentKeys::DefaultFileKey(), ContentKeys::DefaultNameKey());
   const std::string good = std::string(40, 'a') + "_File" + std::string(16, '1');
   EXPECT_TRUE(ContentKeys::IsWellFormed(good));
-  for (const std::string& bad : {good.substr(1), good + "x", std::string(40, 'a') + "-File" + std::string(16, '1'),
-                                 std::string(40, 'a') + "_Fi1e" + std::string(16, '1'),
-                                 std::string(39, 'a') + "!_File" + std::string(16, '1'), std::string()}) {
+  for (const std::string& bad :
+       {good.substr(1), good + "x", std::string(40, 'a') + "-File" + std::string(16, '1'),
+        std::string(40, 'a') + "_Fi1e" + std::string(16, '1'),
+        std::string(39, 'a') + "!_File" + std::string(16, '1'), std::string()}) {
     EXPECT_FALSE(ContentKeys::IsWellFormed(bad)) << bad;
   }
 }

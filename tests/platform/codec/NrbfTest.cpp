@@ -21,7 +21,8 @@ constexpr const char* kStringListName =
 
 Bytes FromHex(std::string_view hex) {
   Bytes bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
   return bytes;
 }
 
@@ -33,7 +34,8 @@ struct Raw {
     return *this;
   }
   Raw& i32(std::int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
     return *this;
   }
   Raw& str(std::string_view text) {
@@ -60,10 +62,14 @@ struct Raw {
 // to the 256-byte buffer.
 Bytes IntList302() {
   Bytes bytes = FromHex(
-      "0001000000ffffffff010000000000000004010000007e53797374656d2e436f6c6c656374696f6e732e47656e657269632e4c6973"
-      "7460315b5b53797374656d2e496e7433322c206d73636f726c69622c2056657273696f6e3d342e302e302e302c2043756c74757265"
-      "3d6e65757472616c2c205075626c69634b6579546f6b656e3d623737613563353631393334653038395d5d03000000065f6974656d"
-      "73055f73697a65085f76657273696f6e070000080808090200000003000000030000000f0200000004000000080300000000000000"
+      "0001000000ffffffff010000000000000004010000007e53797374656d2e436f6c6c656374696f6e732e47656e657269632e4c"
+      "6973"
+      "7460315b5b53797374656d2e496e7433322c206d73636f726c69622c2056657273696f6e3d342e302e302e302c2043756c7475"
+      "7265"
+      "3d6e65757472616c2c205075626c69634b6579546f6b656e3d623737613563353631393334653038395d5d03000000065f6974"
+      "656d"
+      "73055f73697a65085f76657273696f6e070000080808090200000003000000030000000f020000000400000008030000000000"
+      "0000"
       "02000000000000000b");
   bytes.resize(256, 0);
   return bytes;
@@ -81,7 +87,8 @@ TEST(Nrbf, WrittenListsReadBack) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < size; ++i) {
       ints.push_back(static_cast<std::int32_t>(i * 2654435761u));
-      texts.push_back(i % 3 == 2 ? texts[i - 1] : "Map_" + std::string(i % 150, 'x') + "_é" + std::to_string(i));
+      texts.push_back(i % 3 == 2 ? texts[i - 1]
+                                 : "Map_" + std::string(i % 150, 'x') + "_é" + std::to_string(i));
     }
     const Bytes intBytes = Nrbf::WriteIntList(ints);
     const Bytes textBytes = Nrbf::WriteStringList(texts);
@@ -101,14 +108,26 @@ TEST(Nrbf, WrittenListsReadBack) {
 TEST(Nrbf, StringListsReferToRepeatedTextsAndFillSpareSlotsWithNulls) {
   const Bytes bytes = Nrbf::WriteStringList(std::vector<std::string>{"a", "b", "a", "c", "a"});
   const Bytes expected = Raw::StringListHead(5)
-                             .u8(0x11).i32(2).i32(8)
-                             .u8(6).i32(3).str("a")
-                             .u8(6).i32(4).str("b")
-                             .u8(9).i32(3)
-                             .u8(6).i32(5).str("c")
-                             .u8(9).i32(3)
-                             .u8(0x0D).u8(3)
-                             .u8(0x0B).bytes;
+                             .u8(0x11)
+                             .i32(2)
+                             .i32(8)
+                             .u8(6)
+                             .i32(3)
+                             .str("a")
+                             .u8(6)
+                             .i32(4)
+                             .str("b")
+                             .u8(9)
+                             .i32(3)
+                             .u8(6)
+                             .i32(5)
+                             .str("c")
+                             .u8(9)
+                             .i32(3)
+                             .u8(0x0D)
+                             .u8(3)
+                             .u8(0x0B)
+                             .bytes;
   ASSERT_GE(bytes.size(), expected.size());
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }
@@ -120,18 +139,32 @@ TEST(Nrbf, ReadsEveryNullRecordAnyAssemblyAndIgnoresWhatFollowsTheEnd) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"one null", Raw::StringListHead(1).u8(0x11).i32(2).i32(2).u8(6).i32(3).str("x").u8(0x0A).u8(0x0B).bytes, {"x"}},
+      {"one null",
+       Raw::StringListHead(1).u8(0x11).i32(2).i32(2).u8(6).i32(3).str("x").u8(0x0A).u8(0x0B).bytes,
+       {"x"}},
       {"null run of 256 slots",
        Raw::StringListHead(1).u8(0x11).i32(2).i32(257).u8(6).i32(3).str("x").u8(0x0E).i32(256).u8(0x0B).bytes,
        {"x"}},
-      {"two short runs", Raw::StringListHead(0).u8(0x11).i32(2).i32(5).u8(0x0D).u8(2).u8(0x0D).u8(3).u8(0x0B).bytes, {}},
+      {"two short runs",
+       Raw::StringListHead(0).u8(0x11).i32(2).i32(5).u8(0x0D).u8(2).u8(0x0D).u8(3).u8(0x0B).bytes,
+       {}},
       {"other runtime version",
-       Raw::StringListHead(1, "System.Collections.Generic.List`1[[System.String, System.Private.CoreLib, Version=8.0.0.0]]")
-           .u8(0x11).i32(2).i32(1).u8(6).i32(3).str("y").u8(0x0B).bytes,
+       Raw::StringListHead(
+           1, "System.Collections.Generic.List`1[[System.String, System.Private.CoreLib, Version=8.0.0.0]]")
+           .u8(0x11)
+           .i32(2)
+           .i32(1)
+           .u8(6)
+           .i32(3)
+           .str("y")
+           .u8(0x0B)
+           .bytes,
        {"y"}},
       {"junk after the end",
-       Raw::StringListHead(1).u8(0x11).i32(2).i32(1).u8(6).i32(3).str("z").u8(0x0B).u8(0xFF).u8(0x17).bytes, {"z"}},
-      {"long text", Raw::StringListHead(1).u8(0x11).i32(2).i32(1).u8(6).i32(3).str(std::string(300, 'q')).u8(0x0B).bytes,
+       Raw::StringListHead(1).u8(0x11).i32(2).i32(1).u8(6).i32(3).str("z").u8(0x0B).u8(0xFF).u8(0x17).bytes,
+       {"z"}},
+      {"long text",
+       Raw::StringListHead(1).u8(0x11).i32(2).i32(1).u8(6).i32(3).str(std::string(300, 'q')).u8(0x0B).bytes,
        {std::string(300, 'q')}},
   };
   for (const auto& c : cases) EXPECT_EQ(Nrbf::ReadStringList(c.bytes), c.expected) << c.what;
@@ -159,16 +192,33 @@ TEST(Nrbf, RejectsInconsistentLists) {
       {"reference to an unknown id", head().u8(6).i32(3).str("a").u8(9).i32(7).u8(0x0B).bytes},
       {"a string id used twice", head().u8(6).i32(3).str("a").u8(6).i32(3).str("b").u8(0x0B).bytes},
       {"null inside the list", head().u8(6).i32(3).str("a").u8(0x0A).u8(0x0B).bytes},
-      {"null run past the length", Raw::StringListHead(0).u8(0x11).i32(2).i32(2).u8(0x0D).u8(3).u8(0x0B).bytes},
-      {"zero-count null run record", Raw::StringListHead(0).u8(0x11).i32(2).i32(1).u8(0x0E).i32(0).u8(0x0A).u8(0x0B).bytes},
+      {"null run past the length",
+       Raw::StringListHead(0).u8(0x11).i32(2).i32(2).u8(0x0D).u8(3).u8(0x0B).bytes},
+      {"zero-count null run record",
+       Raw::StringListHead(0).u8(0x11).i32(2).i32(1).u8(0x0E).i32(0).u8(0x0A).u8(0x0B).bytes},
       {"unknown record", head().u8(6).i32(3).str("a").u8(0x10).u8(0x0B).bytes},
       {"no end record", head().u8(6).i32(3).str("a").u8(6).i32(4).str("b").bytes},
       {"text longer than the buffer", head().u8(6).i32(3).u8(0x40).bytes},
       {"six-byte length", head().u8(6).i32(3).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x7F).u8(0).bytes},
-      {"wrong element type", Raw::StringListHead(1, "System.Collections.Generic.List`1[[System.Int32, mscorlib]]")
-                                 .u8(0x11).i32(2).i32(1).u8(6).i32(3).str("a").u8(0x0B).bytes},
+      {"wrong element type",
+       Raw::StringListHead(1, "System.Collections.Generic.List`1[[System.Int32, mscorlib]]")
+           .u8(0x11)
+           .i32(2)
+           .i32(1)
+           .u8(6)
+           .i32(3)
+           .str("a")
+           .u8(0x0B)
+           .bytes},
       {"not a list", Raw::StringListHead(1, "System.Collections.Generic.Queue`1[[System.String, mscorlib]]")
-                         .u8(0x11).i32(2).i32(1).u8(6).i32(3).str("a").u8(0x0B).bytes},
+                         .u8(0x11)
+                         .i32(2)
+                         .i32(1)
+                         .u8(6)
+                         .i32(3)
+                         .str("a")
+                         .u8(0x0B)
+                         .bytes},
   };
   for (const auto& [what, bytes] : strings) EXPECT_FALSE(Nrbf::ReadStringList(bytes)) << what;
 
@@ -178,13 +228,16 @@ TEST(Nrbf, RejectsInconsistentLists) {
 }
 
 TEST(Nrbf, EveryTruncationIsRejected) {
-  const Bytes lists[] = {IntList302(), Nrbf::WriteStringList(std::vector<std::string>{"Map_1", "Map_2", "Map_1"})};
+  const Bytes lists[] = {IntList302(),
+                         Nrbf::WriteStringList(std::vector<std::string>{"Map_1", "Map_2", "Map_1"})};
   for (const Bytes& bytes : lists) {
     // Up to and with the end record; the zero bytes after it do not count.
     const auto message = static_cast<std::size_t>(
-        std::find_if(bytes.rbegin(), bytes.rend(), [](std::uint8_t b) { return b != 0; }).base() - bytes.begin());
+        std::find_if(bytes.rbegin(), bytes.rend(), [](std::uint8_t b) { return b != 0; }).base() -
+        bytes.begin());
     ASSERT_EQ(bytes[message - 1], 0x0B);
-    EXPECT_TRUE(Nrbf::ReadIntList(std::span(bytes).first(message)) || Nrbf::ReadStringList(std::span(bytes).first(message)));
+    EXPECT_TRUE(Nrbf::ReadIntList(std::span(bytes).first(message)) ||
+                Nrbf::ReadStringList(std::span(bytes).first(message)));
     for (std::size_t length = 0; length < message; ++length) {
       EXPECT_FALSE(Nrbf::ReadIntList(std::span(bytes).first(length))) << length;
       EXPECT_FALSE(Nrbf::ReadStringList(std::span(bytes).first(length))) << length;
@@ -196,7 +249,8 @@ TEST(Nrbf, EveryTruncationIsRejected) {
 // watches) or crash; what it returns for them does not matter.
 TEST(Nrbf, SurvivesRandomBytes) {
   std::mt19937 random(12345);
-  const Bytes seeds[] = {IntList302(), Nrbf::WriteStringList(std::vector<std::string>{"a", "bb", "a", "ccc", "dd"})};
+  const Bytes seeds[] = {IntList302(),
+                         Nrbf::WriteStringList(std::vector<std::string>{"a", "bb", "a", "ccc", "dd"})};
   for (int round = 0; round < 4000; ++round) {
     Bytes bytes = seeds[round % 2];
     bytes.resize(random() % bytes.size());

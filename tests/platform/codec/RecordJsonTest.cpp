@@ -10,8 +10,8 @@ namespace orv {
 namespace {
 
 TEST(RecordJson, FloatsAreWrittenAsTheShortestTextThatReadsBack) {
-  const std::pair<float, const char*> shortest[] = {
-      {0.3f, "0.3"}, {-3.45f, "-3.45"}, {4.65f, "4.65"}, {0.15f, "0.15"}, {1.0f, "1.0"}, {1e-7f, "1e-07"}};
+  const std::pair<float, const char*> shortest[] = {{0.3f, "0.3"},   {-3.45f, "-3.45"}, {4.65f, "4.65"},
+                                                    {0.15f, "0.15"}, {1.0f, "1.0"},     {1e-7f, "1e-07"}};
   for (const auto& [value, text] : shortest) EXPECT_EQ(record_json::Dump(RecordJson(value)), text);
 
   std::mt19937 random(99);

@@ -30,8 +30,8 @@ TEST(ContentPack, OpensWhatTheWriterBuilt) {
   const ContentPack& pack = *result.pack;
   EXPECT_EQ(pack.name(), "gameplay");
   EXPECT_EQ(pack.SceneNames(), (std::vector<std::string>{"ScenePlay", "Other"}));
-  EXPECT_EQ(pack.EntryNames(),
-            (std::vector<std::string>{"Map_1.json", "manifest.json", "sounds/fire.wav", "sprites/tanks.png"}));
+  EXPECT_EQ(pack.EntryNames(), (std::vector<std::string>{"Map_1.json", "manifest.json", "sounds/fire.wav",
+                                                         "sprites/tanks.png"}));
   EXPECT_EQ(pack.ReadText("Map_1.json"), "{\"Snow\":\"\"}\n");
   const auto png = pack.ReadBytes("sprites/tanks.png");
   ASSERT_TRUE(png);
@@ -55,8 +55,10 @@ TEST(ContentPack, DamagedArchivesAreRefused) {
   std::vector<std::pair<std::string, Bytes>> damaged;
   damaged.push_back({"empty", {}});
   damaged.push_back({"noise", test::RandomBytes(archive.size(), 2)});
-  for (const std::size_t keep : {archive.size() - 1, archive.size() - 22, archive.size() / 2, std::size_t{30}}) {
-    damaged.push_back({"truncated to " + std::to_string(keep), Bytes(archive.begin(), archive.begin() + keep)});
+  for (const std::size_t keep :
+       {archive.size() - 1, archive.size() - 22, archive.size() / 2, std::size_t{30}}) {
+    damaged.push_back(
+        {"truncated to " + std::to_string(keep), Bytes(archive.begin(), archive.begin() + keep)});
   }
   // Flipped bytes in entry data (deflated and stored), in local headers and in the central directory.
   for (const std::size_t at : {std::size_t{40}, std::size_t{120}, archive.size() / 3, archive.size() / 2,
@@ -76,7 +78,8 @@ TEST(ContentPack, AnArchiveWithoutTheManifestIsRefused) {
   Bytes archive = SamplePack();
   // Rename the manifest entry in the local header and the central directory (names are stored as they are).
   const std::string from(ContentPack::kManifestEntry);
-  for (auto it = archive.begin(); (it = std::search(it, archive.end(), from.begin(), from.end())) != archive.end();) {
+  for (auto it = archive.begin();
+       (it = std::search(it, archive.end(), from.begin(), from.end())) != archive.end();) {
     it[from.size() - 1] = 'X';
   }
   const auto result = ContentPack::Open(archive);

@@ -48,7 +48,7 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstFixedStepAndUpdate) {
   Frames(3, 0.02f);
   EXPECT_THAT(Only({"Start", "FixedUpdate", "Update", "LateUpdate"}),
               ElementsAre("A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate",  //
-                          "A.FixedUpdate", "A.Update", "A.LateUpdate",              //
+                          "A.FixedUpdate", "A.Update", "A.LateUpdate",             //
                           "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
@@ -70,7 +70,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateAwakesAtOnceAndStartsNextFrame) {
   EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable", "spawned."));
   journal.clear();
   Frames(1);
-  EXPECT_THAT(Only({"Start", "Update", "LateUpdate"}), ElementsAre("Late.Start", "Late.Update", "Late.LateUpdate"));
+  EXPECT_THAT(Only({"Start", "Update", "LateUpdate"}),
+              ElementsAre("Late.Start", "Late.Update", "Late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DeactivationAndActivationReachTheWholeSubtree) {
@@ -124,8 +125,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndCallsOnDisableThenOn
   journal.clear();
 
   engine.Destroy(parent);
-  EXPECT_EQ(engine.objectCount(), 2u);  // still there until the frame ends
-  EXPECT_EQ(engine.Find("P"), nullptr);   // but no longer found
+  EXPECT_EQ(engine.objectCount(), 2u);   // still there until the frame ends
+  EXPECT_EQ(engine.Find("P"), nullptr);  // but no longer found
   Frames(1);
   EXPECT_THAT(journal, ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
   EXPECT_EQ(engine.objectCount(), 0u);

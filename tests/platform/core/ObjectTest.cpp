@@ -103,7 +103,8 @@ TEST_F(ObjectTest, InstantiateBuildsTheTemplateAndPlacesIt) {
   EXPECT_FLOAT_EQ(copy.transform().localPosition().y, 2);
   EXPECT_FLOAT_EQ(copy.transform().eulerZ(), 90);
   EXPECT_EQ(copy.childCount(), 1u);
-  EXPECT_THAT(journal, ::testing::ElementsAre("root.Awake", "root.OnEnable", "trail.Awake", "trail.OnEnable"));
+  EXPECT_THAT(journal,
+              ::testing::ElementsAre("root.Awake", "root.OnEnable", "trail.Awake", "trail.OnEnable"));
 }
 
 }  // namespace

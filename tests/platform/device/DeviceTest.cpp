@@ -17,7 +17,8 @@ TEST(WallClock, CountsLocalTimeFromYearOneAndCanBeReplaced) {
   localtime_r(&seconds, &local);
   // Days from 1 January of year 1 to 1 January 1970: 719162.
   const std::int64_t expected = (719162LL * 86400 + seconds + local.tm_gmtoff) * WallClock::kTicksPerSecond;
-  EXPECT_NEAR(static_cast<double>(WallClock::NowTicks()), static_cast<double>(expected), 5.0 * WallClock::kTicksPerSecond);
+  EXPECT_NEAR(static_cast<double>(WallClock::NowTicks()), static_cast<double>(expected),
+              5.0 * WallClock::kTicksPerSecond);
 
   WallClock::SetSource([] { return std::int64_t{42}; });
   EXPECT_EQ(WallClock::NowTicks(), 42);
@@ -72,7 +73,8 @@ TEST_F(DeviceTest, TheSettingOrTheRunCanForceTheNetworkOff) {
 }
 
 TEST(DeviceWebAddress, OnlyHttpAndHttpsAddressesWithoutSpacesOpen) {
-  for (const char* good : {"https://play.google.com/store/apps/details?id=com.kestrin.orvello", "HTTP://example.org/a"}) {
+  for (const char* good :
+       {"https://play.google.com/store/apps/details?id=com.kestrin.orvello", "HTTP://example.org/a"}) {
     EXPECT_TRUE(Device::IsWebAddress(good)) << good;
   }
   for (const char* bad : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://x.org",

@@ -18,13 +18,22 @@ TEST(Files, PatternMatching) {
     bool matches;
   };
   const Case cases[] = {
-      {"Map_1_abc.json", "Map_*.json", true}, {"Map_1.json", "Map_*.json", true},  {"Map_.json", "Map_*.json", true},
-      {"Map_1.jso", "Map_*.json", false},     {"map_1.json", "Map_*.json", false}, {"a.b", "?.?", true},
-      {"ab.b", "?.?", false},                 {"", "*", true},                      {"x", "", false},
-      {"aaab", "*a*b", true},                 {"abcabd", "*ab?", true},             {"abc", "a**c", true},
+      {"Map_1_abc.json", "Map_*.json", true},
+      {"Map_1.json", "Map_*.json", true},
+      {"Map_.json", "Map_*.json", true},
+      {"Map_1.jso", "Map_*.json", false},
+      {"map_1.json", "Map_*.json", false},
+      {"a.b", "?.?", true},
+      {"ab.b", "?.?", false},
+      {"", "*", true},
+      {"x", "", false},
+      {"aaab", "*a*b", true},
+      {"abcabd", "*ab?", true},
+      {"abc", "a**c", true},
       {"abc", "*d*", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
 TEST(Files, WritesReadsAndLists) {
@@ -62,7 +71,8 @@ TEST(Files, FailedWritesKeepTheOldFile) {
   EXPECT_FALSE(Files::WriteAllText(folder / "missing" / "a.txt", "x", error));
   EXPECT_TRUE(error);
   ASSERT_TRUE(Files::WriteAllText(folder / "a.txt", "old", error));
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(folder.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const bool refused = !Files::WriteAllText(folder / "a.txt", "new", error);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
   if (refused) {

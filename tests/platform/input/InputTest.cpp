@@ -22,7 +22,8 @@ class InputTest : public test::PresentationTest {
     base.rectTransform()->pivot = {0.5f, 0.5f};
     base.rectTransform()->SetAnchoredPosition({200, 200});
     joystick = &base.gameObject().AddComponent<Joystick>();
-    fire = &UiBuilder::CreateButton(canvas.gameObject(), "btnFire", {}, "FIRE", {1, 0}, {-20, 20}, {100, 100});
+    fire =
+        &UiBuilder::CreateButton(canvas.gameObject(), "btnFire", {}, "FIRE", {1, 0}, {-20, 20}, {100, 100});
     fire->gameObject().AddComponent<ButtonKeyBinding>();
   }
   Vec2 Value() const { return {joystick->Horizontal(), joystick->Vertical()}; }

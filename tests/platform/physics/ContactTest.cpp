@@ -55,20 +55,21 @@ TEST_P(ContactTable, EachAllowedPairEntersOnceAndExitsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ContactTable,
     ::testing::Values(
-        ContactCase{"DynamicTriggerOnStaticSolid", Body::Dynamic, true, Body::None, false, false, "TriggerEnter",
-                    "TriggerExit"},
-        ContactCase{"DynamicSolidOnStaticTrigger", Body::Dynamic, false, Body::None, true, false, "TriggerEnter",
-                    "TriggerExit"},
+        ContactCase{"DynamicTriggerOnStaticSolid", Body::Dynamic, true, Body::None, false, false,
+                    "TriggerEnter", "TriggerExit"},
+        ContactCase{"DynamicSolidOnStaticTrigger", Body::Dynamic, false, Body::None, true, false,
+                    "TriggerEnter", "TriggerExit"},
         ContactCase{"DynamicTriggerOnDynamicTrigger", Body::Dynamic, true, Body::Dynamic, true, false,
                     "TriggerEnter", "TriggerExit"},
         ContactCase{"DynamicSolidOnDynamicSolid", Body::Dynamic, false, Body::Dynamic, false, false,
                     "CollisionEnter", "CollisionExit"},
         ContactCase{"DynamicSolidOnStaticBodySolid", Body::Dynamic, false, Body::Static, false, false,
                     "CollisionEnter", "CollisionExit"},
-        ContactCase{"KinematicTriggerOnStaticTrigger", Body::Kinematic, true, Body::None, true, false, nullptr,
-                    nullptr},
+        ContactCase{"KinematicTriggerOnStaticTrigger", Body::Kinematic, true, Body::None, true, false,
+                    nullptr, nullptr},
         ContactCase{"RefusedTriggerPair", Body::Dynamic, true, Body::None, false, true, nullptr, nullptr},
-        ContactCase{"RefusedStaticTriggerPair", Body::Dynamic, false, Body::None, true, true, nullptr, nullptr},
+        ContactCase{"RefusedStaticTriggerPair", Body::Dynamic, false, Body::None, true, true, nullptr,
+                    nullptr},
         ContactCase{"RefusedSolidPair", Body::Dynamic, false, Body::Dynamic, false, true, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,8 +38,8 @@ class PhysicsTest : public EngineTest {
   void Steps(int count) { Frames(count, kStep); }
 
   // An object at `position` with a box collider of `size`, a body of the given type unless None, and a log.
-  GameObject& MakeBox(std::string name, Vec2 position, Vec2 size, Body body = Body::None, bool trigger = false,
-                      int layer = 0) {
+  GameObject& MakeBox(std::string name, Vec2 position, Vec2 size, Body body = Body::None,
+                      bool trigger = false, int layer = 0) {
     GameObject& object = engine.CreateObject(std::move(name));
     object.SetLayer(layer);
     object.transform().SetPosition(position);

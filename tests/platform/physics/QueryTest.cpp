@@ -29,7 +29,7 @@ TEST_F(QueryTest, LinecastsReportCollidersInDistanceOrderStartingInsideOnesFirst
   MakeBox("Far", {3, 0}, {1, 1});
   MakeBox("Near", {1.5f, 0}, {1, 1}, Body::None, true);  // triggers are seen
   MakeBox("Water", {2.2f, 0}, {0.2f, 0.2f}, Body::None, false, kWater);
-  MakeBox("Start", {0, 0}, {1, 1}, Body::Dynamic);       // holds the start point
+  MakeBox("Start", {0, 0}, {1, 1}, Body::Dynamic);  // holds the start point
 
   const auto all = world().LinecastAll({0, 0}, {4, 0});
   EXPECT_THAT(Names(all), ElementsAre("Start", "Near", "Water", "Far"));
@@ -55,8 +55,9 @@ TEST_F(QueryTest, ALineReachingAFaceHitsItAndOneStoppingShortDoesNot) {
 }
 
 TEST_F(QueryTest, ALineAlongTheEdgeTwoBoxesShareMeetsThemWhateverTheRounding) {
-  // A column of 0.3 cells where a grid at y 0.6 puts them: the edges they share lie at 0.6 + 0.3k, give or take
-  // rounding, and so may a line through a tank's centre on a grid line; it must not slip between two cells.
+  // A column of 0.3 cells where a grid at y 0.6 puts them: the edges they share lie at 0.6 + 0.3k, give or
+  // take rounding, and so may a line through a tank's centre on a grid line; it must not slip between two
+  // cells.
   for (int k = 0; k < 12; ++k) {
     MakeBox("Cell", {0.75f, 0.6f + (static_cast<float>(k) + 0.5f) * 0.3f}, {0.3f, 0.3f}, Body::None, true);
   }

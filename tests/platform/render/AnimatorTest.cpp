@@ -26,7 +26,8 @@ TEST_F(AnimatorTest, BoolParametersSwitchStatesAndClipsPose) {
   auto& sprite = tank.AddComponent<SpriteRenderer>(Named("idle"));
   auto& animator = tank.AddComponent<Animator>();
   AnimationClip idle{"Idle", 1, true, {}, {}, {}, {"idle", {Named("idle")}, 1, true}};
-  AnimationClip move{"Move", 0.2f, true, {}, {}, {}, {"move", {Named("track_0"), Named("track_1")}, 10, true}};
+  AnimationClip move{
+      "Move", 0.2f, true, {}, {}, {}, {"move", {Named("track_0"), Named("track_1")}, 10, true}};
   animator.AddClip(idle);
   animator.AddClip(move);
   animator.AddTransition("Idle", "Move", "move", true);
@@ -50,7 +51,8 @@ TEST_F(AnimatorTest, KeyframesInterpolateLoopAndHold) {
   auto& sprite = button.AddComponent<SpriteRenderer>(Named("b"));
   auto& animator = button.AddComponent<Animator>();
   AnimationClip still{"Still", 1, true, {}, {}, {}, {}};
-  AnimationClip pulse{"ScaleStage", 1, true, {{0, {1, 1, 1}}, {0.5f, {1.2f, 1.2f, 1}}, {1, {1, 1, 1}}}, {}, {}, {}};
+  AnimationClip pulse{"ScaleStage", 1,  true, {{0, {1, 1, 1}}, {0.5f, {1.2f, 1.2f, 1}}, {1, {1, 1, 1}}},
+                      {},           {}, {}};
   AnimationClip fade{"Fade", 0.5f, false, {}, {}, {{0, Color::White()}, {0.5f, Color::Clear()}}, {}};
   animator.AddClip(still);
   animator.AddClip(pulse);
@@ -76,7 +78,8 @@ TEST_F(AnimatorTest, TilemapRendererDrawsEachCellsSpriteByName) {
   pixels.At(1, 0)[2] = 255;
   pixels.At(1, 0)[3] = 255;
   render->sprites().Add(SpriteSheet::Load("tiles", R"({"sprites": {"brick": {"x": 0, "y": 0, "w": 1, "h": 1},
-      "steel": {"x": 1, "y": 0, "w": 1, "h": 1}}})", Png::Encode(pixels)));
+      "steel": {"x": 1, "y": 0, "w": 1, "h": 1}}})",
+                                          Png::Encode(pixels)));
   render->renderer().ResizeOffscreen(100, 100);
   GameObject& eye = engine.CreateObject("Camera");
   eye.AddComponent<Camera>();

@@ -169,7 +169,8 @@ TEST_F(RenderTest, ScreenshotIsTheFrameAtTheRequestedTime) {
   ASSERT_TRUE(render->lastScreenshot());
   EXPECT_EQ(*render->lastScreenshot(), file);
   std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
   const auto picture = Png::Decode(bytes);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 100);

@@ -7,7 +7,9 @@
 namespace orv {
 namespace {
 
-std::vector<std::uint8_t> Picture(int w, int h) { return Png::Encode(RgbaImage(w, h)); }
+std::vector<std::uint8_t> Picture(int w, int h) {
+  return Png::Encode(RgbaImage(w, h));
+}
 
 constexpr const char* kAtlas = R"({
   "image": "tanks.png", "pixelsPerUnit": 53.3333,
@@ -62,8 +64,8 @@ TEST(SpriteSheet, RejectsWhatIsNoSheet) {
     EXPECT_FALSE(SpriteSheet::Load("c", atlas, Picture(8, 8))) << atlas;
   }
   // Wrong field types are skipped, not fatal.
-  auto odd = SpriteSheet::Load("d", R"({"sprites": {"s": {"x": "0", "y": 0, "w": 4, "h": 4}}, "animations": 5})",
-                               Picture(8, 8));
+  auto odd = SpriteSheet::Load(
+      "d", R"({"sprites": {"s": {"x": "0", "y": 0, "w": 4, "h": 4}}, "animations": 5})", Picture(8, 8));
   ASSERT_TRUE(odd);
   EXPECT_TRUE(odd->sprites().empty());
 }
@@ -71,8 +73,10 @@ TEST(SpriteSheet, RejectsWhatIsNoSheet) {
 TEST(SpriteLibrary, FindsAcrossSheetsLaterSheetsFirst) {
   SpriteLibrary library;
   library.Add(SpriteSheet::Load("one", R"({"sprites": {"a": {"x": 0, "y": 0, "w": 2, "h": 2},
-                                                         "b": {"x": 0, "y": 0, "w": 2, "h": 2}}})", Picture(4, 4)));
-  library.Add(SpriteSheet::Load("two", R"({"sprites": {"b": {"x": 2, "y": 2, "w": 2, "h": 2}}})", Picture(4, 4)));
+                                                         "b": {"x": 0, "y": 0, "w": 2, "h": 2}}})",
+                                Picture(4, 4)));
+  library.Add(
+      SpriteSheet::Load("two", R"({"sprites": {"b": {"x": 2, "y": 2, "w": 2, "h": 2}}})", Picture(4, 4)));
   EXPECT_EQ(library.FindSprite("a")->rect.x, 0);
   EXPECT_EQ(library.FindSprite("b")->rect.x, 2);
   library.Remove("two");

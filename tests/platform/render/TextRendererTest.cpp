@@ -66,7 +66,8 @@ TEST_F(TextTest, LineBreaksAndWrappingMakeMoreLines) {
   TextStyle style;
   style.pixelSize = 20;
   TextRenderer& text = render->text();
-  EXPECT_EQ(text.BreakLines("one\ntwo\n\nfour", style, 0), (std::vector<std::string>{"one", "two", "", "four"}));
+  EXPECT_EQ(text.BreakLines("one\ntwo\n\nfour", style, 0),
+            (std::vector<std::string>{"one", "two", "", "four"}));
   EXPECT_EQ(text.BreakLines("line\r\nnext", style, 0), (std::vector<std::string>{"line", "next"}));
   const auto wrapped = text.BreakLines("You have unclocked successfull", style, 120);
   EXPECT_GT(wrapped.size(), 1u);

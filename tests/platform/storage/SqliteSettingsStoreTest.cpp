@@ -22,13 +22,15 @@ std::vector<char> ReadBytes(const std::filesystem::path& file) {
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with("settings.db.unreadable-")) found.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("settings.db.unreadable-"))
+      found.push_back(entry.path());
   }
   return found;
 }
@@ -96,7 +98,8 @@ class UnreadableStoreFileTest : public SqliteSettingsStoreTest,
   std::vector<char> ValidStoreBytes() {
     {
       auto store = Open();
-      for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(64, 'a' + i % 26));
+      for (int i = 0; i < 400; ++i)
+        store->SetString("key" + std::to_string(i), std::string(64, 'a' + i % 26));
       store->Save();
     }
     std::filesystem::remove(file_.string() + "-wal");

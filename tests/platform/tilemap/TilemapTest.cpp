@@ -25,10 +25,8 @@ class TilemapTest : public EngineTest {
     gridObject.transform().SetPosition(Vec3{0.3f, 0.6f, 0});
     layer = &engine.CreateObject("Brick", &gridObject);
     tiles = std::make_shared<TileSet>();
-    brick = std::make_shared<TileKind>(TileKind{"brick", Template{"BrickPiece", [](GameObject& o) {
-                                                                     o.SetTag("Brick");
-                                                                   }},
-                                                TileColliderKind::Box});
+    brick = std::make_shared<TileKind>(TileKind{
+        "brick", Template{"BrickPiece", [](GameObject& o) { o.SetTag("Brick"); }}, TileColliderKind::Box});
     tiles->Set(kBrick, brick);
     tiles->Set(kSteel, std::make_shared<TileKind>(TileKind{"steel", {}, TileColliderKind::Box}));
     tiles->Set(kSnow, std::make_shared<TileKind>(TileKind{"snow", {}, TileColliderKind::None}));
@@ -48,9 +46,9 @@ TEST_F(TilemapTest, CellConversionsFollowTheCellRule) {
     int cell;
   };
   // floor((coordinate + 0.00001) / 0.3)
-  const Case cases[] = {{0, 0},         {0.15f, 0},      {0.29998f, 0},   {0.299995f, 1}, {0.3f, 1},
-                        {0.45f, 1},     {-0.000005f, 0}, {-0.00002f, -1}, {-0.15f, -1},   {-0.3f, -1},
-                        {-0.30002f, -2}, {-0.45f, -2}};
+  const Case cases[] = {{0, 0},       {0.15f, 0},  {0.29998f, 0},   {0.299995f, 1},
+                        {0.3f, 1},    {0.45f, 1},  {-0.000005f, 0}, {-0.00002f, -1},
+                        {-0.15f, -1}, {-0.3f, -1}, {-0.30002f, -2}, {-0.45f, -2}};
   for (const Case& c : cases) {
     EXPECT_EQ(map->LocalToCell({c.local, 0}).x, c.cell) << c.local;
     EXPECT_EQ(map->LocalToCell({0, c.local}).y, c.cell) << c.local;

@@ -39,7 +39,8 @@ TEST_F(UiTest, CanvasScalesFromTheReferenceWidth) {
     int w, h;
     float factor;
   };
-  for (const Case& c : {Case{1280, 720, 1}, Case{2560, 1440, 2}, Case{640, 480, 0.5f}, Case{2340, 1080, 1.828125f}}) {
+  for (const Case& c :
+       {Case{1280, 720, 1}, Case{2560, 1440, 2}, Case{640, 480, 0.5f}, Case{2340, 1080, 1.828125f}}) {
     canvas->UpdateLayout(c.w, c.h);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.factor);
     const ScreenRect r = corner.screenRect();
@@ -196,7 +197,8 @@ TEST_F(UiTest, LayoutGroupsLineChildrenUpWithSpacingAndPadding) {
   horizontal.padding = {10, 0, 5, 0};
   horizontal.spacing = 20;
   std::vector<RectTransform*> items;
-  for (float w : {50.0f, 80.0f, 30.0f}) items.push_back(&UiBuilder::CreateRect(row.gameObject(), "Item", {}, {}, {w, 40}));
+  for (float w : {50.0f, 80.0f, 30.0f})
+    items.push_back(&UiBuilder::CreateRect(row.gameObject(), "Item", {}, {}, {w, 40}));
   UiBuilder::CreateRect(row.gameObject(), "Hidden", {}, {}, {1000, 40}).gameObject().SetActive(false);
   canvas->UpdateLayout(1280, 720);
   EXPECT_EQ(items[0]->screenRect(), (ScreenRect{10, 5, 50, 40}));

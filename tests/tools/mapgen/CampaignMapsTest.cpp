@@ -21,7 +21,8 @@ const std::vector<CampaignGenerator::Map>& Campaign() {
   static const std::vector<CampaignGenerator::Map> maps = [] {
     std::vector<CampaignGenerator::Map> made;
     const CampaignGenerator generator;
-    for (int number = 1; number <= CampaignGenerator::kMaps; ++number) made.push_back(generator.Generate(number));
+    for (int number = 1; number <= CampaignGenerator::kMaps; ++number)
+      made.push_back(generator.Generate(number));
     return made;
   }();
   return maps;
@@ -45,7 +46,8 @@ TEST(CampaignMaps, EveryMapKeepsTheMapRules) {
 TEST(CampaignMaps, TheSeedAloneDecidesEveryByteWhateverTheOrder) {
   const CampaignGenerator again;
   for (int number = CampaignGenerator::kMaps; number >= 1; --number) {
-    ASSERT_EQ(again.Generate(number).record.ToJson(), Campaign()[static_cast<std::size_t>(number - 1)].record.ToJson())
+    ASSERT_EQ(again.Generate(number).record.ToJson(),
+              Campaign()[static_cast<std::size_t>(number - 1)].record.ToJson())
         << "Map_" << number;
   }
   const CampaignGenerator other(CampaignGenerator::kCampaignSeed + 1);
@@ -84,7 +86,8 @@ TEST(CampaignMaps, HardTerrainGrowsAcrossTheStages) {
     }
     hardness.push_back(sum / (3 * kPerStage));
     if (group > 0) {
-      EXPECT_GT(hardness[group], hardness[group - 1] * 1.2) << "stages " << 3 * group + 1 << "-" << 3 * group + 3;
+      EXPECT_GT(hardness[group], hardness[group - 1] * 1.2)
+          << "stages " << 3 * group + 1 << "-" << 3 * group + 3;
     }
   }
   for (int i = 0; i < kPerStage; ++i) {
@@ -100,7 +103,8 @@ TEST(CampaignMaps, FortressesAppearFromStageThreeOnSomeMapsOfEveryStage) {
     if (stage < 3) {
       EXPECT_EQ(withFortresses, 0) << "stage " << stage;
     } else {
-      EXPECT_TRUE(withFortresses > 0 && withFortresses < kPerStage) << "stage " << stage << ": " << withFortresses;
+      EXPECT_TRUE(withFortresses > 0 && withFortresses < kPerStage)
+          << "stage " << stage << ": " << withFortresses;
     }
   }
 }

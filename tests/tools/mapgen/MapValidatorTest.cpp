@@ -39,7 +39,9 @@ struct FaultCase {
   int number = 1;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MapValidatorTest : public ::testing::TestWithParam<FaultCase> {
  protected:
@@ -48,13 +50,15 @@ class MapValidatorTest : public ::testing::TestWithParam<FaultCase> {
 };
 
 TEST_F(MapValidatorTest, AnEmptyFieldWithItsRingKeepsEveryRule) {
-  EXPECT_EQ(MapValidator::Validate(EmptyMap().ToJson(), MapValidator::Kind::Campaign, 1), std::vector<MapFault>{});
+  EXPECT_EQ(MapValidator::Validate(EmptyMap().ToJson(), MapValidator::Kind::Campaign, 1),
+            std::vector<MapFault>{});
 }
 
 TEST_P(MapValidatorTest, NamesTheBrokenRule) {
   GRIVClassicProperties record = EmptyMap();
   GetParam().breakIt(record);
-  const auto faults = MapValidator::Validate(record.ToJson(), MapValidator::Kind::Campaign, GetParam().number);
+  const auto faults =
+      MapValidator::Validate(record.ToJson(), MapValidator::Kind::Campaign, GetParam().number);
   EXPECT_EQ(RulesOf(faults), GetParam().rules);
   for (const MapFault& fault : faults) EXPECT_FALSE(fault.detail.empty()) << fault.rule;
 }
@@ -89,14 +93,30 @@ const FaultCase kCases[] = {
      },
      {}},
     {"ABrickOnTheCentreSpawn", [](GRIVClassicProperties& m) { SetBrick(m.Brick, 0, 27, '4'); }, {"spawn"}},
-    {"ForestOverTheRightSpawnsTopRow", [](GRIVClassicProperties& m) { SetCoarse(m.Forest, 12, 13, '1'); }, {"spawn"}},
-    {"SnowIsFloor", [](GRIVClassicProperties& m) { SetCoarse(m.Snow, -13, 12, '0'), SetCoarse(m.Snow, -5, -12, '0'); }, {}},
-    {"SteelOnThePlayersStart", [](GRIVClassicProperties& m) { SetCoarse(m.Steel, -4, -11, '2'); }, {"start", "reach", "pocket"}},
-    {"ForestOnTheHelpersStart", [](GRIVClassicProperties& m) { SetCoarse(m.Forest, 3, -12, '1'); }, {"start"}},
-    {"ARingBrickShotAway", [](GRIVClassicProperties& m) { SetBrick(m.BrickEagle, -4, -19, 'f'); }, {"headquarters"}},
-    {"AnEagleBrickOffTheRing", [](GRIVClassicProperties& m) { SetBrick(m.BrickEagle, 8, 0, '4'); }, {"headquarters"}},
-    {"ABrickInsideTheHeadquartersBlock", [](GRIVClassicProperties& m) { SetBrick(m.Brick, 0, -22, '4'); }, {"headquarters"}},
-    {"WaterOnTheRing", [](GRIVClassicProperties& m) { SetCoarse(m.Water, 1, -10, '3'); }, {"headquarters", "overlap"}},
+    {"ForestOverTheRightSpawnsTopRow",
+     [](GRIVClassicProperties& m) { SetCoarse(m.Forest, 12, 13, '1'); },
+     {"spawn"}},
+    {"SnowIsFloor",
+     [](GRIVClassicProperties& m) { SetCoarse(m.Snow, -13, 12, '0'), SetCoarse(m.Snow, -5, -12, '0'); },
+     {}},
+    {"SteelOnThePlayersStart",
+     [](GRIVClassicProperties& m) { SetCoarse(m.Steel, -4, -11, '2'); },
+     {"start", "reach", "pocket"}},
+    {"ForestOnTheHelpersStart",
+     [](GRIVClassicProperties& m) { SetCoarse(m.Forest, 3, -12, '1'); },
+     {"start"}},
+    {"ARingBrickShotAway",
+     [](GRIVClassicProperties& m) { SetBrick(m.BrickEagle, -4, -19, 'f'); },
+     {"headquarters"}},
+    {"AnEagleBrickOffTheRing",
+     [](GRIVClassicProperties& m) { SetBrick(m.BrickEagle, 8, 0, '4'); },
+     {"headquarters"}},
+    {"ABrickInsideTheHeadquartersBlock",
+     [](GRIVClassicProperties& m) { SetBrick(m.Brick, 0, -22, '4'); },
+     {"headquarters"}},
+    {"WaterOnTheRing",
+     [](GRIVClassicProperties& m) { SetCoarse(m.Water, 1, -10, '3'); },
+     {"headquarters", "overlap"}},
     {"SteelAndForestOnOneCell",
      [](GRIVClassicProperties& m) { SetCoarse(m.Steel, 5, 5, '2'), SetCoarse(m.Forest, 5, 5, '1'); },
      {"overlap"}},
@@ -150,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, MapValidatorTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapValidator, RejectsTextThatIsNoRecordAndRecordsWithoutTheirFields) {
-  EXPECT_EQ(RulesOf(MapValidator::Validate("not json", MapValidator::Kind::Campaign, 1)), std::set<std::string>{"record"});
-  EXPECT_EQ(RulesOf(MapValidator::Validate("[1,2]", MapValidator::Kind::Picture, 1)), std::set<std::string>{"record"});
+  EXPECT_EQ(RulesOf(MapValidator::Validate("not json", MapValidator::Kind::Campaign, 1)),
+            std::set<std::string>{"record"});
+  EXPECT_EQ(RulesOf(MapValidator::Validate("[1,2]", MapValidator::Kind::Picture, 1)),
+            std::set<std::string>{"record"});
   GRIVClassicProperties map = TerrainGrid().ToRecord();
   const std::string nice = GRIVContructionProperties(map).ToJson();
   EXPECT_TRUE(MapValidator::Validate(nice, MapValidator::Kind::Picture, 1).empty());
@@ -163,15 +185,19 @@ TEST(MapValidator, RejectsTextThatIsNoRecordAndRecordsWithoutTheirFields) {
 TEST(MapValidator, PictureMapsPlaceNoFortresses) {
   GRIVClassicProperties map = TerrainGrid().ToRecord();
   map.IsForterss = true, map.PositionEnemyOne = {-2.1f, 1.5f}, map.PositionEnemyTwo = {2.7f, 1.5f};
-  EXPECT_EQ(RulesOf(MapValidator::Validate(map.ToJson(), MapValidator::Kind::Picture, 3)), std::set<std::string>{"fortress"});
+  EXPECT_EQ(RulesOf(MapValidator::Validate(map.ToJson(), MapValidator::Kind::Picture, 3)),
+            std::set<std::string>{"fortress"});
 }
 
 TEST(MapValidator, ReportsOneLinePerFaultWithTheMapAndTheRule) {
   GRIVClassicProperties map = TerrainGrid().ToRecord();
   SetBrick(map.Brick, -8, -22, '4');
-  const auto lines = MapValidator::Report("Map_9.json", MapValidator::Validate(map.ToJson(), MapValidator::Kind::Campaign, 9));
+  const auto lines = MapValidator::Report(
+      "Map_9.json", MapValidator::Validate(map.ToJson(), MapValidator::Kind::Campaign, 9));
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Map_9.json: start: the player's start (x -5..-4, y -12..-11) is covered on 1 cell, first at (-4, -11)");
+  EXPECT_EQ(lines[0],
+            "Map_9.json: start: the player's start (x -5..-4, y -12..-11) is covered on 1 cell, first at "
+            "(-4, -11)");
 }
 
 TEST(FieldGeometry, TanksStandWhereTheBattleScenePutsThem) {

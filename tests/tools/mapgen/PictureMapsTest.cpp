@@ -14,7 +14,8 @@ namespace orv::mapgen {
 namespace {
 
 // A drawing of an empty field with a few changes: row r of the drawing is rows[r].
-std::string Drawing(const std::vector<std::pair<int, std::string>>& changes, const std::string& header = "picture 1 \"Ninja Turtles\"") {
+std::string Drawing(const std::vector<std::pair<int, std::string>>& changes,
+                    const std::string& header = "picture 1 \"Ninja Turtles\"") {
   std::vector<std::string> rows(52, std::string(52, '.'));
   for (const auto& [row, text] : changes) rows[static_cast<std::size_t>(row)].replace(0, text.size(), text);
   std::string drawing = header + "\n; a comment\n";
@@ -23,14 +24,16 @@ std::string Drawing(const std::vector<std::pair<int, std::string>>& changes, con
 }
 
 TEST(PictureMaps, EveryDrawingKeepsTheMapRulesUnderItsNameInTheList) {
-  const std::vector<GRIVClassicProperties> maps = PictureSource::PictureMaps(std::string(ORVELLO_CONTENT_DIR) + "/maps/pictures");
+  const std::vector<GRIVClassicProperties> maps =
+      PictureSource::PictureMaps(std::string(ORVELLO_CONTENT_DIR) + "/maps/pictures");
   ASSERT_EQ(maps.size(), 17u);
   std::string report;
   for (std::size_t i = 0; i < maps.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     const std::string json = GRIVContructionProperties(maps[i]).ToJson();
-    for (const std::string& line : MapValidator::Report(GRIVMapCodec::NiceFileName(number),
-                                                        MapValidator::Validate(json, MapValidator::Kind::Picture, number))) {
+    for (const std::string& line :
+         MapValidator::Report(GRIVMapCodec::NiceFileName(number),
+                              MapValidator::Validate(json, MapValidator::Kind::Picture, number))) {
       report += line + "\n";
     }
     EXPECT_FALSE(maps[i].Brick.empty()) << "picture " << number << " has no bricks";
@@ -61,7 +64,8 @@ TEST(PictureSource, ReportsAFaultyDrawingWithItsLine) {
       {"picture 0 \"Bear\"\n", "t.txt:1: expected"},
       {Drawing({{3, std::string(53, '.')}}), "t.txt:6: row of 53 characters, expected 52"},
       {Drawing({{4, "..x"}}), "t.txt:7: unknown character 'x'"},
-      {Drawing({{6, ".S"}, {7, ".S"}}), "t.txt:9: 'S' at column 2 does not fill its 2 x 2 square (columns 1-2)"},
+      {Drawing({{6, ".S"}, {7, ".S"}}),
+       "t.txt:9: 'S' at column 2 does not fill its 2 x 2 square (columns 1-2)"},
       {Drawing({{6, "FF"}, {7, "F."}}), "t.txt:9: 'F' at column 1 does not fill its 2 x 2 square"},
       {Drawing({}).substr(0, Drawing({}).size() - 54), "51 rows, expected 52"},
   };

@@ -13,17 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sheets this build staged; ctest names the build folder, run by hand the binary sits in its tests/ folder.
+// The sheets this build staged; ctest names the build folder, run by hand the binary sits in its tests/
+// folder.
 const StagedSprites& Sprites() {
   static const StagedSprites sprites = [] {
     const char* build = std::getenv("ORVELLO_BUILD_DIR");
-    const fs::path folder = build ? fs::path(build) : fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path folder =
+        build ? fs::path(build) : fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     return StagedSprites::Load(folder / "content-stage", MapPainter::Sheets());
   }();
   return sprites;
 }
 
-// True when the picture shows the sprite's pixels, opaque ones over black, with its top-left corner at (x, y).
+// True when the picture shows the sprite's pixels, opaque ones over black, with its top-left corner at (x,
+// y).
 bool Shows(const RgbaImage& picture, const std::string& name, int x, int y) {
   const Sprite& sprite = Sprites().Get(name);
   const RgbaImage& sheet = sprite.texture->pixels();
@@ -64,7 +67,8 @@ TEST(MapPainter, DrawsEachLayerOnItsCellsAndTheForestOverTheTanks) {
 
 TEST(MapPainter, HalvingAveragesEachSquareOfFour) {
   RgbaImage picture(2, 2);
-  for (int i = 0; i < 4; ++i) picture.At(i % 2, i / 2)[0] = static_cast<std::uint8_t>(i * 60), picture.At(i % 2, i / 2)[3] = 255;
+  for (int i = 0; i < 4; ++i)
+    picture.At(i % 2, i / 2)[0] = static_cast<std::uint8_t>(i * 60), picture.At(i % 2, i / 2)[3] = 255;
   const RgbaImage half = MapPainter::Halved(picture);
   ASSERT_EQ(half.width, 1);
   EXPECT_EQ(half.At(0, 0)[0], 90);

@@ -9,7 +9,8 @@ class GameObject;
 
 namespace orv::detail {
 
-// A 2-D affine map p -> (a·x + c·y + tx, b·x + d·y + ty): how a collider's local space lies in its body's frame.
+// A 2-D affine map p -> (a·x + c·y + tx, b·x + d·y + ty): how a collider's local space lies in its body's
+// frame.
 struct Affine2 {
   float a = 1;
   float b = 0;
@@ -25,8 +26,8 @@ struct Affine2 {
 
   // m * n maps through n first.
   friend Affine2 operator*(const Affine2& m, const Affine2& n) {
-    return {m.a * n.a + m.c * n.b,         m.b * n.a + m.d * n.b,         m.a * n.c + m.c * n.d,
-            m.b * n.c + m.d * n.d,         m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
   }
 
   static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

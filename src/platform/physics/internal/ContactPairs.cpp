@@ -17,7 +17,8 @@ Collider2D& OwnerOf(b2Fixture& fixture) {
   return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer)->owner;
 }
 
-// Colliders on moving bodies hear of a contact first (a bullet before the brick it strikes), then the older one.
+// Colliders on moving bodies hear of a contact first (a bullet before the brick it strikes), then the older
+// one.
 bool HearsFirst(const Collider2D& a, const Collider2D& b) {
   const auto moving = [](const Collider2D& c) {
     const Rigidbody2D* body = c.attachedRigidbody();
@@ -58,7 +59,8 @@ bool ContactPairs::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 ContactPairs::Key ContactPairs::KeyOf(Collider2D& first, Collider2D& second, bool trigger) {
-  return std::less<Collider2D*>()(&first, &second) ? Key{&first, &second, trigger} : Key{&second, &first, trigger};
+  return std::less<Collider2D*>()(&first, &second) ? Key{&first, &second, trigger}
+                                                   : Key{&second, &first, trigger};
 }
 
 void ContactPairs::BeginContact(b2Contact* contact) {
@@ -128,9 +130,9 @@ ContactPairs::Map::iterator ContactPairs::Erase(Map::iterator it) {
 void ContactPairs::Dispatch() {
   // Changes made by the handlers themselves wait for the next dispatch, after the next step.
   std::swap(delivering_, queue_);
-  // Every pair is delivered as it stood when the dispatch began, so that an Enter still reaches a collider whose
-  // partner leaves the world while earlier events are handled (a bullet that goes back to its pool at the first
-  // brick it strikes is still heard by every brick it touched in that step).
+  // Every pair is delivered as it stood when the dispatch began, so that an Enter still reaches a collider
+  // whose partner leaves the world while earlier events are handled (a bullet that goes back to its pool at
+  // the first brick it strikes is still heard by every brick it touched in that step).
   std::vector<Due> due;
   due.reserve(delivering_.size());
   for (const Key& key : delivering_) {
@@ -178,7 +180,8 @@ void ContactPairs::Deliver(const Due& due) {
 
 void ContactPairs::Send(const Key& key, const Pair& pair, bool enter, Collider2D& self, Collider2D& other) {
   if (key.trigger) {
-    ForEachReceiver(self, [&](Component& c) { enter ? c.OnTriggerEnter2D(other) : c.OnTriggerExit2D(other); });
+    ForEachReceiver(self,
+                    [&](Component& c) { enter ? c.OnTriggerEnter2D(other) : c.OnTriggerExit2D(other); });
     return;
   }
   // Stored as seen from a; b sees the other way round.
@@ -190,7 +193,8 @@ void ContactPairs::Send(const Key& key, const Pair& pair, bool enter, Collider2D
     contacts[i] = {pair.contacts[i].point, pair.contacts[i].normal * -sign};
   }
   Collision2D collision(other, self, pair.relativeVelocity * sign, contacts, count);
-  ForEachReceiver(self, [&](Component& c) { enter ? c.OnCollisionEnter2D(collision) : c.OnCollisionExit2D(collision); });
+  ForEachReceiver(
+      self, [&](Component& c) { enter ? c.OnCollisionEnter2D(collision) : c.OnCollisionExit2D(collision); });
 }
 
 }  // namespace orv::detail

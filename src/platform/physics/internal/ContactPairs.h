@@ -14,7 +14,7 @@
 namespace orv {
 class Collider2D;
 class Component;
-}
+}  // namespace orv
 
 namespace orv::detail {
 

@@ -18,8 +18,10 @@ b2AABB BoundsOf(const Obb& box) {
 }
 
 bool BoundsShareArea(const b2AABB& a, const b2AABB& b) {
-  return a.lowerBound.x < b.upperBound.x - kTouchTolerance && b.lowerBound.x < a.upperBound.x - kTouchTolerance &&
-         a.lowerBound.y < b.upperBound.y - kTouchTolerance && b.lowerBound.y < a.upperBound.y - kTouchTolerance;
+  return a.lowerBound.x < b.upperBound.x - kTouchTolerance &&
+         b.lowerBound.x < a.upperBound.x - kTouchTolerance &&
+         a.lowerBound.y < b.upperBound.y - kTouchTolerance &&
+         b.lowerBound.y < a.upperBound.y - kTouchTolerance;
 }
 
 bool Overlaps(const Obb& a, const Obb& b, float tolerance) {

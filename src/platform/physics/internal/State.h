@@ -61,14 +61,14 @@ struct ColliderState {
   bool trigger = false;
   Vec2 offset;
   std::unordered_map<std::int64_t, FixtureSlot> slots;
-  bool attached = false;         // its fixtures exist
-  Rigidbody2D* body = nullptr;   // when attached: its body, or null for the static pool
-  bool solidInBody = false;      // when attached to a body: counted among its solids
-  Affine2 frame;                 // when attached: local space in the body's frame
-  bool dirty = false;            // to be checked at the next sync
-  bool rebuild = false;          // to be rebuilt at the next sync
-  bool boxesOutdated = false;    // the collider's UpdateBoxes is due
-  int pairs = 0;                 // contact pairs that name it
+  bool attached = false;        // its fixtures exist
+  Rigidbody2D* body = nullptr;  // when attached: its body, or null for the static pool
+  bool solidInBody = false;     // when attached to a body: counted among its solids
+  Affine2 frame;                // when attached: local space in the body's frame
+  bool dirty = false;           // to be checked at the next sync
+  bool rebuild = false;         // to be rebuilt at the next sync
+  bool boxesOutdated = false;   // the collider's UpdateBoxes is due
+  int pairs = 0;                // contact pairs that name it
 };
 
 }  // namespace orv::detail

@@ -7,9 +7,10 @@
 
 namespace orv::detail {
 
-// Holds the fixtures of colliders that belong to no body on a few static bodies at the origin, shapes placed in
-// world space. Box2D walks its body list several times a step and a body's fixture list on every removal, so
-// neither one body per collider nor one body for all of them scales to a battlefield of thousands of cells.
+// Holds the fixtures of colliders that belong to no body on a few static bodies at the origin, shapes placed
+// in world space. Box2D walks its body list several times a step and a body's fixture list on every removal,
+// so neither one body per collider nor one body for all of them scales to a battlefield of thousands of
+// cells.
 class StaticBodyPool {
  public:
   explicit StaticBodyPool(b2World& world) : world_(world) {}

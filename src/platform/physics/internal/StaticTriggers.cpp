@@ -12,7 +12,9 @@ namespace {
 // Side of a bucket: one cell of the coarse battlefield grid.
 constexpr float kBucketSize = 0.3f * kUnitsPerWorldUnit;
 
-int BucketIndex(float coordinate) { return static_cast<int>(std::floor(coordinate / kBucketSize)); }
+int BucketIndex(float coordinate) {
+  return static_cast<int>(std::floor(coordinate / kBucketSize));
+}
 }  // namespace
 
 StaticTriggers::Span StaticTriggers::BucketsOf(const b2AABB& area) {

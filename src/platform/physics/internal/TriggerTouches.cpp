@@ -46,6 +46,8 @@ void TriggerTouches::Forget(const FixtureSlot& slot) {
   }
 }
 
-void TriggerTouches::End(const Touch& touch) { pairs_.Untouch(*touch.a->owner, *touch.b->owner, true); }
+void TriggerTouches::End(const Touch& touch) {
+  pairs_.Untouch(*touch.a->owner, *touch.b->owner, true);
+}
 
 }  // namespace orv::detail

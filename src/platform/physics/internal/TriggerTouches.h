@@ -9,8 +9,8 @@ namespace orv::detail {
 struct FixtureSlot;
 
 // The touching box pairs that the world finds itself, box against box, after each step (those with a static
-// trigger or a body that has triggers only); the pairs that began or ended since the last pass are reported to
-// the contact pairs, in the order found.
+// trigger or a body that has triggers only); the pairs that began or ended since the last pass are reported
+// to the contact pairs, in the order found.
 class TriggerTouches {
  public:
   explicit TriggerTouches(ContactPairs& pairs) : pairs_(pairs) {}

@@ -26,13 +26,17 @@ b2BodyType ToB2(RigidbodyType2D type) {
   return b2_dynamicBody;
 }
 
-FixtureSlot& SlotOf(b2Fixture& fixture) { return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer); }
+FixtureSlot& SlotOf(b2Fixture& fixture) {
+  return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer);
+}
 
 Obb BoxOf(const FixtureSlot& slot, const b2Transform& pose) {
   return {b2Mul(pose, slot.center), b2Mul(pose.q, slot.rotation), slot.half};
 }
 
-Obb WorldBoxOf(b2Fixture& fixture) { return BoxOf(SlotOf(fixture), fixture.GetBody()->GetTransform()); }
+Obb WorldBoxOf(b2Fixture& fixture) {
+  return BoxOf(SlotOf(fixture), fixture.GetBody()->GetTransform());
+}
 
 // Box2D rounds polygons by a skin radius outside their vertices; the vertices are pulled in by that radius so
 // that the rounded box has exactly the collider's size and bodies stop at its faces. Triggers shrink by the
@@ -268,7 +272,9 @@ void WorldImpl::SlotChanged(Collider2D& collider, FixtureSlot& slot) {
   Place(s, slot);
 }
 
-void WorldImpl::SlotRemoved(Collider2D& collider, FixtureSlot& slot) { Unplace(*collider.state_, slot); }
+void WorldImpl::SlotRemoved(Collider2D& collider, FixtureSlot& slot) {
+  Unplace(*collider.state_, slot);
+}
 
 Rigidbody2D* WorldImpl::AttachedBody(const Collider2D& collider) const {
   const ColliderState& s = *collider.state_;
@@ -429,7 +435,8 @@ void WorldImpl::LayerChanged(GameObject& object) {
 void WorldImpl::Sync() {
   if (layers_.matrixVersion() != filteredMatrix_) {
     filteredMatrix_ = layers_.matrixVersion();
-    // Every Box2D contact involves a simulated body: re-filtering theirs re-checks them all and finds new pairs.
+    // Every Box2D contact involves a simulated body: re-filtering theirs re-checks them all and finds new
+    // pairs.
     for (Rigidbody2D* body : bodies_) {
       if (b2Body* b = body->state_->body) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
@@ -509,7 +516,8 @@ void WorldImpl::FindTriggerTouches() {
     const b2AABB area = BoundsOf(m.box);
     if (m.dynamic) {
       triggers_.ForEachNear(area, [&](FixtureSlot& trigger, const Obb& box, const b2AABB& bounds, int layer) {
-        if (BoundsShareArea(area, bounds) && layers_.Collides(m.layer, layer) && Overlaps(m.box, box, kTouchTolerance)) {
+        if (BoundsShareArea(area, bounds) && layers_.Collides(m.layer, layer) &&
+            Overlaps(m.box, box, kTouchTolerance)) {
           touches_.Found(*m.slot, trigger);
         }
       });
@@ -518,7 +526,8 @@ void WorldImpl::FindTriggerTouches() {
     QueryFixtures query([&](b2Fixture& fixture) {
       if (!m.dynamic && fixture.GetBody()->GetType() != b2_dynamicBody) return;
       FixtureSlot& other = SlotOf(fixture);
-      if (layers_.Collides(m.layer, other.owner->layer()) && Overlaps(m.box, WorldBoxOf(fixture), kTouchTolerance)) {
+      if (layers_.Collides(m.layer, other.owner->layer()) &&
+          Overlaps(m.box, WorldBoxOf(fixture), kTouchTolerance)) {
         touches_.Found(*m.slot, other);
       }
     });
@@ -527,7 +536,8 @@ void WorldImpl::FindTriggerTouches() {
       const Mover& o = movers_[j];
       if (!o.ownMove || (!m.dynamic && !o.dynamic)) continue;
       if (m.slot->owner->attachedRigidbody() == o.slot->owner->attachedRigidbody()) continue;
-      if (layers_.Collides(m.layer, o.layer) && Overlaps(m.box, o.box, kTouchTolerance)) touches_.Found(*m.slot, *o.slot);
+      if (layers_.Collides(m.layer, o.layer) && Overlaps(m.box, o.box, kTouchTolerance))
+        touches_.Found(*m.slot, *o.slot);
     }
   }
   touches_.Finish();
@@ -543,7 +553,8 @@ template <class F>
 void WorldImpl::ForEachBoxNear(const b2AABB& area, F&& visit) {
   QueryFixtures query([&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); });
   world_.QueryAABB(&query, area);
-  triggers_.ForEachNear(area, [&](FixtureSlot& slot, const Obb& box, const b2AABB&, int) { visit(slot, box); });
+  triggers_.ForEachNear(area,
+                        [&](FixtureSlot& slot, const Obb& box, const b2AABB&, int) { visit(slot, box); });
   for (Rigidbody2D* body : bodies_) {
     const BodyState& s = *body->state_;
     if (s.body) continue;
@@ -571,7 +582,8 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
     float fraction = 0;
     b2Vec2 normal;
     if (!SegmentHit(p, q, box, fraction, normal)) return;
-    auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == &collider; });
+    auto same = std::find_if(hits.begin(), hits.end(),
+                             [&](const RaycastHit2D& h) { return h.collider == &collider; });
     if (same == hits.end()) {
       same = hits.insert(hits.end(), RaycastHit2D{});
     } else if (same->fraction <= fraction) {

@@ -31,9 +31,9 @@ namespace orv::detail {
 // each step the world tests, box against box, the pairs that involve the last two kinds; Box2D reports the
 // others.
 //
-// Components join and leave at once, but their boxes are (re)placed lazily at the next sync (before a step or a
-// query): a collider whose transform, body or shape changed is only marked, so that building a battlefield or
-// re-parenting a tree costs one rebuild per collider, and objects that never move cost nothing per step.
+// Components join and leave at once, but their boxes are (re)placed lazily at the next sync (before a step or
+// a query): a collider whose transform, body or shape changed is only marked, so that building a battlefield
+// or re-parenting a tree costs one rebuild per collider, and objects that never move cost nothing per step.
 class WorldImpl {
  public:
   WorldImpl();
@@ -52,7 +52,8 @@ class WorldImpl {
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
-  // After a change that concerns all its boxes (trigger, offset: rebuild) or some (the collider updates them).
+  // After a change that concerns all its boxes (trigger, offset: rebuild) or some (the collider updates
+  // them).
   void ColliderChanged(Collider2D& collider, bool rebuild);
   // After one box was set, or before it is removed.
   void SlotChanged(Collider2D& collider, FixtureSlot& slot);

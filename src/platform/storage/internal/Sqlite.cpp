@@ -23,7 +23,9 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 }  // namespace
 
-Failure FailureOf(sqlite3* db, int code) { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+Failure FailureOf(sqlite3* db, int code) {
+  return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
 
 std::optional<Failure> Execute(sqlite3* db, const char* sql) {
   const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -57,11 +59,13 @@ bool IsUnreadableFile(const Failure& failure) {
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
   const std::string stamp = ".unreadable-" + TimeStamp();
   std::filesystem::path target = WithSuffix(file, stamp);
-  for (int n = 2; std::filesystem::exists(target); ++n) target = WithSuffix(file, stamp + "-" + std::to_string(n));
+  for (int n = 2; std::filesystem::exists(target); ++n)
+    target = WithSuffix(file, stamp + "-" + std::to_string(n));
   std::error_code error;
   for (const char* journal : {"", "-wal", "-shm"}) {
     const auto from = WithSuffix(file, journal);
-    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, WithSuffix(target, journal), error);
+    if (std::filesystem::exists(from, error))
+      std::filesystem::rename(from, WithSuffix(target, journal), error);
   }
   return target;
 }
