@@ -18,7 +18,7 @@ foreach(key ORVELLO_FILE_KEY ORVELLO_NAME_KEY)
 endforeach()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/ContentKeyDefaults.h.in" "${CMAKE_BINARY_DIR}/generated/ContentKeyDefaults.h"
                @ONLY)
-target_include_directories(orvello_game PRIVATE "${CMAKE_BINARY_DIR}/generated")
+target_include_directories(orvello_platform PRIVATE "${CMAKE_BINARY_DIR}/generated")
 
 # The file name stem of a pack, as the game and the packer compute it (EncryptName with the name key): each
 # character of the pack name XOR the key's character at that position, as two lower-case hex digits. The content

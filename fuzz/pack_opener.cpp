@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "battlefield/ContentKeys.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPack.h"
 #include "platform/core/Log.h"
 

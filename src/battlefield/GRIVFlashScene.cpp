@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "battlefield/ContentKeys.h"
 #include "battlefield/PackErrorScreen.h"
 #include "battlefield/StartupScene.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -25,7 +25,7 @@ class SceneManager;
 // puts up the error screen that names the packs and says how to repair the install.
 class GRIVFlashScene : public Component {
  public:
-  static constexpr std::string_view kExtension = ".up";
+  static constexpr std::string_view kExtension = ContentPack::kFileExtension;
   static constexpr std::string_view kPackDuplicate = "duplicate";
   static constexpr std::string_view kPackMenu = "gamemenu";
   static constexpr std::string_view kPackPlay = "gameplay";

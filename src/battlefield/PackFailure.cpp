@@ -1,6 +1,6 @@
 #include "battlefield/PackFailure.h"
 
-#include "battlefield/ContentKeys.h"
+#include "platform/content/ContentKeys.h"
 
 namespace orv {
 

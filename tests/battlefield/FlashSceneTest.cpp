@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "battlefield/ContentKeys.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/PackErrorScreen.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/files/AppFolders.h"
 #include "platform/render/Font.h"

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "audio/GRIVSoundManager.h"
-#include "battlefield/ContentKeys.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/GRIVNiceProperties.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPackWriter.h"
 
 namespace orv::test {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battlefield/ContentKeys.h"
-#include "battlefield/GRIVFlashScene.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ContentPackWriter.h"
 #include "platform/files/Files.h"
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   const std::string expected = orv::Encrypt::EncryptName(orv::ContentKeys::NameKey(), options.pack) +
-                               std::string(orv::GRIVFlashScene::kExtension);
+                               std::string(orv::ContentPack::kFileExtension);
   if (options.out.filename() != expected) {
     return Fail(options.pack, "output " + options.out.filename().string() +
                                   " is not the pack's scrambled name " + expected +

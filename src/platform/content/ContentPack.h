@@ -22,6 +22,8 @@ class ContentPack {
  public:
   // The manifest entry's name and its form: {"pack": "<pack name>", "scenes": ["<path>", ...]}.
   static constexpr std::string_view kManifestEntry = "manifest.json";
+  // A pack file is its scrambled name followed by this.
+  static constexpr std::string_view kFileExtension = ".up";
   // Limits that keep a hostile archive from claiming unbounded memory.
   static constexpr std::size_t kMaxEntryBytes = 64u << 20;
   static constexpr std::size_t kMaxPackBytes = 512u << 20;

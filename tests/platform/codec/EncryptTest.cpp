@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "battlefield/ContentKeys.h"
 #include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "support/RandomBytes.h"
 #include "support/TempFolder.h"
 

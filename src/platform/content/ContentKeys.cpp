@@ -1,4 +1,4 @@
-#include "battlefield/ContentKeys.h"
+#include "platform/content/ContentKeys.h"
 
 #include <cctype>
 #include <cstdlib>
