@@ -12,6 +12,7 @@
 #include "match/GRIVTankManager.h"
 #include "match/GRIVUsedItem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/input/ButtonKeyBinding.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Anchor.h"
@@ -36,9 +37,7 @@ Canvas& ByHeight(Canvas& canvas) {
 
 template <class T>
 void OnClick(Button& button, T& target, void (T::*action)()) {
-  button.onClick.AddListener([ref = Ref<T>(target), action] {
-    if (ref) (ref.get()->*action)();
-  });
+  button.onClick.AddListener(WhileAlive(target, action));
 }
 
 Text& Label(GameObject& parent, std::string name, std::string text, float size, Vec2 anchor, Vec2 position,

@@ -17,6 +17,7 @@
 #include "match/GRIVTankManager.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -87,13 +88,10 @@ void GRIVGamePlayManager::_ResetRun() {
 }
 
 void GRIVGamePlayManager::OnEnable() {
-  Ref<GRIVGamePlayManager> self = this;
-  _onComplete = GRIVAdsManager::add_ShowAdsCompleteEvent([self] {
-    if (self) self->ShowPopupGetRewardComplete();
-  });
-  _onFail = GRIVAdsManager::add_ShowAdsFailEvent([self] {
-    if (self) self->ShowPopupGetRewardFail();
-  });
+  _onComplete = GRIVAdsManager::add_ShowAdsCompleteEvent(
+      WhileAlive(*this, &GRIVGamePlayManager::ShowPopupGetRewardComplete));
+  _onFail =
+      GRIVAdsManager::add_ShowAdsFailEvent(WhileAlive(*this, &GRIVGamePlayManager::ShowPopupGetRewardFail));
 }
 
 void GRIVGamePlayManager::OnDisable() {
@@ -295,17 +293,10 @@ Routine GRIVGamePlayManager::ShowPanelResult(float timeWaiting) {
   if (isGameOver) co_return;
   isWin = true;
   if (!_pnlResult) co_return;
-  Ref<GRIVGamePlayManager> self = this;
   _pnlResult->SetPoint(_point);
-  _pnlResult->actionMenu = [self] {
-    if (self) self->MenuNextStageGame();
-  };
-  _pnlResult->actionNext = [self] {
-    if (self) self->NextLevelGame();
-  };
-  _pnlResult->actionControll = [self] {
-    if (self) self->_UpdateControll();
-  };
+  _pnlResult->actionMenu = WhileAlive(*this, &GRIVGamePlayManager::MenuNextStageGame);
+  _pnlResult->actionNext = WhileAlive(*this, &GRIVGamePlayManager::NextLevelGame);
+  _pnlResult->actionControll = WhileAlive(*this, &GRIVGamePlayManager::_UpdateControll);
   _pnlResult->InitPopup();
 }
 
@@ -372,10 +363,7 @@ void GRIVGamePlayManager::ShowPopupOneMoreChance() {
   D::SetSeenVideoGetLife(true);
   Show(imgPopupShowAds, true);
   Show(imgBackGroundBlack, true);
-  Ref<GRIVGamePlayManager> self = this;
-  Listen(Child(imgPopupShowAds.get(), 2), [self] {
-    if (self) self->OnClickButtonWatchVideo();
-  });
+  Listen(Child(imgPopupShowAds.get(), 2), WhileAlive(*this, &GRIVGamePlayManager::OnClickButtonWatchVideo));
   _CheckShowAds = StartRoutine(_CountDownOffer());
   StartRoutine(_FreezeEnemiesDuringOffer());
 }
@@ -414,12 +402,10 @@ void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message
   if (Text* text = TextOf(Child(imgPopupShowVideo.get(), 0))) text->SetText(std::move(message));
   GameObject* button = Child(imgPopupShowVideo.get(), 1);
   if (Text* text = TextOf(Child(button, 0))) text->SetText(std::move(label));
-  Ref<GRIVGamePlayManager> self = this;
-  Listen(button, [self, accepted] {
-    if (!self) return;
-    if (accepted && self->control) self->control->UpdateControlPauseAndEnd(true);
-    self->OnClickGetRewardLife(accepted);
-  });
+  Listen(button, WhileAlive(*this, [accepted](GRIVGamePlayManager& self) {
+           if (accepted && self.control) self.control->UpdateControlPauseAndEnd(true);
+           self.OnClickGetRewardLife(accepted);
+         }));
   engine().SetTimeScale(0);
 }
 

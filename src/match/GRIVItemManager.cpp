@@ -26,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/WhileAlive.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVDataManager.h"
 
@@ -306,11 +307,8 @@ void GRIVItemManager::UsedItemTankHelper() {
   if (!_itemHelp || !tanks) return;
   Ref<GameObject> flash;
   if (tanks->objectEffect) flash = engine().Instantiate(tanks->objectEffect, Vec3{0, 0, 0});
-  Ref<GRIVTankManager> owner = tanks;
-  _itemHelp->StartRoutine(
-      _itemHelp->CreateTankHelp(_itemHelp->tankHelpTemplate, flash, [owner](GameObject& helper) {
-        if (owner) owner->SetupTankHelp(helper);
-      }));
+  _itemHelp->StartRoutine(_itemHelp->CreateTankHelp(_itemHelp->tankHelpTemplate, flash,
+                                                    WhileAlive(*tanks, &GRIVTankManager::SetupTankHelp)));
 }
 
 // --- bought items

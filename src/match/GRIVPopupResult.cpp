@@ -10,6 +10,7 @@
 #include "match/GRIVTankManager.h"
 #include "platform/codec/Decimal.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/WallClock.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/ui/Button.h"
@@ -194,13 +195,12 @@ void GRIVPopupResult::_SetMainButton() {
   SetText(_txtBtnNext, next ? "NEXT" : "MENU");
   if (!_btnNext) return;
   _btnNext->onClick.RemoveAllListeners();
-  _btnNext->onClick.AddListener([self = Ref<GRIVPopupResult>(this), next] {
-    if (!self) return;
-    GRIVFirebaseManager::Instance(self->engine())
+  _btnNext->onClick.AddListener(WhileAlive(*this, [next](GRIVPopupResult& self) {
+    GRIVFirebaseManager::Instance(self.engine())
         .LogTrackingClickButton(next ? "BUTTON_NEXT" : "BUTTON_MENU", "CLICK", 1);
-    const auto& action = next ? self->actionNext : self->actionMenu;
+    const auto& action = next ? self.actionNext : self.actionMenu;
     if (action) action();
-  });
+  }));
 }
 
 void GRIVPopupResult::_MoveProgressOn() {

@@ -1,6 +1,7 @@
 #include "match/GRIVShowOffItem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace orv {
@@ -13,16 +14,10 @@ void GRIVShowOffItem::Start() {
 void GRIVShowOffItem::_Fade(Color from, Color to) {
   auto* picture = GetComponent<SpriteRenderer>();
   if (!picture) return;
-  Ref<SpriteRenderer> target = picture;
   engine()
       .tweens()
-      .ColorTo(gameObject(), from, to, kBlinkSeconds,
-               [target](Color color) {
-                 if (target) target->SetColor(color);
-               })
-      .OnComplete([self = Ref<GRIVShowOffItem>(this), from, to] {
-        if (self) self->_Fade(to, from);
-      });
+      .ColorTo(gameObject(), from, to, kBlinkSeconds, WhileAlive(*picture, &SpriteRenderer::SetColor))
+      .OnComplete(WhileAlive(*this, [from, to](GRIVShowOffItem& self) { self._Fade(to, from); }));
 }
 
 }  // namespace orv

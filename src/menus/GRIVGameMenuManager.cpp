@@ -5,6 +5,7 @@
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVSelectStageLevel.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVProfileKeys.h"
@@ -180,9 +181,8 @@ void GRIVGameMenuManager::_BtnConstruction() {
 
 void GRIVGameMenuManager::OnPressButtonLeaderBoard() {
   _PlaySound();
-  GRIVLeaderBoardManager::Instance(engine()).ShowLeaderBoard([self = Ref<GRIVGameMenuManager>(this)] {
-    if (self) self->ShowPopupNotify(true);
-  });
+  GRIVLeaderBoardManager::Instance(engine()).ShowLeaderBoard(
+      WhileAlive(*this, [](GRIVGameMenuManager& self) { self.ShowPopupNotify(true); }));
 }
 
 void GRIVGameMenuManager::ShowPopupNotify(bool isShow) {

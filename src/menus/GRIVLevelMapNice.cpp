@@ -9,6 +9,7 @@
 #include "menus/GRIVRectMapNice.h"
 #include "menus/GRIVStarButtonLevels.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/WallClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -58,9 +59,8 @@ void GRIVLevelMapNice::_InitButtonLevels() {
                                                                       : 0);
     if (button->Button) {
       button->Button->onClick.RemoveAllListeners();
-      button->Button->onClick.AddListener([self = Ref<GRIVLevelMapNice>(this), number = j + 1] {
-        if (self) self->_PlayLevels(number);
-      });
+      button->Button->onClick.AddListener(
+          WhileAlive(*this, [number = j + 1](GRIVLevelMapNice& self) { self._PlayLevels(number); }));
     }
   }
   const auto* group = content.GetComponent<LayoutGroup>();

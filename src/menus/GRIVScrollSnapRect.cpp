@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -18,25 +19,14 @@ void GRIVScrollSnapRect::Start() {
   _horizontal = !(_scroll->vertical && !_scroll->horizontal);
   _SetPagePositions();
   SetPage(startingPage);
-  _scroll->onBeginDrag.AddListener([self = Ref<GRIVScrollSnapRect>(this)](const PointerEventData&) {
-    if (self) self->OnBeginDrag();
-  });
-  _scroll->onDrag.AddListener([self = Ref<GRIVScrollSnapRect>(this)](const PointerEventData&) {
-    if (self) self->OnDrag();
-  });
-  _scroll->onEndDrag.AddListener([self = Ref<GRIVScrollSnapRect>(this)](const PointerEventData&) {
-    if (self) self->OnEndDrag();
-  });
-  if (nextButton) {
-    nextButton->onClick.AddListener([self = Ref<GRIVScrollSnapRect>(this)] {
-      if (self) self->NextScreen();
-    });
-  }
-  if (prevButton) {
-    prevButton->onClick.AddListener([self = Ref<GRIVScrollSnapRect>(this)] {
-      if (self) self->PreviousScreen();
-    });
-  }
+  const auto onDrag = [this](void (GRIVScrollSnapRect::*step)()) {
+    return WhileAlive(*this, [step](GRIVScrollSnapRect& self, const PointerEventData&) { (self.*step)(); });
+  };
+  _scroll->onBeginDrag.AddListener(onDrag(&GRIVScrollSnapRect::OnBeginDrag));
+  _scroll->onDrag.AddListener(onDrag(&GRIVScrollSnapRect::OnDrag));
+  _scroll->onEndDrag.AddListener(onDrag(&GRIVScrollSnapRect::OnEndDrag));
+  if (nextButton) nextButton->onClick.AddListener(WhileAlive(*this, &GRIVScrollSnapRect::NextScreen));
+  if (prevButton) prevButton->onClick.AddListener(WhileAlive(*this, &GRIVScrollSnapRect::PreviousScreen));
   _isStart = true;
 }
 

@@ -9,6 +9,7 @@
 #include "menus/GRIVStarStageLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/WallClock.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -127,11 +128,10 @@ void GRIVSelectStageLevel::ChangeImageStageMap() {
         image->SetColor(Color::White());
       }
       if (button.childCount() > 0) button.GetChild(0).SetActive(false);
-      SetClick(button, [self = Ref<GRIVSelectStageLevel>(this), index] {
-        if (!self) return;
-        DM::SetTimeDoneMap(NowTicks());
-        self->OnClickSelectLevelMap(index);
-      });
+      SetClick(button, WhileAlive(*this, [index](GRIVSelectStageLevel& self) {
+                 DM::SetTimeDoneMap(NowTicks());
+                 self.OnClickSelectLevelMap(index);
+               }));
       if (animator && index == _indexStageMax) {
         animator->SetEnabled(true);
         animator->Play(kScaleStage);
@@ -166,48 +166,43 @@ void GRIVSelectStageLevel::CheckLevelMap() {
   for (int k = 0; k < kStages && k < static_cast<int>(ListBtnLevel.size()); ++k) {
     if (!ListBtnLevel[k]) continue;
     GameObject& button = *ListBtnLevel[k];
-    const Ref<GRIVSelectStageLevel> self(this);
     if (StageOpen(stages, k)) {
       _ShowChain(k, EMUM_CHAIN::UnBlockChain);
       _WireEnter(k);
     } else if (Playable(maps.lsInfoMap, FirstIndex(k) - 1)) {
       _ShowChain(k, EMUM_CHAIN::OpenChain);
-      SetClick(button, [self, k] {
-        if (!self) return;
-        self->_PlaySound();
-        self->_ShowPopup(kTextUnlocked);
-        DM::SetShowAnimationStage(false);
-        if (self->lsImgNotification && self->lsImgNotification->childCount() > 2) {
-          SetClick(self->lsImgNotification->GetChild(2), [self, k] {
-            if (self) self->_UnlockStage(k);
-          });
-        }
-      });
+      SetClick(button, WhileAlive(*this, [k](GRIVSelectStageLevel& self) {
+                 self._PlaySound();
+                 self._ShowPopup(kTextUnlocked);
+                 DM::SetShowAnimationStage(false);
+                 if (self.lsImgNotification && self.lsImgNotification->childCount() > 2) {
+                   SetClick(self.lsImgNotification->GetChild(2),
+                            WhileAlive(self, [k](GRIVSelectStageLevel& stage) { stage._UnlockStage(k); }));
+                 }
+               }));
     } else {
       _ShowChain(k, EMUM_CHAIN::BlockChain);
-      SetClick(button, [self, k] {
-        if (!self) return;
-        self->_PlaySound();
-        self->_ShowPopup(std::string(kTextFinishLevel) + " " + std::to_string(FirstIndex(k)));
-        if (self->lsImgNotification && self->lsImgNotification->childCount() > 2) {
-          SetClick(self->lsImgNotification->GetChild(2), [self] {
-            if (!self) return;
-            self->_PlaySound();
-            self->_HidePopup();
-          });
-        }
-      });
+      SetClick(button, WhileAlive(*this, [k](GRIVSelectStageLevel& self) {
+                 self._PlaySound();
+                 self._ShowPopup(std::string(kTextFinishLevel) + " " + std::to_string(FirstIndex(k)));
+                 if (self.lsImgNotification && self.lsImgNotification->childCount() > 2) {
+                   SetClick(self.lsImgNotification->GetChild(2),
+                            WhileAlive(self, [](GRIVSelectStageLevel& stage) {
+                              stage._PlaySound();
+                              stage._HidePopup();
+                            }));
+                 }
+               }));
     }
   }
 }
 
 void GRIVSelectStageLevel::_WireEnter(int k) {
   if (k >= static_cast<int>(ListBtnLevel.size()) || !ListBtnLevel[k]) return;
-  SetClick(*ListBtnLevel[k], [self = Ref<GRIVSelectStageLevel>(this), k] {
-    if (!self) return;
-    self->_PlaySound();
-    self->_OnClickButtonLevel(k, false);
-  });
+  SetClick(*ListBtnLevel[k], WhileAlive(*this, [k](GRIVSelectStageLevel& self) {
+    self._PlaySound();
+    self._OnClickButtonLevel(k, false);
+  }));
 }
 
 void GRIVSelectStageLevel::_UnlockStage(int k) {

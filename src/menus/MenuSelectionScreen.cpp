@@ -18,6 +18,7 @@
 #include "menus/GRIVStarStageLevel.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -195,7 +196,7 @@ void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
   const bool editor = ui.engine().scenes().Has(GRIVFlashScene::SceneConstruction());
   Button& create = ui.TextButton(
       r, "BtnConstruction", "button_blue", "CREATE A MAP", Anchor::kBottomLeft, {24, 8}, {300, 58},
-      editor ? W::Call(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
+      editor ? WhileAlive(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
   create.SetInteractable(editor);
   ui.Label(r, "Text", "Draw your own battlefields and play them here.", 22, Anchor::kBottomLeft, {348, 8},
            {700, 58}, TextAnchor::MiddleLeft)
@@ -206,7 +207,7 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   RectTransform& modes = UiBuilder::CreateRect(screen, "Modes", Anchor::kCentre, {}, {});
   modes.Stretch();
   GameObject& m = modes.gameObject();
-  BackButton(ui, m, W::Call(menu, &GRIVGameMenuManager::CloseSelectStage));
+  BackButton(ui, m, WhileAlive(menu, &GRIVGameMenuManager::CloseSelectStage));
   ui.Label(m, "Title", "SELECT MAP", 36, Anchor::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
 
@@ -274,7 +275,7 @@ GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
   }
   auto& snap = view.gameObject().AddComponent<GRIVScrollSnapRect>();
 
-  BackButton(ui, panel, W::Call(select, &S::OnClickBackSelectLevel));
+  BackButton(ui, panel, WhileAlive(select, &S::OnClickBackSelectLevel));
   ui.Label(panel, "Title", "STAGE " + std::to_string(k + 1), 36, Anchor::kTop, {0, -20}, {400, 56},
            TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
@@ -304,7 +305,7 @@ void SkinChooser(W& ui, GameObject& screen) {
     Image& panel =
         UiBuilder::CreateImage(root, name, ui.sprite("tab_off"), Anchor::kTopLeft, {x, 0}, {64, 64});
     panel.type = Image::Type::Sliced;
-    panel.gameObject().AddComponent<Button>().onClick.AddListener(W::Call(chooser, use));
+    panel.gameObject().AddComponent<Button>().onClick.AddListener(WhileAlive(chooser, use));
     ui.Picture(panel.gameObject(), "Tank", tank, Anchor::kCentre, {}, {44, 44});
     return panel;
   };

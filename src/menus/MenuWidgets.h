@@ -54,14 +54,6 @@ class MenuWidgets {
   // An action that plays the button sound, then runs `then`.
   std::function<void()> Sounded(std::function<void()> then) const;
 
-  // An action calling a method of a component while it lives.
-  template <class T>
-  static std::function<void()> Call(T& target, void (T::*method)()) {
-    return [ref = Ref<T>(target), method] {
-      if (ref) (ref.get()->*method)();
-    };
-  }
-
  private:
   Engine& engine_;
   PackArt art_;

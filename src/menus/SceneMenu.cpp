@@ -11,6 +11,7 @@
 #include "menus/MenuSelectionScreen.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -101,13 +102,13 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   };
   const Entry list[] = {
       {"BtnPlay", "button_green", "PLAY", GRIVGameMenuManager::kCursorStage,
-       W::Call(menu, &GRIVGameMenuManager::OpenSelectStage)},
+       WhileAlive(menu, &GRIVGameMenuManager::OpenSelectStage)},
       {"BtnConstruction", "button_blue", "CONSTRUCTION", GRIVGameMenuManager::kCursorConstruction,
-       editor ? W::Call(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>()},
+       editor ? WhileAlive(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>()},
       {"BtnSetting", "button_blue", "SETTING", GRIVGameMenuManager::kCursorSetting,
-       W::Call(menu, &GRIVGameMenuManager::OpenPopupSetting)},
+       WhileAlive(menu, &GRIVGameMenuManager::OpenPopupSetting)},
       {"BtnRate", "button_yellow", "RATE US", GRIVGameMenuManager::kCursorRatting,
-       W::Call(menu, &GRIVGameMenuManager::OpenPopupRatting)},
+       WhileAlive(menu, &GRIVGameMenuManager::OpenPopupRatting)},
   };
   for (const Entry& entry : list) {
     Button& button = ui.TextButton(e, entry.name, entry.face, entry.label, Anchor::kCentre, {0, entry.y},
@@ -121,7 +122,7 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   menu.imgtankAnimation = cursor.gameObject();
 
   CornerButton(ui, main, "BtnLeaderBoard", "icon_trophy", "RANKS", Anchor::kBottomLeft, {32, 44},
-               W::Call(menu, &GRIVGameMenuManager::OnPressButtonLeaderBoard));
+               WhileAlive(menu, &GRIVGameMenuManager::OnPressButtonLeaderBoard));
   CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", Anchor::kBottomLeft, {148, 44}, {});
   CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", Anchor::kBottomRight, {-148, 44}, {});
   CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", Anchor::kBottomRight, {-32, 44}, {});
@@ -148,11 +149,11 @@ void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   auto& setting = popup.AddComponent<GRIVPopupSetting>();
   setting.objectSetting = popup;
   SwitchRow(ui, popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", 40,
-            W::Call(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
+            WhileAlive(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
   SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", -56,
-            W::Call(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
+            WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 152}, {64, 64},
-                W::Call(menu, &GRIVGameMenuManager::ClosePopupSetting));
+                WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   popup.SetActive(false);
   menu.objectSetting = popup;
 }
@@ -166,14 +167,14 @@ void RattingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
     ui.Picture(popup, "Star", "icon_star", Anchor::kCentre, {-120 + 60.0f * static_cast<float>(i), -20},
                {48, 48});
   }
-  const auto close = W::Call(menu, &GRIVGameMenuManager::ClosePopupRatting);
+  const auto close = WhileAlive(menu, &GRIVGameMenuManager::ClosePopupRatting);
   ui.TextButton(popup, "BtnRateNow", "button_green", "RATE NOW", Anchor::kCentre, {-120, -112}, {220, 58},
-                [rate = W::Call(answers, &GRIVPopupRatting::ClickOpenRateUs), close] {
+                [rate = WhileAlive(answers, &GRIVPopupRatting::ClickOpenRateUs), close] {
                   rate();
                   close();
                 });
   ui.TextButton(popup, "BtnLater", "button_grey", "LATER", Anchor::kCentre, {120, -112}, {220, 58},
-                [later = W::Call(answers, &GRIVPopupRatting::ClickRemindMeLate), close] {
+                [later = WhileAlive(answers, &GRIVPopupRatting::ClickRemindMeLate), close] {
                   later();
                   close();
                 });
@@ -203,7 +204,7 @@ void LifePopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
       ui.TextButton(popup, "BtnShop", "button_green", "GET LIVES", Anchor::kCentre, {0, -130}, {260, 58}, {});
   shop.SetInteractable(false);
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {242, 172}, {64, 64},
-                W::Call(menu, &GRIVGameMenuManager::ClosePopUpLife));
+                WhileAlive(menu, &GRIVGameMenuManager::ClosePopUpLife));
   popup.SetActive(false);
   menu._popupLife = popup;
 }
@@ -229,9 +230,9 @@ void LeaderBoardNotice(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 void QuitPopup(W& ui, GameObject& root, GRIVQuitGame& quit) {
   GameObject& popup = MessagePopup(ui, root, "PopupQuitGame", "QUIT", "Do you want to quit the game?");
   ui.TextButton(popup, "BtnQuit", "button_red", "QUIT", Anchor::kCentre, {-120, -84}, {200, 58},
-                W::Call(quit, &GRIVQuitGame::OnClickButtonQuitGame));
+                WhileAlive(quit, &GRIVQuitGame::OnClickButtonQuitGame));
   ui.TextButton(popup, "BtnStay", "button_green", "STAY", Anchor::kCentre, {120, -84}, {200, 58},
-                W::Call(quit, &GRIVQuitGame::OnClickStayQuitGame));
+                WhileAlive(quit, &GRIVQuitGame::OnClickStayQuitGame));
   quit._popupQuitGame = popup;
 }
 

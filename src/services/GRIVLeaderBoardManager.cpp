@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/Device.h"
 #include "profile/GRIVDataManager.h"
 
@@ -35,9 +36,7 @@ void GRIVLeaderBoardManager::ShowLeaderBoard(std::function<void()> failed) {
     return;
   }
   if (!services->IsLoggedIn() && Reachable()) {
-    services->LogIn([self = Ref<GRIVLeaderBoardManager>(this)](bool success) {
-      if (self) self->_loginComplete(success);
-    });
+    services->LogIn(WhileAlive(*this, &GRIVLeaderBoardManager::_loginComplete));
   }
   if (_CanSubmit()) {
     _SubmitAllLeaderBoard();
@@ -73,18 +72,14 @@ void GRIVLeaderBoardManager::_SubmitPoint(std::int64_t point) {
   GameServices* services = _Services();
   if (!services) return;
   services->SubmitScore(point, LeaderboardNames::leaderboard_score,
-                        [self = Ref<GRIVLeaderBoardManager>(this)](bool complete, GameServicesError error) {
-                          if (self) self->_completeSubmitPoint(complete, error);
-                        });
+                        WhileAlive(*this, &GRIVLeaderBoardManager::_completeSubmitPoint));
 }
 
 void GRIVLeaderBoardManager::_SubmitLevelStage(int stage) {
   GameServices* services = _Services();
   if (!services) return;
   services->SubmitScore(stage, LeaderboardNames::leaderboard_level,
-                        [self = Ref<GRIVLeaderBoardManager>(this)](bool complete, GameServicesError error) {
-                          if (self) self->_CompleteSumbitLevelStage(complete, error);
-                        });
+                        WhileAlive(*this, &GRIVLeaderBoardManager::_CompleteSumbitLevelStage));
 }
 
 void GRIVLeaderBoardManager::_completeSubmitPoint(bool complete, GameServicesError gameServicesError) {

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "platform/core/WhileAlive.h"
 #include "support/EngineTest.h"
 
 namespace orv::test {
@@ -24,6 +27,25 @@ TEST_F(ObjectTest, HandlesReadAsNoneOnceTheirObjectIsDestroyed) {
   EXPECT_EQ(markerRef, nullptr);
   EXPECT_EQ(baseRef, nullptr);
   EXPECT_EQ(baseRef.As<Marker>(), nullptr);
+}
+
+TEST_F(ObjectTest, CallsWhileAliveReachTheirOwnerUntilItIsDestroyed) {
+  struct Counter : Component {
+    int total = 0;
+    void Add(int n) { total += n; }
+  };
+  GameObject& object = engine.CreateObject("Counter");
+  auto& counter = object.AddComponent<Counter>();
+  std::function<void(int)> byMember = WhileAlive(counter, &Counter::Add);
+  std::function<void(int)> byLambda = WhileAlive(counter, [](Counter& self, int n) { self.Add(10 * n); });
+  byMember(2);
+  byLambda(3);
+  EXPECT_EQ(counter.total, 32);
+
+  engine.Destroy(object);
+  Frames(1);
+  byMember(2);  // the owner is gone: nothing is called, nothing dangles
+  byLambda(3);
 }
 
 TEST_F(ObjectTest, WorldAndLocalTransformsCompose) {
