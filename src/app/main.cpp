@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/files/AppFolders.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -75,6 +76,14 @@ int main(int argc, char** argv) {
     // The scripted player's matches must not unlock maps or change the best score of the player's own
     // profile.
     orv::AppFolders::SetPersistentDataOverride(orv::AppFolders::PersistentData() / "autoplay");
+  }
+  if (profileCommand.chosen() && !profileCommand.writes())
+    return profileCommand.Run(std::cin, std::cout, std::cerr);
+  std::string lockRefusal;
+  const auto folderLock = orv::DataFolderLock::TryAcquire(orv::AppFolders::PersistentData(), lockRefusal);
+  if (!folderLock) {
+    std::fprintf(stderr, "orvello: %s\n", lockRefusal.c_str());
+    return 1;
   }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
   orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");

@@ -1,12 +1,13 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
+#include <iterator>
 
 namespace orv {
 
@@ -80,25 +81,97 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }  // namespace
 
 std::optional<Bytes> Files::ReadAllBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  Bytes data;
-  const auto size = fs::file_size(path, error);
-  if (!error) data.reserve(size);
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    data.insert(data.end(), buffer, buffer + in.gcount());
-  }
-  if (in.bad()) return std::nullopt;
-  return data;
+  FileRefusal refusal;
+  return ReadAllBytes(path, kNoLimit, refusal);
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {
-  auto bytes = ReadAllBytes(path);
+  FileRefusal refusal;
+  return ReadAllText(path, kNoLimit, refusal);
+}
+
+std::optional<Bytes> Files::ReadAllBytes(const fs::path& path, std::uint64_t maxBytes, FileRefusal& refusal) {
+  // Opening without blocking: a FIFO would otherwise wait for a writer that never comes.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.get() < 0) {
+    refusal = errno == ENOENT || errno == ENOTDIR ? FileRefusal::Missing : FileRefusal::Unreadable;
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    refusal = FileRefusal::Unreadable;
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    refusal = FileRefusal::NotRegularFile;
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    refusal = FileRefusal::TooLarge;
+    return std::nullopt;
+  }
+  Bytes data;
+  data.reserve(static_cast<std::size_t>(info.st_size));
+  std::uint8_t buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      refusal = FileRefusal::Unreadable;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+      refusal = FileRefusal::TooLarge;
+      return std::nullopt;
+    }
+    data.insert(data.end(), buffer, buffer + n);
+  }
+  refusal = FileRefusal::None;
+  return data;
+}
+
+std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uint64_t maxBytes,
+                                              FileRefusal& refusal) {
+  auto bytes = ReadAllBytes(path, maxBytes, refusal);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+FileRefusal Files::CheckRegularFile(const fs::path& path) {
+  std::error_code error;
+  const auto type = fs::status(path, error).type();
+  if (type == fs::file_type::not_found) return FileRefusal::Missing;
+  if (error) return FileRefusal::Unreadable;
+  return type == fs::file_type::regular ? FileRefusal::None : FileRefusal::NotRegularFile;
+}
+
+std::string Files::Describe(FileRefusal refusal, std::uint64_t maxBytes) {
+  switch (refusal) {
+    case FileRefusal::None:
+      return "can be read";
+    case FileRefusal::Missing:
+      return "does not exist";
+    case FileRefusal::NotRegularFile:
+      return "is not a regular file";
+    case FileRefusal::TooLarge:
+      return maxBytes == kNoLimit ? "is too large" : "is larger than " + std::to_string(maxBytes) + " bytes";
+    case FileRefusal::Unreadable:
+      break;
+  }
+  return "cannot be read";
+}
+
+bool Files::StaysInside(const fs::path& folder, const fs::path& path) {
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  if (error) return false;
+  // Compared element by element, so "/data2" is not inside "/data".
+  auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+  return rootEnd == root.end() || (std::next(rootEnd) == root.end() && rootEnd->empty());
 }
 
 bool Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> data, std::error_code& error) {

@@ -13,13 +13,40 @@ namespace orv {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Why a checked read gave no bytes.
+enum class FileRefusal {
+  None,
+  Missing,
+  NotRegularFile,  // a folder, a FIFO, a device, a socket: opening or reading it could hang or never end
+  TooLarge,
+  Unreadable,
+};
+
 // Whole-file reads and writes and file listings. Writes are atomic: a reader sees the old file or the new
 // one, never a part; a crash leaves no half-written file under the target name.
 class Files {
  public:
-  // The whole file, or nullopt if it does not exist or cannot be read.
+  static constexpr std::uint64_t kNoLimit = UINT64_MAX;
+
+  // The whole file, or nullopt if it does not exist, is no regular file or cannot be read. Only regular files
+  // are read, so a FIFO or a device under the name never blocks the caller.
   static std::optional<Bytes> ReadAllBytes(const std::filesystem::path& path);
   static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+  // The same for files from outside the game: also refuses a file of more than `maxBytes` before reading it,
+  // and says why it gave nothing.
+  static std::optional<Bytes> ReadAllBytes(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                           FileRefusal& refusal);
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                                FileRefusal& refusal);
+  // What a reader of `path` would be told, without opening it: None for a regular file (links followed),
+  // Missing, or NotRegularFile.
+  static FileRefusal CheckRegularFile(const std::filesystem::path& path);
+  // A short text for the player or the log ("is not a regular file", "is larger than 1048576 bytes").
+  static std::string Describe(FileRefusal refusal, std::uint64_t maxBytes = kNoLimit);
+
+  // Whether `path`, with every symbolic link in it followed, lies inside `folder` (itself resolved). A link
+  // in the data folder that leads elsewhere is not to be followed; a missing file is judged by its folder.
+  static bool StaysInside(const std::filesystem::path& folder, const std::filesystem::path& path);
 
   // Replaces or creates the file. On failure returns false with `error` set; the old file is untouched.
   static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> data,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/files/AppPackage.h"
 #include "platform/files/Files.h"
@@ -79,6 +80,65 @@ TEST(Files, FailedWritesKeepTheOldFile) {
     EXPECT_TRUE(error);
   }  // else running as root, which may write anyway
   EXPECT_EQ(Files::ReadAllText(folder / "a.txt"), refused ? "old" : "new");
+}
+
+// Files from outside the game: only regular files are opened (a FIFO would block the reader for ever), and a
+// size limit holds before anything is read.
+TEST(Files, CheckedReadsRefuseOddKindsAndLargeFiles) {
+  test::TempFolder folder;
+  std::error_code error;
+  ASSERT_TRUE(Files::WriteAllText(folder / "small", "1234", error));
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "dir");
+  std::filesystem::create_symlink(folder / "fifo", folder / "link-to-fifo");
+  std::filesystem::create_symlink("/dev/zero", folder / "link-to-device");
+  std::filesystem::create_symlink(folder / "small", folder / "link-to-small");
+  struct Case {
+    const char* name;
+    std::uint64_t limit;
+    FileRefusal refusal;
+  };
+  const Case cases[] = {
+      {"small", 4, FileRefusal::None},
+      {"small", 3, FileRefusal::TooLarge},
+      {"link-to-small", 4, FileRefusal::None},
+      {"missing", 4, FileRefusal::Missing},
+      {"fifo", 4, FileRefusal::NotRegularFile},
+      {"link-to-fifo", 4, FileRefusal::NotRegularFile},
+      {"link-to-device", Files::kNoLimit, FileRefusal::NotRegularFile},
+      {"dir", 4, FileRefusal::NotRegularFile},
+  };
+  for (const auto& c : cases) {
+    FileRefusal refusal = FileRefusal::Unreadable;
+    const auto text = Files::ReadAllText(folder / c.name, c.limit, refusal);
+    EXPECT_EQ(refusal, c.refusal) << c.name;
+    EXPECT_EQ(text.has_value(), c.refusal == FileRefusal::None) << c.name;
+    if (c.refusal != FileRefusal::TooLarge) {
+      EXPECT_EQ(Files::CheckRegularFile(folder / c.name), c.refusal) << c.name;
+    }
+  }
+  EXPECT_EQ(Files::ReadAllBytes(folder / "fifo"), std::nullopt);
+  EXPECT_EQ(Files::Describe(FileRefusal::TooLarge, 1048576), "is larger than 1048576 bytes");
+}
+
+TEST(Files, StaysInsideFollowsLinks) {
+  test::TempFolder outside;
+  test::TempFolder folder;
+  std::error_code error;
+  std::filesystem::create_directory(folder / "maps");
+  ASSERT_TRUE(Files::WriteAllText(folder / "maps" / "a.json", "a", error));
+  ASSERT_TRUE(Files::WriteAllText(outside / "secret", "s", error));
+  std::filesystem::create_symlink(outside / "secret", folder / "out-link");
+  std::filesystem::create_symlink(folder / "maps" / "a.json", folder / "in-link");
+  std::filesystem::create_directory_symlink(outside.path(), folder / "out-dir");
+  EXPECT_TRUE(Files::StaysInside(folder.path(), folder / "maps" / "a.json"));
+  EXPECT_TRUE(Files::StaysInside(folder.path(), folder / "in-link"));
+  EXPECT_TRUE(Files::StaysInside(folder.path(), folder / "not-yet-made.db"));
+  EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "out-link"));
+  EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "out-dir" / "secret"));
+  EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "maps" / ".." / ".." / "elsewhere"));
+  // A sibling whose name starts like the folder's is not inside it.
+  EXPECT_FALSE(Files::StaysInside(folder / "maps", folder / "maps2" / "x"));
 }
 
 TEST(AppPackage, ReadsPlainNamesFromItsFolderOnly) {
