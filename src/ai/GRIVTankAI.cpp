@@ -178,7 +178,8 @@ void GRIVTankAI::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& bullet = other.gameObject();
   if (!bullet.CompareTag(BulletTags::kPlayer) || !_OnBody(bullet)) return;
   const auto* enemy = GetComponent<GRIVEnemy>();
-  if (!enemy || enemy->Level() <= 3 || enemy->IsItem() || !gameObject().activeInHierarchy()) return;
+  if (!enemy || enemy->Kind() != EnemyKind::Armor || enemy->IsItem() || !gameObject().activeInHierarchy())
+    return;
   if (GRIVTankManager* tanks = GRIVGetComponent::Instance(engine()).TankManager()) {
     tanks->StartRoutine(tanks->ChangeColorArmorTank(gameObject(), _DriveDirection()));
   }

@@ -30,14 +30,14 @@ bool GRIVAnimControll::_SetUp() {
 const GRIVAnimControll::Look* GRIVAnimControll::_Choose() const {
   if (_isBos && _enemy) {
     const bool red = _enemy->IsItem() || _enemy->IsGold();
-    switch (_enemy->Level()) {
-      case 2:
+    switch (_enemy->Kind()) {
+      case EnemyKind::Fast:
         return red ? &_BosSpeedrunRed : &_BosSpeedrun;
-      case 3:
+      case EnemyKind::Power:
         return red ? &_BosLv3Red : &_BosLv3;
-      case 4:
+      case EnemyKind::Armor:
         return red ? &_BosGreenRed : &_BosGreen;
-      default:
+      case EnemyKind::Basic:
         return red ? &_BosDefaultRed : &_BosDefault;
     }
   }

@@ -19,18 +19,18 @@ namespace orv {
 
 namespace {
 
-void CountKill(int level) {
-  switch (level) {
-    case 2:
+void CountKill(EnemyKind kind) {
+  switch (kind) {
+    case EnemyKind::Fast:
       GRIVDataManager::SetCountTankLevel02(GRIVDataManager::GetCountTankLevel02() + 1);
       break;
-    case 3:
+    case EnemyKind::Power:
       GRIVDataManager::SetCountTankLevel03(GRIVDataManager::GetCountTankLevel03() + 1);
       break;
-    case 4:
+    case EnemyKind::Armor:
       GRIVDataManager::SetCountTankLevel04(GRIVDataManager::GetCountTankLevel04() + 1);
       break;
-    default:
+    case EnemyKind::Basic:
       GRIVDataManager::SetCountTankLevel01(GRIVDataManager::GetCountTankLevel01() + 1);
       break;
   }
@@ -70,14 +70,15 @@ void GRIVTrigger::_HitEnemy(GameObject& enemyObject) {
     sound.PlayEffect(GRIVSoundEnum::EFFECT_TANK_ITEM);
     if (items) items->CreateItem();
   } else {
-    sound.PlayEffect(enemy->Level() <= 2 ? GRIVSoundEnum::EFFECT_TANK_NORMAL : GRIVSoundEnum::FIRE_TANK_3_4);
+    sound.PlayEffect(enemy->Kind() <= EnemyKind::Fast ? GRIVSoundEnum::EFFECT_TANK_NORMAL
+                                                      : GRIVSoundEnum::FIRE_TANK_3_4);
   }
   if (enemy->IsGold()) {
     sound.PlayEffect(GRIVSoundEnum::EFFECT_TANK_ITEM);
     if (items) items->CreateGold();
   }
   if (enemy->Hp() <= 0) {
-    CountKill(enemy->Level());
+    CountKill(enemy->Kind());
     enemyObject.SetActive(false);
     if (GRIVBulletManager* bullets = directory.BulletManager())
       bullets->ShowEffectTank(enemyObject.transform().position());

@@ -1,6 +1,7 @@
 #include "match/GRIVTankManager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ai/GRIVDictionaryAI.h"
 #include "ai/GRIVEnemyAICleanup.h"
@@ -43,7 +44,14 @@ namespace orv {
 
 namespace {
 constexpr const char* kTankPlayerName = "TankPlayer";
+// The enemies of a match that carry gold and power-ups, by their order number (0 for the first).
+constexpr int kGoldCarrierOrders[] = {4, 14};
+constexpr int kItemCarrierOrders[] = {3, 10, 17};
+
+bool IsAmong(int order, std::span<const int> orders) {
+  return std::find(orders.begin(), orders.end(), order) != orders.end();
 }
+}  // namespace
 
 void GRIVTankManager::Start() {
   GetStageLevel(GRIVConfig::STAGE_LEVEL_TANK::STAGE_LEVEL(), GRIVDataManager::GetLevelFlag());
@@ -220,13 +228,13 @@ void GRIVTankManager::GetStageLevel(const std::vector<std::vector<GRIVConfig::IN
     lsTankOfStage.insert(lsTankOfStage.end(), static_cast<std::size_t>(std::max(entry.NumberTank, 0)),
                          kind->second);
   }
-  if (levelIndex >= kFirstArmourMap) _Promote(4);
-  if (levelIndex >= kFirstPowerMap) _Promote(3);
+  if (levelIndex >= kFirstArmourMap) _Promote(EnemyKind::Armor);
+  if (levelIndex >= kFirstPowerMap) _Promote(EnemyKind::Power);
 }
 
-void GRIVTankManager::_Promote(int kind) {
+void GRIVTankManager::_Promote(EnemyKind kind) {
   if (lsTankOfStage.empty()) return;
-  const auto basic = std::find(lsTankOfStage.rbegin(), lsTankOfStage.rend(), 1);
+  const auto basic = std::find(lsTankOfStage.rbegin(), lsTankOfStage.rend(), EnemyKind::Basic);
   if (basic != lsTankOfStage.rend()) {
     *basic = kind;
     return;
@@ -309,19 +317,20 @@ Routine GRIVTankManager::CreateTankEnemyInGame() {
 
 void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int indexPos) {
   const int order = countTankStage;
-  const int kind = GetLevelTankBot(0);
+  const EnemyKind kind = GetLevelTankBot(0);
+  const int level = LevelOf(kind);
   countTankStage = order + 1;
-  const bool gold = order == 4 || order == 14;
-  const bool item = order == 3 || order == 10 || order == 17;
-  AddScoreResult(kind);
+  const bool gold = IsAmong(order, kGoldCarrierOrders);
+  const bool item = IsAmong(order, kItemCarrierOrders);
+  AddScoreResult(level);
 
   auto* flashing = tank.GetComponent<GRIVChangeColorTank>();
   if (flashing) {
     flashing->ShowMaterial(1);
     flashing->_CheckFlag = false;
   }
-  if (kind <= 4 && (gold || item)) {
-    if (spriteManager) spriteManager->ChangeImageMoveTank(tank, 0, kind, INDEX_TANK::TANK_RED);
+  if (gold || item) {
+    if (spriteManager) spriteManager->ChangeImageMoveTank(tank, 0, level, INDEX_TANK::TANK_RED);
     if (flashing) {
       // One flashing per tank: a carrier coming after a carrier in the same slot takes over its flashing.
       if (flashing->_flashing) StopRoutine(flashing->_flashing);
@@ -330,16 +339,15 @@ void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int index
   } else {
     if (flashing) flashing->_CheckFlag = true;
     if (spriteManager) {
-      spriteManager->ChangeImageMoveTank(tank, 0, kind,
-                                         kind == 4 ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
+      spriteManager->ChangeImageMoveTank(
+          tank, 0, level, kind == EnemyKind::Armor ? INDEX_TANK::TANK_GREEN : INDEX_TANK::TANK_GREY);
     }
   }
   tank.SetName("TankBot_" + std::to_string(indexTank));
-  const int stats = std::clamp(kind, 1, 4);
   if (auto* enemy = tank.GetComponent<GRIVEnemy>()) {
-    enemy->InitTank(kind, GRIVDictionaryEnemy::DicHP().at(stats), GRIVDictionaryEnemy::DicSpeeds().at(stats),
-                    GRIVDictionaryEnemy::DicNumberBullets().at(stats),
-                    GRIVDictionaryEnemy::DicRateOfFire().at(stats), item, gold, order, indexPos,
+    enemy->InitTank(level, GRIVDictionaryEnemy::DicHP().at(level), GRIVDictionaryEnemy::DicSpeeds().at(level),
+                    GRIVDictionaryEnemy::DicNumberBullets().at(level),
+                    GRIVDictionaryEnemy::DicRateOfFire().at(level), item, gold, order, indexPos,
                     GRIVTankType::TANK_ENEMY_BOT);
   }
   if (auto* brain = tank.GetComponent<GRIVTankAI>()) tank.RemoveComponent(*brain);
@@ -349,12 +357,12 @@ void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int index
   if (!clock || clock->itemClock <= 0) SetupAIBot(tank, GRIVDataManager::GetLevelFlag() + 1, order);
 }
 
-int GRIVTankManager::GetLevelTankBot(int /*level*/) {
+EnemyKind GRIVTankManager::GetLevelTankBot(int /*level*/) {
   if (lsTankOfStage.empty()) {
     Log::Warn() << "the enemy queue ran empty; a BASIC tank comes";
-    return 1;
+    return EnemyKind::Basic;
   }
-  const int kind = lsTankOfStage.front();
+  const EnemyKind kind = lsTankOfStage.front();
   lsTankOfStage.erase(lsTankOfStage.begin());
   return kind;
 }

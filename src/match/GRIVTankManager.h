@@ -7,6 +7,7 @@
 
 #include "ai/GRIVDestroyType.h"
 #include "ai/GRIVLineCastType.h"
+#include "combat/EnemyKind.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -35,7 +36,7 @@ class GRIVTankManager : public Component {
 
   // Index 0: the player's tank; 1 to 4: the enemy slots.
   std::vector<Ref<GameObject>> lsObjectTanks;
-  std::vector<int> lsTankOfStage;
+  std::vector<EnemyKind> lsTankOfStage;
   int countTankStage = 0;
   std::vector<int> lsCreateTanks;
   bool isMovingPlayer = false;
@@ -64,7 +65,7 @@ class GRIVTankManager : public Component {
   // Sets up the enemy in slot `indexTank` (1 to 4) that comes out at spawn point `indexPos`.
   void SetupOneTankBot(GameObject& tank, int indexTank, int indexPos);
   // The next kind of the queue (the argument is not used).
-  int GetLevelTankBot(int level);
+  EnemyKind GetLevelTankBot(int level);
   void AddScoreResult(int kind);
   // Gives the enemy its brain: the role that the stage table of map `level` (1-based) gives order number
   // `key`.
@@ -111,7 +112,7 @@ class GRIVTankManager : public Component {
   void CheckMovingPlayer();
   void _SnapToLane(GameObject& tank, int direction);
   // Makes one entry of the queue `kind`: the last BASIC, else the weakest kind nearest the end or entry 0.
-  void _Promote(int kind);
+  void _Promote(EnemyKind kind);
   // The role the stage tables give order number `key` on map `level` (1-based); none: the plain role.
   static std::optional<GRIVDestroyType> _RoleOf(int level, int key);
   // Enemy slot (1 to 4) of the highest index whose tank is inactive; -1 if none.
@@ -121,8 +122,10 @@ class GRIVTankManager : public Component {
 
   RoutineHandle _corMoveTank;
   bool _isSkinTank = false;
-  std::map<std::string, int> _DicCategoryEnemy{
-      {"BASIC_TANK", 1}, {"FAST_TANK", 2}, {"POWER_TANK", 3}, {"ARMOR_TANK", 4}};
+  std::map<std::string, EnemyKind> _DicCategoryEnemy{{"BASIC_TANK", EnemyKind::Basic},
+                                                     {"FAST_TANK", EnemyKind::Fast},
+                                                     {"POWER_TANK", EnemyKind::Power},
+                                                     {"ARMOR_TANK", EnemyKind::Armor}};
 };
 
 }  // namespace orv

@@ -26,11 +26,10 @@ void MatchObserver::Look(Engine& engine) {
     GameObject* tank = tankSlots[slot].get();
     const bool active = tank && tank->activeSelf();
     if (seen.active && !active && tank == seen.tank.get() && !match->IsGameOver())
-      ++report_.killed[static_cast<std::size_t>(seen.kind - 1)];
+      ++report_.killed[static_cast<std::size_t>(LevelOf(seen.kind) - 1)];
     seen.tank = tank;
     seen.active = active;
-    if (const auto* enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr)
-      seen.kind = std::clamp(enemy->Level(), 1, 4);
+    if (const auto* enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr) seen.kind = enemy->Kind();
   }
   report_.score = match->Point();
   if (tanks->lsCreateTanks.size() > 4) report_.powerUps = tanks->lsCreateTanks[4];

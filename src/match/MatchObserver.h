@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/EnemyKind.h"
 #include "match/MatchReport.h"
 #include "platform/core/Ref.h"
 
@@ -26,7 +27,7 @@ class MatchObserver {
   struct Slot {
     Ref<GameObject> tank;
     bool active = false;
-    int kind = 1;
+    EnemyKind kind = EnemyKind::Basic;
   };
   std::vector<Slot> slots_;
   MatchReport report_;

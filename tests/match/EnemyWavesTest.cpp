@@ -37,9 +37,10 @@ namespace {
 using P = BattlefieldPlacement;
 
 // Kinds in runs: {{1, 18}, {2, 2}} is 18 BASIC then 2 FAST.
-std::vector<int> Runs(std::initializer_list<std::pair<int, int>> runs) {
-  std::vector<int> queue;
-  for (const auto& [kind, count] : runs) queue.insert(queue.end(), static_cast<std::size_t>(count), kind);
+std::vector<EnemyKind> Runs(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<EnemyKind> queue;
+  for (const auto& [kind, count] : runs)
+    queue.insert(queue.end(), static_cast<std::size_t>(count), static_cast<EnemyKind>(kind));
   return queue;
 }
 
@@ -49,7 +50,7 @@ struct QueueCase {
   const char* name;
   int levelIndex;
   int composition;  // -1: the profile lists no composition for the index
-  std::vector<int> queue;
+  std::vector<EnemyKind> queue;
 };
 
 class EnemyQueue : public ProfileFixture, public ::testing::WithParamInterface<QueueCase> {};
@@ -126,12 +127,12 @@ TEST_F(EnemyWavesTest, TwentyEnemiesComeInOrderWithTheirCarriersAndRolesAndTheLa
   const auto& spawns = watch.spawns();
   ASSERT_EQ(spawns.size(), 20u);
 
-  const std::vector<int> kinds = Runs({{1, 18}, {2, 2}});
+  const std::vector<EnemyKind> kinds = Runs({{1, 18}, {2, 2}});
   for (int order = 0; order < 20; ++order) {
     const auto& s = spawns[static_cast<std::size_t>(order)];
     SCOPED_TRACE(order);
     EXPECT_EQ(s.order, order);
-    EXPECT_EQ(s.kind, kinds[static_cast<std::size_t>(order)]);
+    EXPECT_EQ(s.kind, LevelOf(kinds[static_cast<std::size_t>(order)]));
     EXPECT_EQ(s.item, order == 3 || order == 10 || order == 17);
     EXPECT_EQ(s.gold, order == 4 || order == 14);
     if (order < 4) {
@@ -266,7 +267,7 @@ class EnemySetUpTest : public EnemyWavesTest {
   GameObject& SetUpEnemy(int order, int kind, GameObject* reuse = nullptr) {
     GameObject& tank = reuse ? *reuse : engine().Instantiate(Tanks().enemyTankTemplate, P::kSpawnPoints[0]);
     Tanks().countTankStage = order;
-    Tanks().lsTankOfStage = {kind};
+    Tanks().lsTankOfStage = {static_cast<EnemyKind>(kind)};
     Tanks().SetupOneTankBot(tank, 1, 0);
     return tank;
   }
