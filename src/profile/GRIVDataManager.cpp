@@ -79,8 +79,29 @@ IOManager& IO() {
   return IOManager::Instance();
 }
 
+// Open one-save scopes (BuyWithGold): their writes wait for the single save at the end of the outermost.
+int& OneSaveDepth() {
+  static int depth = 0;
+  return depth;
+}
+
 bool Saves(const ProfileKey& key) {
-  return key.write == ProfileWrite::Saved;
+  return key.write == ProfileWrite::Saved && OneSaveDepth() == 0;
+}
+
+// While it lives, saved writes wait; the outermost saves the whole store once when it goes.
+struct OneSave {
+  OneSave() { ++OneSaveDepth(); }
+  ~OneSave() {
+    if (--OneSaveDepth() == 0) IOManager::Instance().SaveAll();
+  }
+  OneSave(const OneSave&) = delete;
+  OneSave& operator=(const OneSave&) = delete;
+};
+
+// Saves the settings store, unless a one-save scope will.
+void SaveStore(SettingsStore& store) {
+  if (OneSaveDepth() == 0) store.Save();
 }
 
 int ReadInt(const ProfileKey& key) {
@@ -492,7 +513,7 @@ void GRIVDataManager::SetLife(int value) {
   }
   SettingsStore& store = Settings::Store();
   store.SetInt(K::Life.name, S().Life);
-  store.Save();
+  SaveStore(store);
 }
 
 std::int64_t GRIVDataManager::TimeRecruitTicks() {
@@ -510,7 +531,7 @@ void GRIVDataManager::SetTimeRecruitTicks(std::int64_t value) {
   S().TimeRecruitTicks = value;
   SettingsStore& store = Settings::Store();
   store.SetString(K::TimeRecruitTicks.name, std::to_string(value));
-  store.Save();
+  SaveStore(store);
 }
 
 std::int64_t GRIVDataManager::TimeRecruitDurationInTicks() {
@@ -780,13 +801,22 @@ void GRIVDataManager::SetIsPlayGameShowRating(bool value) {
 // --- lists
 
 void GRIVDataManager::SaveList(std::string_view key, const std::vector<int>& list) {
-  IO().Set(key, Serialize(list), false);
-  IO().SaveAll();
+  IO().Set(key, Serialize(list), OneSaveDepth() == 0);
 }
 
 void GRIVDataManager::SaveList(std::string_view key, const std::vector<std::string>& list) {
-  IO().Set(key, Serialize(list), false);
-  IO().SaveAll();
+  IO().Set(key, Serialize(list), OneSaveDepth() == 0);
+}
+
+// --- purchases with gold
+
+bool GRIVDataManager::BuyWithGold(int price, const std::function<void()>& grant) {
+  const int gold = GetGoldPlayer();
+  if (gold < price) return false;
+  const OneSave scope;
+  SetGoldPlayer(gold - price);
+  grant();
+  return true;
 }
 
 template <class List>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -214,6 +215,12 @@ class GRIVDataManager {
   static void SetIsTankHelper(bool value);
   static bool GetIsPlayGameShowRating();
   static void SetIsPlayGameShowRating(bool value);
+
+  // --- purchases with gold
+  // Takes `price` gold and runs `grant`, whose profile writes (items, lives, skins, themes, slots) reach the
+  // disk together with the deduction in one save of the store: a crash never leaves the gold taken without
+  // the item. False, with nothing changed, when the player has less gold than the price.
+  static bool BuyWithGold(int price, const std::function<void()>& grant);
 
   // --- lists as Base64 of their binary serialization
   static void SaveList(std::string_view key, const std::vector<int>& list);
