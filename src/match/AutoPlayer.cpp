@@ -67,6 +67,8 @@ constexpr int kBulletHazardCost = 20;
 // A step is not taken into a place a bullet or an enemy's gun this close aims at.
 constexpr float kStepDanger = 1.2f;
 constexpr int kStuckFrames = 30;
+// Mixed into the run's seed for the player's own stream, so that it does not repeat the game's numbers.
+constexpr std::uint32_t kOwnStreamSalt = 0x9e3779b9u;
 constexpr int kDodgeFrames = 20;
 
 std::size_t Index(Point p) {
@@ -82,6 +84,7 @@ void AutoPlayer::BeginFrame(Engine& engine) {
   if (!input_) {
     input_ = engine.GetSystem<InputSystem>();
     started_ = std::chrono::steady_clock::now();
+    random_.Seed(Random::seed() ^ kOwnStreamSalt);
   }
   if (!input_ || reported_) return;
   observer_.Look(engine);
@@ -347,7 +350,7 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
     _Hold(dodge_);
   } else if (stillFrames_ > kStuckFrames && held_) {
     // Stuck against a tank or a corner: a few steps across, then the plan again.
-    dodge_ = (*held_ < 2 ? 2 : 0) + Random::Range(0, 2);
+    dodge_ = (*held_ < 2 ? 2 : 0) + random_.Range(0, 2);
     dodgeFrames_ = kDodgeFrames;
     stillFrames_ = 0;
     _Hold(dodge_);

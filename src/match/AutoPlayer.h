@@ -8,6 +8,7 @@
 #include "match/AutoPlayerMap.h"
 #include "match/MatchObserver.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/RandomStream.h"
 #include "platform/input/Key.h"
 
 namespace orv {
@@ -91,6 +92,8 @@ class AutoPlayer : public EngineSystem {
   MatchObserver observer_;
   MatchReport report_;
   InputSystem* input_ = nullptr;
+  // Its own numbers, seeded from the run's seed: how it plays never shifts the game's random numbers.
+  RandomStream random_;
   std::chrono::steady_clock::time_point started_;
   bool reported_ = false;
 

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 
 namespace orv::test {
 namespace {
@@ -82,6 +83,24 @@ TEST(RandomTest, RangesKeepTheirDocumentedEndsAndRepeatForASeed) {
     EXPECT_EQ(Random::Range(0, 4), expected);
     Random::Range(-1.0f, 1.0f);
   }
+}
+
+TEST(RandomTest, StreamsOfOneSeedRepeatAndNeverShiftEachOther) {
+  RandomStream game(7);
+  RandomStream other(7);
+  std::vector<int> alone;
+  for (int i = 0; i < 50; ++i) alone.push_back(game.Range(0, 1000));
+  game.Seed(7);
+  for (int expected : alone) {
+    // Draws from another stream in between leave this one's numbers as they were.
+    other.Range(0, 2);
+    other.Value();
+    EXPECT_EQ(game.Range(0, 1000), expected);
+  }
+  // The class-level stream is one such stream: a seed gives it the same numbers.
+  Random::Seed(7);
+  for (int expected : alone) EXPECT_EQ(Random::Range(0, 1000), expected);
+  EXPECT_EQ(Random::seed(), 7u);
 }
 
 }  // namespace

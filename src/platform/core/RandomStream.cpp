@@ -1,13 +1,13 @@
-#include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 
 namespace orv {
 
-void Random::Seed(std::uint32_t seed) {
+void RandomStream::Seed(std::uint32_t seed) {
   seed_ = seed;
   engine_.seed(seed);
 }
 
-int Random::Range(int min, int max) {
+int RandomStream::Range(int min, int max) {
   if (max <= min) return min;
   const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
   // Lemire's multiply-shift with rejection: unbiased for every span.
@@ -23,12 +23,12 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(product >> 32));
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   constexpr float kTop = 16777215.0f;  // 2^24 - 1
   return static_cast<float>(engine_() >> 8) / kTop;
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   return min + (max - min) * Value();
 }
 
