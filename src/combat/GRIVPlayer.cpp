@@ -4,6 +4,7 @@
 
 #include "audio/GRIVSoundManager.h"
 #include "audio/GRIVVibrationManager.h"
+#include "battlefield/GRIVPhysicsLayers.h"
 #include "combat/FacingAngle.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryPlayer.h"
@@ -15,10 +16,23 @@
 #include "match/GRIVItemManager.h"
 #include "match/GRIVTankManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/ui/Graphic.h"
 #include "profile/GRIVDataManager.h"
 
 namespace orv {
+
+void GRIVPlayer::Awake() {
+  _boat = FindPart(gameObject(), "Boat");
+}
+
+void GRIVPlayer::CarryBoat(bool carried) {
+  const int layer = carried ? GRIVPhysicsLayers::kTankPlayerSwimming : kLayerTankPlayer;
+  gameObject().SetLayer(layer);
+  if (!_boat) return;
+  _boat->SetLayer(layer);
+  _boat->SetActive(carried);
+}
 
 void GRIVPlayer::Init(int level, int hp, float speed, int bullets, float rate, GRIVTankType type) {
   InitTank(level, hp, speed, bullets, rate, isItemTank, isGoldTank, indexPos, indexTank, type);
@@ -53,9 +67,7 @@ void GRIVPlayer::Destroy() {
   if (GRIVDataManager::GetItemSwimming()) {
     // The boat takes the hit and is lost.
     if (tanks) tanks->SwitchItemShip();
-    gameObject().SetLayer(kLayerTankPlayer);
-    if (gameObject().childCount() > 0) gameObject().GetChild(0).SetLayer(kLayerTankPlayer);
-    if (gameObject().childCount() > 1) gameObject().GetChild(1).SetActive(false);
+    CarryBoat(false);
     item->itemShip = false;
     return;
   }

@@ -26,10 +26,16 @@ class GRIVPlayer : public GRIVTankBase {
   void FireBullet() override;
   // An enemy bullet reached the tank.
   void Destroy() override;
+  // Puts the tank and its boat picture, the part "Boat", on the swimming layer and shows the boat, or takes
+  // them back.
+  void CarryBoat(bool carried);
 
   // The tank's physics layer without the boat.
   static constexpr int kLayerTankPlayer = 15;
   static constexpr const char* kFireButtonName = "btnFire";
+
+ protected:
+  void Awake() override;
 
  private:
   // Spends a spare tank or ends the match, after the explosion.
@@ -37,6 +43,7 @@ class GRIVPlayer : public GRIVTankBase {
 
   std::vector<std::pair<ActionId, std::function<void()>>> actionFire;
   ActionId _nextAction = 1;
+  Ref<GameObject> _boat;
 };
 
 }  // namespace orv

@@ -131,15 +131,14 @@ bool AutoPlayer::_AnswerPopups(Engine& engine) {
   }
   GRIVGamePlayManager* match = GRIVGetComponent::Instance(engine).GamePlayManager();
   if (!match) return false;
-  const auto child = [](const Ref<GameObject>& popup, std::size_t index) -> GameObject* {
-    return popup && popup->activeInHierarchy() && popup->childCount() > index ? &popup->GetChild(index)
-                                                                              : nullptr;
+  const auto shown = [](const Ref<GameObject>& popup, const Ref<Button>& button) -> GameObject* {
+    return popup && popup->activeInHierarchy() && button ? &button->gameObject() : nullptr;
   };
-  if (GameObject* watch = child(match->imgPopupShowAds, 2)) {
+  if (GameObject* watch = shown(match->imgPopupShowAds, match->watchVideoButton())) {
     _Tap(*watch);
     return true;
   }
-  if (GameObject* reward = child(match->imgPopupShowVideo, 1)) {
+  if (GameObject* reward = shown(match->imgPopupShowVideo, match->rewardButton())) {
     _Tap(*reward);
     return true;
   }

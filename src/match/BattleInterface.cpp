@@ -217,15 +217,16 @@ void LossScreen(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   match.btnMenuGame = menu.gameObject();
 }
 
-// A sound or music switch: the shown picture, with the on and off pictures as its two (hidden) children.
+// A sound or music switch: the shown picture, with the on and off pictures as its hidden parts "On" and
+// "Off".
 Image& Switch(GameObject& parent, const BattleAssets& assets, std::string name, std::string_view on,
               std::string_view off, Vec2 position, GRIVGamePlayManager& match,
               void (GRIVGamePlayManager::*press)()) {
   Button& button = IconButton(parent, assets, name, "button_grey", on, Anchor::kTop, position, 80);
   auto& shown = *button.gameObject().FindChild("Icon")->GetComponent<Image>();
-  for (std::string_view picture : {on, off}) {
-    Image& holder = UiBuilder::CreateImage(shown.gameObject(), std::string(picture), assets.sprite(picture),
-                                           Anchor::kCentre, {}, {1, 1});
+  for (const auto& [part, picture] : {std::pair{"On", on}, std::pair{"Off", off}}) {
+    Image& holder =
+        UiBuilder::CreateImage(shown.gameObject(), part, assets.sprite(picture), Anchor::kCentre, {}, {1, 1});
     holder.gameObject().SetActive(false);
   }
   OnClick(button, match, press);
@@ -250,7 +251,7 @@ void PausePanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   match.pnlPause = panel;
 }
 
-// Children in this order: the message, the count-down (its text as first child), the watch button.
+// Its parts: "Message", the count-down "CountDown/Text" and the watch button "BtnWatchVideo".
 void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& popup = Panel(root, assets, "ImgPopupShowAds", {520, 420});
   Label(popup, "Message", "Watch a video to get one more tank", 26, Anchor::kTop, {0, -88}, {440, 80},
@@ -270,7 +271,7 @@ void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   match.imgPopupShowAds = popup;
 }
 
-// Children in this order: the message, the button (its label as first child), the title.
+// Its parts: "Message" and the button "BtnGetReward" with its label "Text"; the title is wired here.
 void VideoPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& popup = Panel(root, assets, "ImgPopupShowVideo", {520, 330});
   Label(popup, "Message", "", 28, Anchor::kTop, {0, -96}, {440, 80});
@@ -279,7 +280,7 @@ void VideoPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   match.imgPopupShowVideo = popup;
 }
 
-// A row of the result: picture, count (second child), points (third child).
+// A row of the result: its picture and the texts "Count" and "Points".
 GameObject& ResultRow(GameObject& panel, std::string name, Sprite picture, float y) {
   GameObject& row =
       UiBuilder::CreateRect(panel, std::move(name), Anchor::kTop, {0, y}, {460, 44}).gameObject();

@@ -17,6 +17,7 @@
 #include "match/GRIVTankManager.h"
 #include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
@@ -36,20 +37,20 @@ void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-GameObject* Child(const GameObject* parent, std::size_t index) {
-  return parent && parent->childCount() > index ? &parent->GetChild(index) : nullptr;
-}
-
-Text* TextOf(const GameObject* object) {
-  return object ? object->GetComponent<Text>() : nullptr;
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
 }
 
 // Gives a button one listener, replacing what it had.
-void Listen(GameObject* object, std::function<void()> listener) {
-  auto* button = object ? object->GetComponent<Button>() : nullptr;
+void Listen(const Ref<Button>& button, std::function<void()> listener) {
   if (!button) return;
   button->onClick.RemoveAllListeners();
   button->onClick.AddListener(std::move(listener));
+}
+
+template <class T>
+Ref<T> PartOf(const Ref<GameObject>& owner, std::string_view path) {
+  return owner ? FindPart<T>(*owner, path) : nullptr;
 }
 
 }  // namespace
@@ -100,6 +101,16 @@ void GRIVGamePlayManager::OnDisable() {
   _onComplete = _onFail = 0;
 }
 
+void GRIVGamePlayManager::Awake() {
+  _btnWatchVideo = PartOf<Button>(imgPopupShowAds, "BtnWatchVideo");
+  _txtCountDownOffer = PartOf<Text>(imgPopupShowAds, "CountDown/Text");
+  _txtMessageVideo = PartOf<Text>(imgPopupShowVideo, "Message");
+  _btnGetReward = PartOf<Button>(imgPopupShowVideo, "BtnGetReward");
+  _txtBtnGetReward = PartOf<Text>(imgPopupShowVideo, "BtnGetReward/Text");
+  _soundLooks = _FindSwitchLooks(imgMusic);
+  _musicLooks = _FindSwitchLooks(imgMusicBackGround);
+}
+
 void GRIVGamePlayManager::Start() {
   engine().SetTimeScale(1);
   if (!GRIVAdsManager::IsInit(engine())) GRIVAdsManager::InitAds(engine());
@@ -144,8 +155,8 @@ void GRIVGamePlayManager::Start() {
   ChangeTextGold(D::GetGoldPlayer());
   UpdateScorePlayer();
   // The switches of the pause panel show the player's settings.
-  if (imgMusic) _ShowSwitch(*imgMusic, D::Sound());
-  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, D::Music());
+  if (imgMusic) _ShowSwitch(*imgMusic, _soundLooks, D::Sound());
+  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, _musicLooks, D::Music());
   _CheckShowResult = ShowPanelResult(kWinDelaySeconds);
 }
 
@@ -263,11 +274,13 @@ void GRIVGamePlayManager::UnPauseGame() {
   if (control) control->UpdateControlPauseAndEnd(true);
 }
 
-void GRIVGamePlayManager::_ShowSwitch(Image& image, bool on) {
-  const GameObject& holder = image.gameObject();
-  const GameObject* picture = Child(&holder, on ? 0 : 1);
-  const auto* source = picture ? picture->GetComponent<Image>() : nullptr;
-  if (source) image.SetSprite(source->sprite());
+GRIVGamePlayManager::SwitchLooks GRIVGamePlayManager::_FindSwitchLooks(const Ref<Image>& image) {
+  if (!image) return {};
+  return {FindPart<Image>(image->gameObject(), "On"), FindPart<Image>(image->gameObject(), "Off")};
+}
+
+void GRIVGamePlayManager::_ShowSwitch(Image& image, const SwitchLooks& looks, bool on) {
+  if (const Ref<Image>& source = looks[on ? 0 : 1]) image.SetSprite(source->sprite());
 }
 
 void GRIVGamePlayManager::SwitchSoundOnAndOff() {
@@ -275,7 +288,7 @@ void GRIVGamePlayManager::SwitchSoundOnAndOff() {
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.SwitchCurrentAudio();
   if (!wasOn) sound.PlayEffect(GRIVSoundEnum::BUTTON);
-  if (imgMusic) _ShowSwitch(*imgMusic, !wasOn);
+  if (imgMusic) _ShowSwitch(*imgMusic, _soundLooks, !wasOn);
 }
 
 void GRIVGamePlayManager::SwitchMusicOnAndOff() {
@@ -283,7 +296,7 @@ void GRIVGamePlayManager::SwitchMusicOnAndOff() {
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.SwitchCurrentMusic();
   if (!wasOn) sound.PlayEffect(GRIVSoundEnum::BUTTON);
-  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, !wasOn);
+  if (imgMusicBackGround) _ShowSwitch(*imgMusicBackGround, _musicLooks, !wasOn);
 }
 
 // --- the win
@@ -363,17 +376,15 @@ void GRIVGamePlayManager::ShowPopupOneMoreChance() {
   D::SetSeenVideoGetLife(true);
   Show(imgPopupShowAds, true);
   Show(imgBackGroundBlack, true);
-  Listen(Child(imgPopupShowAds.get(), 2), WhileAlive(*this, &GRIVGamePlayManager::OnClickButtonWatchVideo));
+  Listen(_btnWatchVideo, WhileAlive(*this, &GRIVGamePlayManager::OnClickButtonWatchVideo));
   _CheckShowAds = StartRoutine(_CountDownOffer());
   StartRoutine(_FreezeEnemiesDuringOffer());
 }
 
 Routine GRIVGamePlayManager::_CountDownOffer() {
-  Text* countDown = TextOf(Child(Child(imgPopupShowAds.get(), 1), 0));
-  Ref<Text> label = countDown;
   for (int shown = kOfferCountFrom; shown >= 0; --shown) {
     co_await WaitForSeconds(1);
-    if (label) label->SetText(std::to_string(shown));
+    SetText(_txtCountDownOffer, std::to_string(shown));
   }
   co_await WaitForSeconds(1);
   Show(imgPopupShowAds, false);
@@ -399,10 +410,9 @@ void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message
   Show(imgBackGroundBlack, true);
   Show(imgPopupShowVideo, true);
   if (_titlePopupWatchAds) _titlePopupWatchAds->SetText(std::move(title));
-  if (Text* text = TextOf(Child(imgPopupShowVideo.get(), 0))) text->SetText(std::move(message));
-  GameObject* button = Child(imgPopupShowVideo.get(), 1);
-  if (Text* text = TextOf(Child(button, 0))) text->SetText(std::move(label));
-  Listen(button, WhileAlive(*this, [accepted](GRIVGamePlayManager& self) {
+  SetText(_txtMessageVideo, std::move(message));
+  SetText(_txtBtnGetReward, std::move(label));
+  Listen(_btnGetReward, WhileAlive(*this, [accepted](GRIVGamePlayManager& self) {
            if (accepted && self.control) self.control->UpdateControlPauseAndEnd(true);
            self.OnClickGetRewardLife(accepted);
          }));

@@ -44,12 +44,12 @@ class GRIVGamePlayManager : public Component {
   Ref<GameObject> btnMenuGame;
   Ref<Text> txtRunGameOver;
   Ref<GameObject> pnlPause;
-  // Each has two children whose sprites are the on and off pictures.
+  // Each has two parts, "On" and "Off", whose sprites are the on and off pictures.
   Ref<Image> imgMusic;
   Ref<Image> imgMusicBackGround;
-  // The offer: second child holds the count-down text as its first child, third child is the watch button.
+  // The offer: its parts are the count-down text "CountDown/Text" and the watch button "BtnWatchVideo".
   Ref<GameObject> imgPopupShowAds;
-  // The video result: first child the message, second child the button with its label as first child.
+  // The video result: its parts are the text "Message" and the button "BtnGetReward" with its label "Text".
   Ref<GameObject> imgPopupShowVideo;
   Ref<Text> txtScore;
   Ref<Text> _txtGold;
@@ -67,6 +67,9 @@ class GRIVGamePlayManager : public Component {
   bool IsWin() const { return isWin; }
   // The player accepted the reward of the video: the enemies move again.
   bool IsAds() const { return _isAds; }
+  // The buttons of the offer and of the video result (none when their popup lacks them).
+  const Ref<Button>& watchVideoButton() const { return _btnWatchVideo; }
+  const Ref<Button>& rewardButton() const { return _btnGetReward; }
 
   void FireBulletPlayer();
   void StopFireBulletPlayer();
@@ -117,6 +120,7 @@ class GRIVGamePlayManager : public Component {
   static constexpr int kOfferCountFrom = 4;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnEnable() override;
@@ -144,8 +148,18 @@ class GRIVGamePlayManager : public Component {
   void _BackToMenuEndingRun();
   void _ShowJoysticks(bool shown);
   void _ShowVideoPopup(std::string title, std::string message, std::string label, bool accepted);
-  static void _ShowSwitch(Image& image, bool on);
+  // A switch shows the sprite of its "On" or "Off" part.
+  using SwitchLooks = std::array<Ref<Image>, 2>;
+  static SwitchLooks _FindSwitchLooks(const Ref<Image>& image);
+  static void _ShowSwitch(Image& image, const SwitchLooks& looks, bool on);
 
+  // The parts of the popups and switches, by name.
+  Ref<Button> _btnWatchVideo;
+  Ref<Text> _txtCountDownOffer;
+  Ref<Text> _txtMessageVideo;
+  Ref<Button> _btnGetReward;
+  Ref<Text> _txtBtnGetReward;
+  SwitchLooks _soundLooks, _musicLooks;
   int _point = 0;
   bool isGameOver = false;
   bool isWin = false;

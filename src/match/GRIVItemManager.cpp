@@ -288,9 +288,7 @@ void GRIVItemManager::UseItemShip(GameObject& tank) {
   GRIVItem* item = ItemOf(tank);
   if (!item || !item->itemShip) return;
   D::SetCountItemShip(D::CountItemShip() + 1);
-  tank.SetLayer(GRIVPhysicsLayers::kTankPlayerSwimming);
-  if (tank.childCount() > 0) tank.GetChild(0).SetLayer(GRIVPhysicsLayers::kTankPlayerSwimming);
-  if (tank.childCount() > 1) tank.GetChild(1).SetActive(true);
+  if (auto* player = tank.GetComponent<GRIVPlayer>()) player->CarryBoat(true);
 }
 
 void GRIVItemManager::UseItemTank(GameObject& tank) {

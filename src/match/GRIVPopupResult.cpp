@@ -10,6 +10,7 @@
 #include "match/GRIVTankManager.h"
 #include "platform/codec/Decimal.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/device/WallClock.h"
 #include "platform/gameservices/GameServices.h"
@@ -39,10 +40,6 @@ void SetText(const Ref<Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
 }
 
-Text* ChildText(const GameObject& row, std::size_t child) {
-  return row.childCount() > child ? row.GetChild(child).GetComponent<Text>() : nullptr;
-}
-
 // The position of the own map being played in the saved list, or nothing.
 std::optional<int> SavedMapPosition() {
   const auto& names = D::DataNameConstructions();
@@ -69,6 +66,17 @@ int GRIVPopupResult::StarRule(const std::vector<int>& counts, int revivals) {
   if (items >= 2 && revivals == 0) return 3;
   if (items >= 2 && revivals == 1) return 2;
   return 1;
+}
+
+void GRIVPopupResult::Awake() {
+  for (std::size_t k = 0; k < _lsTanks.size(); ++k) {
+    if (!_lsTanks[k]) continue;
+    _txtCounts[k] = FindPart<Text>(*_lsTanks[k], "Count");
+    _txtPoints[k] = FindPart<Text>(*_lsTanks[k], "Points");
+  }
+  for (std::size_t s = 0; s < _lsStars.size(); ++s) {
+    if (_lsStars[s]) _filledStars[s] = FindPart(*_lsStars[s], "Filled");
+  }
 }
 
 void GRIVPopupResult::InitPopup() {
@@ -255,7 +263,7 @@ void GRIVPopupResult::_MoveProgressOn() {
 Routine GRIVPopupResult::IEPopup() {
   for (std::size_t k = 0; k < _lsTanks.size(); ++k) {
     if (k > 0) co_await WaitForSeconds(kRowSeconds);
-    StartRoutine(_ChangePointResultTank(_lsTanks[k], _counts[k], static_cast<int>(k)));
+    StartRoutine(_ChangePointResultTank(_counts[k], static_cast<int>(k)));
   }
   co_await WaitForSeconds(kRowSeconds);
   SetText(_txtNumberDestroy, std::to_string(std::accumulate(_counts.begin(), _counts.end(), 0)));
@@ -266,11 +274,9 @@ Routine GRIVPopupResult::IEPopup() {
     if (s > 0) co_await WaitForSeconds(kStarSeconds);
     if (GameObject* star = _lsStars[s].get()) {
       star->SetActive(true);
-      if (static_cast<int>(s) < _star) {
-        sound.PlayEffect(GRIVSoundEnum::SUMMARIZING_POINT);
-      } else if (star->childCount() > 1) {
-        star->GetChild(1).SetActive(false);
-      }
+      const bool earned = static_cast<int>(s) < _star;
+      if (earned) sound.PlayEffect(GRIVSoundEnum::SUMMARIZING_POINT);
+      if (_filledStars[s]) _filledStars[s]->SetActive(earned);
     }
     sound.StopEffect();
   }
@@ -280,13 +286,13 @@ Routine GRIVPopupResult::IEPopup() {
   }
 }
 
-Routine GRIVPopupResult::_ChangePointResultTank(Ref<GameObject> row, int count, int k) {
+Routine GRIVPopupResult::_ChangePointResultTank(int count, int k) {
   auto& sound = GRIVSoundManager::Instance(engine());
   const int points = _dicPoint().contains(k) ? _dicPoint().at(k) : 100;
-  const auto show = [&row, points](int n) {
-    if (!row) return;
-    if (Text* countText = ChildText(*row, 1)) countText->SetText(std::to_string(n));
-    if (Text* pointsText = ChildText(*row, 2)) pointsText->SetText(std::to_string(points * n));
+  const auto row = static_cast<std::size_t>(k);
+  const auto show = [this, row, points](int n) {
+    SetText(_txtCounts[row], std::to_string(n));
+    SetText(_txtPoints[row], std::to_string(points * n));
   };
   if (count <= 0) {
     sound.PlayEffect(GRIVSoundEnum::SUMMARIZING_POINT);

@@ -19,8 +19,8 @@ class Text;
 // replay and back. It is the one place where campaign progress advances.
 class GRIVPopupResult : public GRIVPopupBase {
  public:
-  // Set when the scene is built. Rows: kinds 1 to 4, then power-ups; each with its count text as second child
-  // and its points text as third child. Stars: the filled picture as second child.
+  // Set when the scene is built. Rows: kinds 1 to 4, then power-ups; each with the texts "Count" and
+  // "Points". Stars: each the empty picture with the filled one, "Filled", over it.
   std::array<Ref<GameObject>, 5> _lsTanks;
   Ref<Text> _txtBestScore, _txtScore, _txtLevel, _txtBtnNext, _txtNumberDestroy, _txtTitleModePlay, _txtLife;
   Ref<Button> _btnNext;
@@ -51,6 +51,9 @@ class GRIVPopupResult : public GRIVPopupBase {
   static constexpr float kStarSeconds = 1.0f / 3.0f;
   static constexpr int kLastCampaignIndex = 419;
 
+ protected:
+  void Awake() override;
+
  private:
   void _SendAnalytics();
   void _SubmitLeaderboards();
@@ -58,8 +61,11 @@ class GRIVPopupResult : public GRIVPopupBase {
   void _SetMainButton();
   void _MoveProgressOn();
   Routine IEPopup();
-  Routine _ChangePointResultTank(Ref<GameObject> row, int count, int k);
+  Routine _ChangePointResultTank(int count, int k);
 
+  // The parts of the rows and stars, by name.
+  std::array<Ref<Text>, 5> _txtCounts, _txtPoints;
+  std::array<Ref<GameObject>, 3> _filledStars;
   int _point = 0;
   int _star = 0;
   std::vector<int> _counts;

@@ -2,30 +2,36 @@
 
 #include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 
 namespace orv {
 
-namespace {
-constexpr int kSoundRow = 1;
-constexpr int kMusicRow = 2;
-}  // namespace
-
 void GRIVPopupSetting::Awake() {
-  _ShowRow(kSoundRow, GRIVDataManager::Sound());
-  _ShowRow(kMusicRow, GRIVDataManager::Music());
+  if (objectSetting) {
+    _sound = _FindRow(*objectSetting, "Sound");
+    _music = _FindRow(*objectSetting, "Music");
+  }
+  _ShowRow(_sound, GRIVDataManager::Sound());
+  _ShowRow(_music, GRIVDataManager::Music());
+}
+
+GRIVPopupSetting::Row GRIVPopupSetting::_FindRow(const GameObject& popup, std::string_view name) {
+  GameObject* row = FindPart(popup, name);
+  if (!row) return {};
+  return {FindPart<Text>(*row, "State"), FindPart(*row, "Switch/On"), FindPart(*row, "Switch/Off")};
 }
 
 void GRIVPopupSetting::SwitchSoundOnAndOff() {
-  _Switch(kSoundRow, GRIVDataManager::Sound(), &GRIVSoundManager::SwitchCurrentAudio);
+  _Switch(_sound, GRIVDataManager::Sound(), &GRIVSoundManager::SwitchCurrentAudio);
 }
 
 void GRIVPopupSetting::SwitchMusicOnAndOff() {
-  _Switch(kMusicRow, GRIVDataManager::Music(), &GRIVSoundManager::SwitchCurrentMusic);
+  _Switch(_music, GRIVDataManager::Music(), &GRIVSoundManager::SwitchCurrentMusic);
 }
 
-void GRIVPopupSetting::_Switch(int row, bool wasOn, void (GRIVSoundManager::*flip)()) {
+void GRIVPopupSetting::_Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)()) {
   auto& sound = GRIVSoundManager::Instance(engine());
   (sound.*flip)();
   // Heard only when the switch turned on.
@@ -33,16 +39,10 @@ void GRIVPopupSetting::_Switch(int row, bool wasOn, void (GRIVSoundManager::*fli
   _ShowRow(row, !wasOn);
 }
 
-void GRIVPopupSetting::_ShowRow(int row, bool on) {
-  if (!objectSetting || objectSetting->childCount() <= static_cast<std::size_t>(row)) return;
-  GameObject& line = objectSetting->GetChild(static_cast<std::size_t>(row));
-  if (line.childCount() < 3) return;
-  if (auto* text = line.GetChild(1).GetComponent<Text>()) text->SetText(on ? "ON" : "OFF");
-  GameObject& look = line.GetChild(2);
-  if (look.childCount() >= 2) {
-    look.GetChild(0).SetActive(on);
-    look.GetChild(1).SetActive(!on);
-  }
+void GRIVPopupSetting::_ShowRow(Row& row, bool on) {
+  if (row.state) row.state->SetText(on ? "ON" : "OFF");
+  if (row.on) row.on->SetActive(on);
+  if (row.off) row.off->SetActive(!on);
 }
 
 }  // namespace orv

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace orv {
 
 class GRIVSoundManager;
+class Text;
 
-// The sound and music switches of the settings popup. In objectSetting, child 1 is the sound row and child 2
-// the music row; in a row, child 1 is the text ("ON" or "OFF") and child 2 an image whose children 0 and 1
-// are the on and off looks.
+// The sound and music switches of the settings popup. objectSetting holds the rows "Sound" and "Music"; a row
+// has the text "State" ("ON" or "OFF") and the image "Switch" with the on and off looks "On" and "Off".
 class GRIVPopupSetting : public Component {
  public:
   // Set when the scene is built.
@@ -22,8 +24,15 @@ class GRIVPopupSetting : public Component {
   void Awake() override;
 
  private:
-  void _Switch(int row, bool wasOn, void (GRIVSoundManager::*flip)());
-  void _ShowRow(int row, bool on);
+  struct Row {
+    Ref<Text> state;
+    Ref<GameObject> on, off;
+  };
+  static Row _FindRow(const GameObject& popup, std::string_view name);
+  void _Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)());
+  static void _ShowRow(Row& row, bool on);
+
+  Row _sound, _music;
 };
 
 }  // namespace orv

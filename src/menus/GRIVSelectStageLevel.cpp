@@ -8,6 +8,7 @@
 #include "menus/GRIVListIconSelectMap.h"
 #include "menus/GRIVStarStageLevel.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/core/Log.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/device/WallClock.h"
@@ -64,8 +65,33 @@ void SetClick(GameObject& object, std::function<void()> action) {
 }  // namespace
 
 void GRIVSelectStageLevel::Awake() {
+  _FindParts();
   _ComputeIndexStageMax();
   ChangeImageStageMap();
+}
+
+void GRIVSelectStageLevel::_FindParts() {
+  for (const Ref<GameObject>& button : ListBtnLevel) {
+    StageLooks& looks = _stageLooks.emplace_back();
+    if (!button) continue;
+    const char* names[] = {"Chains", "Lock", "LockOpen", "Entered"};
+    for (std::size_t look = 0; look < looks.size(); ++look) looks[look] = FindPart(*button, names[look]);
+  }
+  for (const Ref<GameObject>& badge : ListImgStarLevel) {
+    _starTotals.push_back(badge ? FindPart<Text>(*badge, "Text") : nullptr);
+  }
+  for (const Ref<GameObject>& panel : ListImgStageMap) {
+    auto& buttons = _mapButtons.emplace_back();
+    GameObject* grid = panel ? FindPart(*panel, "Maps/Grid") : nullptr;
+    if (!grid) continue;
+    for (GameObject* button : GRIVStarStageLevel::MapButtons(*grid)) {
+      buttons.push_back({button, FindPart(*button, "Lock"), FindPart<Text>(*button, "Number")});
+    }
+  }
+  if (lsImgNotification) {
+    _txtNotification = FindPart<Text>(*lsImgNotification, "Text");
+    _btnCloseNotification = FindPart(*lsImgNotification, "BtnClose");
+  }
 }
 
 void GRIVSelectStageLevel::_ComputeIndexStageMax() {
@@ -92,26 +118,22 @@ void GRIVSelectStageLevel::ChangeImageStageMap() {
     const int first = FirstIndex(k);
     const bool open = StageOpen(stages, k);
     if (k < static_cast<int>(ListImgStarLevel.size()) && ListImgStarLevel[k]) {
-      GameObject& badge = *ListImgStarLevel[k];
-      badge.SetActive(open);
-      if (open && badge.childCount() > 0) {
+      ListImgStarLevel[k]->SetActive(open);
+      if (open && _starTotals[static_cast<std::size_t>(k)]) {
         int sum = 0;
         for (int i = first; i < first + kMapsPerStage && i < static_cast<int>(stars.size()); ++i)
           sum += stars[i];
-        if (auto* text = badge.GetChild(0).GetComponent<Text>()) text->SetText(std::to_string(sum) + "/105");
+        _starTotals[static_cast<std::size_t>(k)]->SetText(std::to_string(sum) + "/105");
       }
     }
-    if (!open || k >= static_cast<int>(ListImgStageMap.size()) || !ListImgStageMap[k]) continue;
-    GameObject& panel = *ListImgStageMap[k];
-    if (panel.childCount() == 0 || panel.GetChild(0).childCount() == 0) continue;
-    const auto buttons = GRIVStarStageLevel::MapButtons(panel.GetChild(0).GetChild(0));
+    if (!open || k >= static_cast<int>(_mapButtons.size())) continue;
+    const auto& buttons = _mapButtons[static_cast<std::size_t>(k)];
     for (int position = 0; position < static_cast<int>(buttons.size()); ++position) {
-      GameObject& button = *buttons[static_cast<std::size_t>(position)];
+      const MapButtonParts& parts = buttons[static_cast<std::size_t>(position)];
+      if (!parts.button) continue;
+      GameObject& button = *parts.button;
       const int index = first + position;
-      if (button.childCount() > 4) {
-        if (auto* number = button.GetChild(4).GetComponent<Text>())
-          number->SetText("#" + std::to_string(index + 1));
-      }
+      if (parts.number) parts.number->SetText("#" + std::to_string(index + 1));
       auto* animator = button.GetComponent<Animator>();
       if (animator && index != _indexStageMax && animator->enabled()) {
         animator->SetEnabled(false);
@@ -127,7 +149,7 @@ void GRIVSelectStageLevel::ChangeImageStageMap() {
         }
         image->SetColor(Color::White());
       }
-      if (button.childCount() > 0) button.GetChild(0).SetActive(false);
+      if (parts.lock) parts.lock->SetActive(false);
       SetClick(button, WhileAlive(*this, [index](GRIVSelectStageLevel& self) {
                  DM::SetTimeDoneMap(NowTicks());
                  self.OnClickSelectLevelMap(index);
@@ -175,8 +197,8 @@ void GRIVSelectStageLevel::CheckLevelMap() {
                  self._PlaySound();
                  self._ShowPopup(kTextUnlocked);
                  DM::SetShowAnimationStage(false);
-                 if (self.lsImgNotification && self.lsImgNotification->childCount() > 2) {
-                   SetClick(self.lsImgNotification->GetChild(2),
+                 if (self._btnCloseNotification) {
+                   SetClick(*self._btnCloseNotification,
                             WhileAlive(self, [k](GRIVSelectStageLevel& stage) { stage._UnlockStage(k); }));
                  }
                }));
@@ -185,12 +207,11 @@ void GRIVSelectStageLevel::CheckLevelMap() {
       SetClick(button, WhileAlive(*this, [k](GRIVSelectStageLevel& self) {
                  self._PlaySound();
                  self._ShowPopup(std::string(kTextFinishLevel) + " " + std::to_string(FirstIndex(k)));
-                 if (self.lsImgNotification && self.lsImgNotification->childCount() > 2) {
-                   SetClick(self.lsImgNotification->GetChild(2),
-                            WhileAlive(self, [](GRIVSelectStageLevel& stage) {
-                              stage._PlaySound();
-                              stage._HidePopup();
-                            }));
+                 if (self._btnCloseNotification) {
+                   SetClick(*self._btnCloseNotification, WhileAlive(self, [](GRIVSelectStageLevel& stage) {
+                     stage._PlaySound();
+                     stage._HidePopup();
+                   }));
                  }
                }));
     }
@@ -249,18 +270,21 @@ void GRIVSelectStageLevel::AutoLoadToSelectLevels(int stage) {
 
 void GRIVSelectStageLevel::_ShowChain(int k, EMUM_CHAIN chain) {
   _chains[static_cast<std::size_t>(k)] = chain;
-  if (k >= static_cast<int>(ListBtnLevel.size()) || !ListBtnLevel[k]) return;
-  GameObject& button = *ListBtnLevel[k];
-  if (button.childCount() < 4) return;
+  if (k >= static_cast<int>(_stageLooks.size())) return;
   const bool shown[4] = {chain != EMUM_CHAIN::UnBlockChain, chain == EMUM_CHAIN::BlockChain,
                          chain == EMUM_CHAIN::OpenChain, chain == EMUM_CHAIN::UnBlockChain};
-  for (std::size_t child = 0; child < 4; ++child) button.GetChild(child).SetActive(shown[child]);
+  const StageLooks& looks = _stageLooks[static_cast<std::size_t>(k)];
+  for (std::size_t look = 0; look < looks.size(); ++look) {
+    if (looks[look]) looks[look]->SetActive(shown[look]);
+  }
 }
 
 void GRIVSelectStageLevel::_ShowEnteredLook(int k) {
-  if (k >= static_cast<int>(ListBtnLevel.size()) || !ListBtnLevel[k] || ListBtnLevel[k]->childCount() < 4)
-    return;
-  for (std::size_t child = 0; child < 4; ++child) ListBtnLevel[k]->GetChild(child).SetActive(child == 3);
+  if (k >= static_cast<int>(_stageLooks.size())) return;
+  const StageLooks& looks = _stageLooks[static_cast<std::size_t>(k)];
+  for (std::size_t look = 0; look < looks.size(); ++look) {
+    if (looks[look]) looks[look]->SetActive(look == 3);
+  }
 }
 
 void GRIVSelectStageLevel::ShowAnimationButtonStage(bool isShow, int indexStage) {
@@ -317,9 +341,7 @@ void GRIVSelectStageLevel::_ShowPopup(const std::string& text) {
   if (lsBlackGround) lsBlackGround->SetActive(true);
   if (!lsImgNotification) return;
   lsImgNotification->SetActive(true);
-  if (lsImgNotification->childCount() > 1) {
-    if (auto* label = lsImgNotification->GetChild(1).GetComponent<Text>()) label->SetText(text);
-  }
+  if (_txtNotification) _txtNotification->SetText(text);
 }
 
 void GRIVSelectStageLevel::_HidePopup() {

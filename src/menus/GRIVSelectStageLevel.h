@@ -12,6 +12,7 @@ namespace orv {
 
 class GRIVGameMenuManager;
 class GRIVListIconSelectMap;
+class Text;
 
 // The campaign part of the selection screen: a strip of 12 stage buttons with their locks and star totals,
 // and for each stage a panel of its 35 map buttons. Pressing a playable map checks for a life, records the
@@ -30,15 +31,16 @@ class GRIVSelectStageLevel : public Component {
   static constexpr const char* kAttention = "attention";
   static constexpr const char* kScaleStage = "ScaleStage";
 
-  // Set when the scene is built. Stage buttons: children 0 chains, 1 closed lock, 2 opened lock, 3 the
-  // entered look. Stage panels: child 0 → child 0 is the map grid, four rows of map buttons (10, 10, 10, 5);
-  // a map button has an Image, a Button, a disabled Animator with the state "ScaleStage" and children 0 the
-  // lock mark, 1 to 3 the star marks, 4 its number. Star badges: child 0 the text.
+  // Set when the scene is built. Stage buttons: the parts "Chains", "Lock" (closed), "LockOpen" and
+  // "Entered" (the entered look). Stage panels: the map grid "Maps/Grid", four rows of map buttons (10, 10,
+  // 10, 5); a map button has an Image, a Button, a disabled Animator with the state "ScaleStage" and the
+  // parts "Lock" (the lock mark), "Stars1" to "Stars3" (the star marks) and "Number". Star badges: the part
+  // "Text". The notification: the parts "Text" and "BtnClose".
   std::vector<Ref<GameObject>> ListBtnLevel;
   std::vector<Ref<GameObject>> ListImgStageMap;
   std::vector<Ref<GameObject>> ListImgStarLevel;
   Ref<GameObject> lsMapStage;
-  Ref<GameObject> lsImgNotification;  // child 1 the text, child 2 the close button
+  Ref<GameObject> lsImgNotification;
   Ref<GameObject> lsBlackGround;
   Ref<GRIVListIconSelectMap> selectMaps;
   Ref<GRIVGameMenuManager> _menuManager;
@@ -59,6 +61,15 @@ class GRIVSelectStageLevel : public Component {
   void Awake() override;
 
  private:
+  struct MapButtonParts {
+    Ref<GameObject> button;
+    Ref<GameObject> lock;
+    Ref<Text> number;
+  };
+  // The looks of a stage button in the order chains, closed lock, opened lock, entered.
+  using StageLooks = std::array<Ref<GameObject>, 4>;
+
+  void _FindParts();
   void _ComputeIndexStageMax();
   void ChangeImageStageMap();
   void CheckLevelMap();
@@ -72,6 +83,11 @@ class GRIVSelectStageLevel : public Component {
   void _PlaySound();
   Routine _LoadScenePlay();
 
+  std::vector<StageLooks> _stageLooks;
+  std::vector<Ref<Text>> _starTotals;
+  std::vector<std::vector<MapButtonParts>> _mapButtons;  // by stage position, in map order
+  Ref<Text> _txtNotification;
+  Ref<GameObject> _btnCloseNotification;
   int _indexStageMax = -1;
   bool _isLoad = false;
   std::array<EMUM_CHAIN, kStages> _chains{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FindPart.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "profile/GRIVDataManager.h"
@@ -19,6 +20,7 @@ int StageOfIndex(int index) {
 }  // namespace
 
 void GRIVStarStageLevel::Awake() {
+  _FindStarMarks();
   _InitDataGame();
   PaintStars();
 }
@@ -103,17 +105,28 @@ std::vector<GameObject*> GRIVStarStageLevel::MapButtons(GameObject& grid) {
   return buttons;
 }
 
+void GRIVStarStageLevel::_FindStarMarks() {
+  for (const Ref<GameObject>& grid : ListObjectStageLevel) {
+    auto& marks = _starMarks.emplace_back();
+    if (!grid) continue;
+    for (GameObject* button : MapButtons(*grid)) {
+      marks.push_back(
+          {FindPart(*button, "Stars1"), FindPart(*button, "Stars2"), FindPart(*button, "Stars3")});
+    }
+  }
+}
+
 void GRIVStarStageLevel::PaintStars() {
   const auto stages = DM::GetDataCheckLevelMap().lsInfoSelectMap;
   const auto stars = DM::GetDataStageMap();
-  for (std::size_t k = 0; k < ListObjectStageLevel.size() && k < stages.size(); ++k) {
-    if (!stages[k].BlockSelectMap || !ListObjectStageLevel[k]) continue;
-    const auto buttons = MapButtons(*ListObjectStageLevel[k]);
-    for (std::size_t position = 0; position < buttons.size(); ++position) {
+  for (std::size_t k = 0; k < _starMarks.size() && k < stages.size(); ++k) {
+    if (!stages[k].BlockSelectMap) continue;
+    for (std::size_t position = 0; position < _starMarks[k].size(); ++position) {
       const std::size_t index = k * kMapsPerStage + position;
       const int count = index < stars.size() ? stars[index] : 0;
-      for (std::size_t mark = 1; mark <= 3 && mark < buttons[position]->childCount(); ++mark) {
-        buttons[position]->GetChild(mark).SetActive(static_cast<int>(mark) == count);
+      const StarMarks& marks = _starMarks[k][position];
+      for (std::size_t mark = 0; mark < marks.size(); ++mark) {
+        if (marks[mark]) marks[mark]->SetActive(static_cast<int>(mark) + 1 == count);
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -15,7 +16,8 @@ class GRIVStarStageLevel : public Component {
   static constexpr int kMapsPerStage = 35;
   static constexpr int kMaps = kStages * kMapsPerStage;
 
-  // Set when the scene is built: the 12 stage map grids (four rows of map buttons each), in stage order.
+  // Set when the scene is built: the 12 stage map grids (four rows of map buttons each), in stage order; a
+  // map button shows its stars with one of its parts "Stars1" to "Stars3".
   std::vector<Ref<GameObject>> ListObjectStageLevel;
 
   // Prepares the four records, in this order: stages, stars, maps, enemy tables.
@@ -35,6 +37,11 @@ class GRIVStarStageLevel : public Component {
   void Awake() override;
 
  private:
+  // The star marks of each map button of each grid: by stage position, in map order.
+  using StarMarks = std::array<Ref<GameObject>, 3>;
+  void _FindStarMarks();
+
+  std::vector<std::vector<StarMarks>> _starMarks;
   std::vector<int> _drawn;
 };
 

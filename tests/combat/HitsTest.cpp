@@ -231,12 +231,12 @@ TEST_F(PlayerHit, TheBoatTakesTheHitAtAnyLevel) {
   GRIVDataManager::SetItemSwimming(true);
   StartWithCountingItems(1);
   Player().SetLayer(18);
-  Player().GetChild(1).SetActive(true);
+  Player().FindChild("Boat")->SetActive(true);
   HitPlayer();
   EXPECT_TRUE(Player().activeInHierarchy());
   EXPECT_FALSE(GRIVDataManager::GetItemSwimming());
   EXPECT_EQ(Player().layer(), 15);
-  EXPECT_FALSE(Player().GetChild(1).activeSelf());
+  EXPECT_FALSE(Player().FindChild("Boat")->activeSelf());
   EXPECT_FALSE(Player().GetComponent<GRIVItem>()->itemShip);
 }
 

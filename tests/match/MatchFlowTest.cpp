@@ -29,8 +29,8 @@ namespace {
 using D = GRIVDataManager;
 using P = BattlefieldPlacement;
 
-GameObject& ChildOf(const Ref<GameObject>& parent, std::size_t index) {
-  return parent->GetChild(index);
+GameObject& PartOf(const Ref<GameObject>& owner, const char* path) {
+  return *owner->FindChild(path);
 }
 std::string TextOf(const GameObject& object) {
   return object.GetComponent<Text>()->text;
@@ -161,20 +161,20 @@ TEST_F(MatchFlowTest, AWatchedVideoRevivesThePlayerWithTheSpawnShieldAndReleases
   const std::string lives = Panel()._txtLifePlayer->text;
 
   RunFor(1.1f);
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowAds, 1).GetChild(0)), "4");
-  Tap(ChildOf(Match().imgPopupShowAds, 2));
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowAds, "CountDown/Text")), "4");
+  Tap(PartOf(Match().imgPopupShowAds, "BtnWatchVideo"));
   EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
   ASSERT_EQ(Ads().shown.size(), 1u);
   EXPECT_EQ(Ads().shown[0], ScriptedAds::Kind::RewardedVideo);
   Frames(2);  // the video's answer
   ASSERT_TRUE(Match().imgPopupShowVideo->activeSelf());
   EXPECT_EQ(Match()._titlePopupWatchAds->text, "CONGRATULATION");
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 0)), "You get reward one more chance");
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 1).GetChild(0)), "GET REWARD");
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowVideo, "Message")), "You get reward one more chance");
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowVideo, "BtnGetReward/Text")), "GET REWARD");
   EXPECT_EQ(engine().time().timeScale, 0);
   EXPECT_EQ(D::LifePlayer(), 1);
 
-  Tap(ChildOf(Match().imgPopupShowVideo, 1));
+  Tap(PartOf(Match().imgPopupShowVideo, "BtnGetReward"));
   EXPECT_EQ(engine().time().timeScale, 1);
   EXPECT_NE(enemy.GetComponent<GRIVTankAI>(), nullptr);
   RunFor(2.1f);
@@ -193,14 +193,14 @@ TEST_F(MatchFlowTest, AVideoClosedEarlyLosesTheMatchWhenThePlayerCloses) {
   StopWaves();
   Ads().rewardedVideoCompletes = false;
   OpenTheOffer();
-  Tap(ChildOf(Match().imgPopupShowAds, 2));
+  Tap(PartOf(Match().imgPopupShowAds, "BtnWatchVideo"));
   Frames(2);
   ASSERT_TRUE(Match().imgPopupShowVideo->activeSelf());
   EXPECT_EQ(Match()._titlePopupWatchAds->text, "SORRY");
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 0)), "Video not complete");
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowVideo, 1).GetChild(0)), "CLOSE");
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowVideo, "Message")), "Video not complete");
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowVideo, "BtnGetReward/Text")), "CLOSE");
   EXPECT_FALSE(Match().IsGameOver());
-  Tap(ChildOf(Match().imgPopupShowVideo, 1));
+  Tap(PartOf(Match().imgPopupShowVideo, "BtnGetReward"));
   EXPECT_TRUE(Match().IsGameOver());
   EXPECT_EQ(D::LifePlayer(), 0);
 }
@@ -212,7 +212,7 @@ TEST_F(MatchFlowTest, TheOfferEndsInALossSixSecondsAfterItOpened) {
   OpenTheOffer();
   RunFor(5.9f);
   EXPECT_FALSE(Match().IsGameOver());
-  EXPECT_EQ(TextOf(ChildOf(Match().imgPopupShowAds, 1).GetChild(0)), "0");
+  EXPECT_EQ(TextOf(PartOf(Match().imgPopupShowAds, "CountDown/Text")), "0");
   RunFor(0.2f);
   EXPECT_TRUE(Match().IsGameOver());
   EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
@@ -304,8 +304,8 @@ TEST_F(MatchFlowTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
   StopWaves();
   Image& sound = *Match().imgMusic;
   Image& music = *Match().imgMusicBackGround;
-  const Sprite soundOn = sound.gameObject().GetChild(0).GetComponent<Image>()->sprite();
-  const Sprite soundOff = sound.gameObject().GetChild(1).GetComponent<Image>()->sprite();
+  const Sprite soundOn = sound.gameObject().FindChild("On")->GetComponent<Image>()->sprite();
+  const Sprite soundOff = sound.gameObject().FindChild("Off")->GetComponent<Image>()->sprite();
   Match().PauseGame();
   Tap(*Match().pnlPause->FindChild("btnSound"));
   EXPECT_FALSE(D::Sound());
@@ -315,7 +315,7 @@ TEST_F(MatchFlowTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
   EXPECT_EQ(sound.sprite().name, soundOn.name);
   Tap(*Match().pnlPause->FindChild("btnMusic"));
   EXPECT_FALSE(D::Music());
-  EXPECT_EQ(music.sprite().name, music.gameObject().GetChild(1).GetComponent<Image>()->sprite().name);
+  EXPECT_EQ(music.sprite().name, music.gameObject().FindChild("Off")->GetComponent<Image>()->sprite().name);
 }
 
 // --- the ways out

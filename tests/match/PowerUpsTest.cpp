@@ -207,7 +207,8 @@ TEST_F(PowerUpsTest, TheBoatCrossesWaterAndIsLostOnAHit) {
   Start(1, map);
   Take(K::ITEM_SHIP);
   EXPECT_EQ(Player().layer(), GRIVPhysicsLayers::kTankPlayerSwimming);
-  EXPECT_TRUE(Player().GetChild(1).activeSelf());
+  EXPECT_TRUE(Player().FindChild("Boat")->activeSelf());
+  EXPECT_FALSE(Player().FindChild("Shield")->activeSelf()) << "the boat is shown, not the shield";
   EXPECT_TRUE(D::GetItemSwimming());
   // Over the water (row 9) and on.
   Key(Key::Up, true);
@@ -222,7 +223,7 @@ TEST_F(PowerUpsTest, TheBoatCrossesWaterAndIsLostOnAHit) {
   Player().GetComponent<GRIVPlayer>()->Destroy();
   EXPECT_TRUE(Player().activeSelf());
   EXPECT_EQ(Player().layer(), GRIVPhysicsLayers::kTankPlayer);
-  EXPECT_FALSE(Player().GetChild(1).activeSelf());
+  EXPECT_FALSE(Player().FindChild("Boat")->activeSelf());
   EXPECT_FALSE(D::GetItemSwimming());
 }
 

@@ -33,8 +33,8 @@ class ResultTest : public MatchFixture {
   }
   GRIVPopupResult& Result() { return *Match()._pnlResult; }
   bool Shown() { return Result()._content->activeSelf(); }
-  std::string RowText(std::size_t row, std::size_t child) {
-    return Result()._lsTanks[row]->GetChild(child).GetComponent<Text>()->text;
+  std::string RowText(std::size_t row, const char* part) {
+    return Result()._lsTanks[row]->FindChild(part)->GetComponent<Text>()->text;
   }
   // The last enemy of the map falls.
   void WinNow() {
@@ -83,20 +83,20 @@ TEST_F(ResultTest, AWonMapCountsUpAwardsStarsUnlocksTheNextMapAndSubmitsTheScore
 
   // The rows count up one after another, about a second each, 1.5 s apart.
   RunFor(1.1f);
-  EXPECT_EQ(RowText(0, 1), "18");
-  EXPECT_EQ(RowText(0, 2), "1800");
+  EXPECT_EQ(RowText(0, "Count"), "18");
+  EXPECT_EQ(RowText(0, "Points"), "1800");
   RunFor(5.4f);
-  EXPECT_EQ(RowText(1, 1), "2");
-  EXPECT_EQ(RowText(1, 2), "400");
-  EXPECT_EQ(RowText(4, 1), "2");
-  EXPECT_EQ(RowText(4, 2), "1000");
+  EXPECT_EQ(RowText(1, "Count"), "2");
+  EXPECT_EQ(RowText(1, "Points"), "400");
+  EXPECT_EQ(RowText(4, "Count"), "2");
+  EXPECT_EQ(RowText(4, "Points"), "1000");
   EXPECT_TRUE(Result()._txtNumberDestroy->text.empty());
   RunFor(1.1f);
   EXPECT_EQ(Result()._txtNumberDestroy->text, "22");
   RunFor(1.2f);
   for (const auto& star : Result()._lsStars) {
     EXPECT_TRUE(star->activeSelf());
-    EXPECT_TRUE(star->GetChild(0).activeSelf());
+    EXPECT_TRUE(star->FindChild("Filled")->activeSelf());
   }
   EXPECT_TRUE(Result()._objNext->activeSelf());
 
@@ -122,6 +122,32 @@ TEST_P(StarRule, TwoPowerUpsWithoutARevivalEarnThree) {
 INSTANTIATE_TEST_SUITE_P(Cases, StarRule,
                          ::testing::Values(StarCase{2, 0, 3}, StarCase{5, 0, 3}, StarCase{2, 1, 2},
                                            StarCase{2, 2, 1}, StarCase{1, 0, 1}, StarCase{0, 1, 1}));
+
+// The stars the summary shows: as many filled stars as were earned, the rest empty.
+class ResultStarsShown : public ResultTest, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(ResultStarsShown, OnlyTheEarnedStarsAreFilled) {
+  const StarCase& c = GetParam();
+  PrepareCampaign();
+  StartBattle(TestMap());
+  StopWaves();
+  for (int i = 0; i < c.items; ++i) Take(K::ITEM_BOMB);
+  D::setReviavalTank(c.revivals);
+  WinNow();
+  RunFor(3.1f);
+  ASSERT_TRUE(Shown());
+  ASSERT_EQ(Result().Star(), c.stars);
+  // Five rows 1.5 s apart, the total, then a star every third of a second.
+  RunFor(5 * 1.5f + 0.2f + 1.2f);
+  for (std::size_t s = 0; s < Result()._lsStars.size(); ++s) {
+    const Ref<GameObject>& star = Result()._lsStars[s];
+    EXPECT_TRUE(star->activeSelf()) << "star " << s + 1;
+    EXPECT_EQ(star->FindChild("Filled")->activeSelf(), static_cast<int>(s) < c.stars) << "star " << s + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneTwoThree, ResultStarsShown,
+                         ::testing::Values(StarCase{0, 0, 1}, StarCase{2, 1, 2}, StarCase{2, 0, 3}));
 
 TEST_F(ResultTest, TheLastMapOfAStageLeadsToTheMenuAndOpensTheNextStage) {
   PrepareCampaign();

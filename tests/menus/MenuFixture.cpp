@@ -128,12 +128,12 @@ GameObject& MenuFixture::StageButton(int stage) {
 GameObject& MenuFixture::MapButton(int index) {
   GameObject& panel =
       *Select().ListImgStageMap.at(static_cast<std::size_t>(index / GRIVSelectStageLevel::kMapsPerStage));
-  return *GRIVStarStageLevel::MapButtons(panel.GetChild(0).GetChild(0))
+  return *GRIVStarStageLevel::MapButtons(*panel.FindChild("Maps/Grid"))
               .at(static_cast<std::size_t>(index % GRIVSelectStageLevel::kMapsPerStage));
 }
 
 std::string MenuFixture::PopupText() {
-  return Select().lsImgNotification->GetChild(1).GetComponent<Text>()->text;
+  return Select().lsImgNotification->FindChild("Text")->GetComponent<Text>()->text;
 }
 
 int MenuFixture::ButtonSounds() {

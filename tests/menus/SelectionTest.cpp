@@ -47,11 +47,12 @@ class SelectionTest : public test::MenuFixture {
   // The stage button's decorations shown: chains, closed lock, opened lock, entered look.
   static std::string Looks(GameObject& stage) {
     std::string shown;
-    for (std::size_t child = 0; child < 4; ++child) shown += stage.GetChild(child).activeSelf() ? '1' : '0';
+    for (const char* look : {"Chains", "Lock", "LockOpen", "Entered"})
+      shown += stage.FindChild(look)->activeSelf() ? '1' : '0';
     return shown;
   }
   std::string Badge(int stage) {
-    return Select().ListImgStarLevel.at(stage - 1)->GetChild(0).GetComponent<Text>()->text;
+    return Select().ListImgStarLevel.at(stage - 1)->FindChild("Text")->GetComponent<Text>()->text;
   }
   void PressStage(int stage) {
     StageButton(stage).GetComponent<Button>()->onClick.Invoke();
@@ -91,9 +92,9 @@ TEST_F(SelectionTest, AFreshProfileOpensStageOneAndItsFirstMapOnly) {
   EXPECT_EQ(Select().indexStageMax(), 0);
   for (int index = 0; index < 35; ++index) {
     GameObject& map = MapButton(index);
-    EXPECT_EQ(map.GetChild(4).GetComponent<Text>()->text, "#" + std::to_string(index + 1));
+    EXPECT_EQ(map.FindChild("Number")->GetComponent<Text>()->text, "#" + std::to_string(index + 1));
     EXPECT_EQ(HasAction(map), index == 0) << index;
-    EXPECT_EQ(map.GetChild(0).activeSelf(), index != 0) << "lock of " << index;
+    EXPECT_EQ(map.FindChild("Lock")->activeSelf(), index != 0) << "lock of " << index;
     EXPECT_EQ(map.GetComponent<Animator>()->enabled(), index == 0) << index;
   }
   EXPECT_EQ(MapButton(0).GetComponent<Animator>()->currentState(), S::kScaleStage);
@@ -155,11 +156,12 @@ TEST_F(SelectionArtTest, LocksStarsAndIconsComeFromTheProfile) {
   EXPECT_EQ(Looks(StageButton(2)), "0001");
   EXPECT_EQ(Select().chainOf(2), EMUM_CHAIN::BlockChain) << "stage 2's last map is not playable yet";
   EXPECT_EQ(Select().indexStageMax(), 40);
-  EXPECT_TRUE(MapButton(0).GetChild(3).activeSelf());
-  EXPECT_FALSE(MapButton(0).GetChild(1).activeSelf());
-  EXPECT_TRUE(MapButton(35).GetChild(2).activeSelf());
-  EXPECT_FALSE(MapButton(36).GetChild(1).activeSelf() || MapButton(36).GetChild(2).activeSelf() ||
-               MapButton(36).GetChild(3).activeSelf());
+  EXPECT_TRUE(MapButton(0).FindChild("Stars3")->activeSelf());
+  EXPECT_FALSE(MapButton(0).FindChild("Stars1")->activeSelf());
+  EXPECT_TRUE(MapButton(35).FindChild("Stars2")->activeSelf());
+  EXPECT_FALSE(MapButton(36).FindChild("Stars1")->activeSelf() ||
+               MapButton(36).FindChild("Stars2")->activeSelf() ||
+               MapButton(36).FindChild("Stars3")->activeSelf());
   // Stage 2 loads the records its maps name: icons by LevelMap, and from stage 3 on by LevelMap - 35.
   const int level = DM::GetDataAllMap().lsInfoMap[35].LevelMap;
   EXPECT_EQ(MapButton(35).GetComponent<Image>()->sprite().name, "map_icon_" + std::to_string(level));
