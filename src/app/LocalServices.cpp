@@ -3,12 +3,14 @@
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "platform/net/CurlHttpClient.h"
 
 namespace orv {
 
 void AddLocalServices(Engine& engine) {
   engine.AddSystem<LocalAds>(engine);
   engine.AddSystem<LocalGameServices>(engine);
+  engine.AddSystem<CurlHttpClient>();
 }
 
 }  // namespace orv
