@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/codec/Jpeg.h"
 #include "platform/codec/Png.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
@@ -12,7 +13,16 @@ std::optional<RgbaImage> FileUtils::LoadImage(const std::filesystem::path& fileP
   if (!Files::Exists(filePath)) return std::nullopt;
   const auto bytes = Files::ReadAllBytes(filePath);
   if (!bytes) return std::nullopt;
-  return Png::Decode(*bytes);
+  return DecodeImage(*bytes);
+}
+
+std::optional<RgbaImage> FileUtils::DecodeImage(std::span<const std::uint8_t> bytes) {
+  if (Jpeg::LooksLikeJpeg(bytes)) return Jpeg::Decode(bytes);
+  return Png::Decode(bytes);
+}
+
+std::optional<RgbaImage> FileUtils::DecodeImage(std::string_view bytes) {
+  return DecodeImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool FileUtils::SaveImage(const std::filesystem::path& filePath, const RgbaImage* tex) {

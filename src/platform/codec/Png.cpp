@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/codec/SdlImageStreams.h"
 #include "platform/core/Log.h"
 
 namespace orv {
@@ -32,58 +33,6 @@ bool ReadHeaderSize(std::span<const std::uint8_t> bytes, std::int64_t& width, st
   return true;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct RWopsCloser {
-  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
-
-// An SDL stream that appends what is written to a byte vector.
-struct GrowingBuffer {
-  std::vector<std::uint8_t>* bytes;
-  std::size_t position = 0;
-};
-
-GrowingBuffer& BufferOf(SDL_RWops* rw) {
-  return *static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
-}
-
-Sint64 BufferSize(SDL_RWops* rw) {
-  return static_cast<Sint64>(BufferOf(rw).bytes->size());
-}
-
-Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  GrowingBuffer& buffer = BufferOf(rw);
-  Sint64 base = whence == RW_SEEK_SET   ? 0
-                : whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer.position)
-                                        : static_cast<Sint64>(buffer.bytes->size());
-  if (base + offset < 0) return SDL_SetError("seek before start");
-  buffer.position = static_cast<std::size_t>(base + offset);
-  return static_cast<Sint64>(buffer.position);
-}
-
-size_t BufferRead(SDL_RWops*, void*, size_t, size_t) {
-  return 0;
-}
-
-size_t BufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  GrowingBuffer& buffer = BufferOf(rw);
-  const std::size_t length = size * count;
-  if (buffer.position + length > buffer.bytes->size()) buffer.bytes->resize(buffer.position + length);
-  std::memcpy(buffer.bytes->data() + buffer.position, data, length);
-  buffer.position += length;
-  return count;
-}
-
-int BufferClose(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
-
 }  // namespace
 
 std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
@@ -97,8 +46,7 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
     Log::Warn() << "png: refused picture of " << width << " x " << height << " pixels";
     return std::nullopt;
   }
-  RWopsPtr rw(
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX))));
+  RWopsPtr rw = ReadStreamOf(bytes.data(), bytes.size());
   if (!rw) return std::nullopt;
   SurfacePtr loaded(IMG_LoadPNG_RW(rw.get()));
   if (!loaded) {
@@ -120,29 +68,13 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Png::Encode(const RgbaImage& image) {
-  if (image.Empty() || !image.Consistent()) return {};
-  // SDL only reads the pixels; the surface borrows the image's buffer.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                        image.width, image.height, 32, image.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return {};
-  std::vector<std::uint8_t> bytes;
-  GrowingBuffer buffer{&bytes};
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return {};
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->size = BufferSize;
-  rw->seek = BufferSeek;
-  rw->read = BufferRead;
-  rw->write = BufferWrite;
-  rw->close = BufferClose;
-  rw->hidden.unknown.data1 = &buffer;
-  const int result = IMG_SavePNG_RW(surface.get(), rw, 1);
-  if (result != 0) {
-    Log::Warn() << "png: cannot encode: " << SDL_GetError();
+  auto bytes =
+      EncodeImage(image, [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 1); });
+  if (!bytes) {
+    if (!image.Empty() && image.Consistent()) Log::Warn() << "png: cannot encode: " << SDL_GetError();
     return {};
   }
-  return bytes;
+  return std::move(*bytes);
 }
 
 }  // namespace orv
