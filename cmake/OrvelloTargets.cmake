@@ -37,6 +37,8 @@ function(orvello_test_folder dir)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE orvello_game GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  # Files a folder's tests read (stores and pictures made by earlier builds) live in its data/ folder.
+  target_compile_definitions(${name} PRIVATE ORVELLO_TEST_DATA_DIR="${dir}/data")
   orvello_target_defaults(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ORVELLO_BUILD_DIR=${CMAKE_BINARY_DIR}")

@@ -12,6 +12,7 @@
 #include "app/SmokeScene.h"
 #include "app/UiGalleryScene.h"
 #include "app/WindowRunner.h"
+#include "backend/WebConfig.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
@@ -35,6 +36,7 @@ struct Options {
   std::string dataDir;
   std::string scene = std::string(orv::kStartupSceneName);
   std::string map;
+  std::string backend;
 };
 
 }  // namespace
@@ -64,6 +66,12 @@ int main(int argc, char** argv) {
         orv::RunOptions probe;
         return orv::ParseScreenSize(size, probe) ? std::string() : "expected WIDTHxHEIGHT, e.g. 1024x768";
       });
+  app.add_option("--backend", options.backend,
+                 "base address of the promotion server for this run, e.g. http://127.0.0.1:8085/dmob/ "
+                 "(default: the BACKEND_ADDRESS setting, else a server that is not there)")
+      ->check([](const std::string& url) {
+        return orv::WebConfig::BaseAddressOf(url) ? std::string() : "expected an http(s) address";
+      });
   const orv::ProfileCommand profileCommand(app);
   app.add_option(
       "--map", options.map,
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
   // The match report on standard output stays readable; the log file still gets every line.
   if (options.autoplay) orv::Log::SetConsoleLevel(orv::Log::Level::Info);
   orv::Random::Seed(options.seed);
+  if (!options.backend.empty()) orv::WebConfig::UseAddressForRun(options.backend);
 
   orv::Engine engine;
   if (options.autoplay) {

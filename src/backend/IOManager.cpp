@@ -97,8 +97,24 @@ void IOManager::SaveAll() {
 
 const std::string& IOManager::ParseKey(std::string_view keyInput) {
   if (const auto cached = _parseKeys.find(keyInput); cached != _parseKeys.end()) return cached->second;
-  return _parseKeys.emplace(std::string(keyInput), ScrambledName(WebConfig::Instance().BuildID(), keyInput))
-      .first->second;
+  std::string key = ScrambledName(WebConfig::Instance().BuildID(), keyInput);
+  _MoveLengthOnlyForm(keyInput, key);
+  return _parseKeys.emplace(std::string(keyInput), std::move(key)).first->second;
+}
+
+// Earlier builds scrambled every name with its length alone. A value found under that form moves to the
+// current one (unless the current form already holds a value, which then wins); the move reaches the disk
+// with the next save, and until then the old entry stays on disk, so nothing is lost in between.
+void IOManager::_MoveLengthOnlyForm(std::string_view keyInput, const std::string& key) {
+  const std::string old = ScrambledName("", keyInput);
+  if (old == key) return;
+  SettingsStore& store = Settings::Store();
+  if (!store.HasKey(old)) return;
+  if (store.HasKey(key)) {
+    store.DeleteKey(old);
+  } else {
+    store.RenameKey(old, key);
+  }
 }
 
 std::string IOManager::ScrambledName(std::string_view storeIdentifier, std::string_view keyInput) {

@@ -15,10 +15,10 @@ namespace orv {
 //
 // Reads cache what they find, or their default, so that a default once read reaches the settings store at the
 // next SaveAll(). Set(..., save = false) only changes the cache; save = true runs SaveAll(), which writes
-// every cached value and flushes the settings store. The scrambling key of a name is the backend client's
-// store identifier (empty text until the client has started in this run) followed by the name's length; a
-// name keeps the form of its first use for the whole run. One instance, made on first use and kept for the
-// run. Main thread only.
+// every cached value and flushes the settings store. The scrambling key of a name is the app's store
+// identifier followed by the name's length, in every run from the first use on; values stored by earlier
+// builds under the length-only form are moved over when their name is first used. One instance, made on
+// first use and kept for the run. Main thread only.
 class IOManager {
  public:
   static IOManager& Instance();
@@ -44,7 +44,8 @@ class IOManager {
   void SaveAll();
 
   const std::string& ParseKey(std::string_view keyInput);
-  // The scrambled form of a key name under a store identifier (empty before the backend client starts).
+  // The scrambled form of a key name under a store identifier (empty for the length-only form of earlier
+  // builds).
   static std::string ScrambledName(std::string_view storeIdentifier, std::string_view keyInput);
   // Each 16-bit character unit of `data` XOR the unit of `key` at the same position modulo its length, as
   // lower-case hexadecimal of at least two digits. Empty data gives empty text; an empty key leaves the units
@@ -57,6 +58,7 @@ class IOManager {
 
  private:
   IOManager();
+  void _MoveLengthOnlyForm(std::string_view keyInput, const std::string& key);
 
   struct TextHash {
     using is_transparent = void;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/Settings.h"
 
 namespace orv {
 
@@ -12,9 +15,6 @@ std::unique_ptr<WebConfig>& TheInstance() {
   static std::unique_ptr<WebConfig> instance;
   return instance;
 }
-
-// Names under .localhost never leave the machine: the default points at a promotion server run locally.
-constexpr const char* kBackendAddress = "https://orvello-backend.localhost/dmob/";
 
 }  // namespace
 
@@ -29,10 +29,38 @@ WebConfig& WebConfig::Instance() {
 
 void WebConfig::DestroyInstance() {
   TheInstance().reset();
+  addressForRun_.clear();
+}
+
+bool WebConfig::UseAddressForRun(std::string address) {
+  auto base = BaseAddressOf(address);
+  if (!base) return false;
+  addressForRun_ = std::move(*base);
+  return true;
+}
+
+std::optional<std::string> WebConfig::BaseAddressOf(std::string_view address) {
+  if (!HttpClient::IsHttpAddress(address) || address.find_first_of("?#") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string base(address);
+  if (!base.ends_with('/')) base.push_back('/');
+  return base;
 }
 
 void WebConfig::Initialize() {
-  _wsAPI = kBackendAddress;
+  _wsAPI = kDefaultAddress;
+  if (!addressForRun_.empty()) {
+    _wsAPI = addressForRun_;
+  } else if (const std::string set = Settings::Store().GetString(kAddressKey, ""); !set.empty()) {
+    if (auto base = BaseAddressOf(set)) {
+      _wsAPI = std::move(*base);
+    } else {
+      Log::Warn() << "backend: the setting " << kAddressKey << " = \"" << set
+                  << "\" is not an http(s) address; using " << kDefaultAddress;
+    }
+  }
+  _buildID = Device::Info().StoreIdentifier();
   _versionCode = 1;
   _partner = "KESTRIN";
   _versionName = "v1.0";

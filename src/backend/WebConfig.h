@@ -1,23 +1,37 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/JSONPromoteItem.h"
 
 namespace orv {
 
 // The backend client's configuration: fixed request values, and the device and app texts that the client
-// fills in when it starts (InitPhoneInfos). The local store's key scrambling reads BuildID, which is empty
-// text until then. One instance, made on first use and kept for the run.
+// fills in when it starts (InitPhoneInfos). BuildID, the app's store identifier, is known from the start:
+// the local store's key scrambling reads it, and a key must scramble alike whether or not the client has
+// started. One instance, made on first use and kept for the run.
 class WebConfig {
  public:
+  // The settings key of the backend's base address (plain text); the default address when it is not set.
+  static constexpr const char* kAddressKey = "BACKEND_ADDRESS";
+  // Names under .localhost never leave the machine: by default no server answers and the menu shows no
+  // promotion.
+  static constexpr const char* kDefaultAddress = "https://orvello-backend.localhost/dmob/";
+
   static WebConfig& Instance();
+  // The base address for this run, over the setting (the command line's --backend). Takes effect when the
+  // instance is made. False, changing nothing, for an address that is not http(s).
+  static bool UseAddressForRun(std::string address);
+  // An http(s) address ending in "/" (one is added), or nothing for any other text.
+  static std::optional<std::string> BaseAddressOf(std::string_view address);
   // Forgets the instance; the next Instance() makes a new one, as a new run would (tests, tools).
   static void DestroyInstance();
 
-  // The fixed values: backend address, version code, partner and version name. Runs when the instance is
-  // made.
+  // The fixed values: backend address (the run's, else the setting, else the default), version code,
+  // partner, version name and store identifier. Runs when the instance is made.
   void Initialize();
   // The device and app fields, from the platform's device information.
   void InitPhoneInfos();
@@ -41,6 +55,8 @@ class WebConfig {
 
  private:
   WebConfig() = default;
+
+  static inline std::string addressForRun_;
 
   std::string _wsAPI;
   std::string _partner;

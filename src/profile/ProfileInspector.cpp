@@ -164,7 +164,8 @@ std::vector<std::string> ProfileInspector::StoredForms(const ProfileKey& key) co
     return store.HasKey(plain) ? std::vector{plain} : std::vector<std::string>{};
   }
   std::vector<std::string> forms;
-  for (const std::string& identifier : {std::string(), storeIdentifier_}) {
+  // The game reads the store identifier's form first (an old length-only one moves over to it).
+  for (const std::string& identifier : {storeIdentifier_, std::string()}) {
     std::string form = IOManager::ScrambledName(identifier, key.name);
     if (store.HasKey(form) && std::find(forms.begin(), forms.end(), form) == forms.end())
       forms.push_back(form);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "backend/WebConfig.h"
+#include "platform/storage/Settings.h"
+#include "profile/GRIVProfileKeys.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
@@ -22,18 +28,69 @@ TEST(IOManagerScrambling, XorsEachCharacterUnitWithTheKeyAsHex) {
   EXPECT_EQ(IOManager::EncryptKey("13", ""), "");
 }
 
-TEST_F(IOManagerTest, ANameKeepsTheFormOfItsFirstUseForTheRun) {
-  const std::string early = io().ParseKey("KEY_ITEM_STAR");
-  EXPECT_EQ(early, IOManager::EncryptKey("13", "KEY_ITEM_STAR"));
-
-  WebConfig::Instance().InitPhoneInfos();  // the backend client starts
+TEST_F(IOManagerTest, ANameScramblesAlikeBeforeAndAfterTheClientStarts) {
   const std::string storeId = WebConfig::Instance().BuildID();
   ASSERT_FALSE(storeId.empty());
-  EXPECT_EQ(io().ParseKey("KEY_ITEM_STAR"), early);
+  EXPECT_EQ(io().ParseKey("KEY_ITEM_STAR"), IOManager::EncryptKey(storeId + "13", "KEY_ITEM_STAR"));
+
+  WebConfig::Instance().InitPhoneInfos();  // the backend client starts
+  EXPECT_EQ(WebConfig::Instance().BuildID(), storeId);
   EXPECT_EQ(io().ParseKey("KEY_GOLD_PLAYER"), IOManager::EncryptKey(storeId + "15", "KEY_GOLD_PLAYER"));
 
-  Restart();  // a new run scrambles with the length again until the client starts
-  EXPECT_EQ(io().ParseKey("KEY_GOLD_PLAYER"), IOManager::EncryptKey("15", "KEY_GOLD_PLAYER"));
+  Restart();  // a new run in which the client starts first
+  WebConfig::Instance().InitPhoneInfos();
+  EXPECT_EQ(io().ParseKey("KEY_ITEM_STAR"), IOManager::EncryptKey(storeId + "13", "KEY_ITEM_STAR"));
+}
+
+// The store in tests/backend/data was written by the build before this form: the desktop game after one
+// autoplay match, every key scrambled with its length alone.
+TEST_F(IOManagerTest, AProfileOfEarlierBuildsReadsBackWholeAndMovesOver) {
+  Settings::Close();
+  std::filesystem::copy_file(std::filesystem::path(ORVELLO_TEST_DATA_DIR) / "profile-length-only-keys.db",
+                             storeFile(), std::filesystem::copy_options::overwrite_existing);
+  Restart();
+  struct Stored {
+    std::string name;
+    bool integer;
+    int number;
+    std::string text;
+  };
+  std::vector<Stored> stored;
+  for (const ProfileKey& key : GRIVProfileKeys::All()) {
+    if (key.value == ProfileValue::PlainInt || key.value == ProfileValue::PlainInt64Text) continue;
+    const std::string old = IOManager::ScrambledName("", key.name);
+    if (!store().HasKey(old)) continue;
+    const bool integer = key.value == ProfileValue::Int || key.value == ProfileValue::Bool;
+    stored.push_back({std::string(key.name), integer, store().GetInt(old, -7), store().GetString(old, "?")});
+  }
+  ASSERT_GE(stored.size(), 50u);
+  const auto readsBack = [&] {
+    for (const Stored& s : stored) {
+      if (s.integer) {
+        EXPECT_EQ(io().GetInt(s.name, -1), s.number) << s.name;
+      } else {
+        EXPECT_EQ(io().GetString(s.name, "absent"), s.text) << s.name;
+      }
+    }
+  };
+  readsBack();
+  EXPECT_EQ(io().GetString("KEY_HIGH_SCORE_PLAYER_HISTORY", ""), "800");
+  EXPECT_EQ(io().GetInt("KEY_ITEM_SHOVEL", 0), 3);
+
+  io().SaveAll();
+  Restart();
+  for (const Stored& s : stored) {
+    EXPECT_FALSE(store().HasKey(IOManager::ScrambledName("", s.name))) << s.name << " left in the old form";
+    EXPECT_TRUE(store().HasKey(io().ParseKey(s.name))) << s.name;
+  }
+  readsBack();
+}
+
+TEST_F(IOManagerTest, AValueUnderTheNewFormWinsOverAnOldOne) {
+  store().SetInt(IOManager::ScrambledName("", "KEY_GOLD_PLAYER"), 10);
+  store().SetInt(IOManager::ScrambledName(WebConfig::Instance().BuildID(), "KEY_GOLD_PLAYER"), 20);
+  EXPECT_EQ(io().GetInt("KEY_GOLD_PLAYER", 0), 20);
+  EXPECT_FALSE(store().HasKey(IOManager::ScrambledName("", "KEY_GOLD_PLAYER")));
 }
 
 TEST_F(IOManagerTest, AReadCachesItsDefaultAndTheNextSaveStoresIt) {
@@ -91,8 +148,8 @@ TEST_F(IOManagerTest, CreationLoadsThePlayerAndRobotRecords) {
   EXPECT_EQ(io().Robot(3)._NAME_INDEX, -1);
   // Their reads cached defaults, which the next save stores.
   io().SaveAll();
-  EXPECT_TRUE(store().HasKey(IOManager::EncryptKey("26", "KEY_ROBOT_03_AVARTAR_INDEX")));
-  EXPECT_TRUE(store().HasKey(IOManager::EncryptKey("15", "KEY_PLAYER_CHIP")));
+  EXPECT_TRUE(store().HasKey(io().ParseKey("KEY_ROBOT_03_AVARTAR_INDEX")));
+  EXPECT_TRUE(store().HasKey(io().ParseKey("KEY_PLAYER_CHIP")));
 }
 
 TEST_F(IOManagerTest, WebConfigHoldsItsFixedValuesAndTheDeviceTexts) {
@@ -105,7 +162,8 @@ TEST_F(IOManagerTest, WebConfigHoldsItsFixedValuesAndTheDeviceTexts) {
   EXPECT_EQ(config.Platform(), 0);
   EXPECT_EQ(config.Lang(), "vi");
   EXPECT_EQ(config.VersionName(), "v1.0");
-  EXPECT_EQ(config.BuildID(), "");
+  // The store identifier is known from the start, for the key scrambling; the device texts come later.
+  EXPECT_EQ(config.BuildID(), "com.kestrin.orvello");
   EXPECT_EQ(config.DevideID(), "");
 
   config.InitPhoneInfos();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/IOManager.h"
+#include "backend/WebConfig.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
@@ -275,7 +276,9 @@ TEST_F(GRIVDataManagerTest, ProfileKeysAreScrambledAndLifeKeysArePlain) {
   DM::SetLife(3);
   Restart();
   EXPECT_FALSE(store().HasKey("KEY_GOLD_PLAYER"));
-  EXPECT_EQ(store().GetInt(IOManager::EncryptKey("15", "KEY_GOLD_PLAYER"), 0), 10);
+  EXPECT_EQ(
+      store().GetInt(IOManager::EncryptKey(WebConfig::Instance().BuildID() + "15", "KEY_GOLD_PLAYER"), 0),
+      10);
   EXPECT_EQ(store().GetInt("KEY_LIFE", 0), 3);
   EXPECT_EQ(store().GetString("KEY_LIFE_RECUIT", ""), std::to_string(now()));
 }

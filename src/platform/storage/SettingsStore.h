@@ -23,6 +23,9 @@ class SettingsStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   // Whether the key held a value.
   virtual bool DeleteKey(std::string_view key) = 0;
+  // Moves the value of `from`, whatever its kind, to `to` (replacing what `to` held). Whether `from` held a
+  // value.
+  virtual bool RenameKey(std::string_view from, std::string_view to) = 0;
 
   // Writes everything changed since the last save to disk in one step. False (with a log line) when that
   // failed; the changes then stay pending for the next save.

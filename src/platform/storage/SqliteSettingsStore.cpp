@@ -249,6 +249,17 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
   return true;
 }
 
+bool SqliteSettingsStore::RenameKey(std::string_view from, std::string_view to) {
+  const auto found = impl_->values.find(from);
+  if (found == impl_->values.end()) return false;
+  if (from == to) return true;
+  Value value = std::move(found->second);
+  impl_->values.erase(found);
+  impl_->MarkChanged(from);
+  impl_->Assign(to, std::move(value));
+  return true;
+}
+
 bool SqliteSettingsStore::Save() {
   if (impl_->changed.empty()) return true;
   if (!impl_->db || impl_->access == Access::ReadOnly) return false;

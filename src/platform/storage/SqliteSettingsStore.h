@@ -36,6 +36,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool DeleteKey(std::string_view key) override;
+  bool RenameKey(std::string_view from, std::string_view to) override;
   bool Save() override;
   std::vector<std::string> Keys() const override;
 
