@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace orv {
@@ -15,6 +16,9 @@ struct JSONPromoteItem {
   std::string LinkAndroid;
   std::string Description;
   std::shared_ptr<const RgbaImage> ImageData;
+
+  // False when a field has the wrong kind of value.
+  bool Read(const nlohmann::json& object);
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "backend/GRIVWebService.h"
 #include "backend/IOManager.h"
 #include "backend/WebConfig.h"
 #include "platform/device/Device.h"
@@ -59,6 +60,7 @@ void ProfileFixture::ForgetClassState() {
   GRIVDataManager::Unload();
   IOManager::DestroyInstance();
   WebConfig::DestroyInstance();
+  GRIVWebService::ForgetRun();
   Device::Use(nullptr);
   Device::SetOfflineForRun(false);
 }
