@@ -33,6 +33,9 @@ class SettingsStore {
 
   // Every key that holds a value, sorted.
   virtual std::vector<std::string> Keys() const = 0;
+
+  // Why saves cannot reach the disk in this run, for the player; empty while they can.
+  virtual std::string SaveProblem() const { return {}; }
 };
 
 }  // namespace orv

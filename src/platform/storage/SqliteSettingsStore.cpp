@@ -1,9 +1,12 @@
 #include "platform/storage/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -15,6 +18,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
 #include "platform/storage/internal/Sqlite.h"
 
 namespace orv {
@@ -31,7 +35,12 @@ std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
   if (auto failure = Prepare(db, "SELECT key, value FROM settings", statement)) return failure;
   int code;
   while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    const auto* keyChars = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    if (!keyChars) {
+      Log::Warn() << "settings: ignoring a row without a key";
+      continue;
+    }
+    std::string key(keyChars, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 0)));
     switch (sqlite3_column_type(statement.get(), 1)) {
       case SQLITE_INTEGER: {
         const sqlite3_int64 number = sqlite3_column_int64(statement.get(), 1);
@@ -52,6 +61,9 @@ std::optional<Failure> LoadValues(sqlite3* db, ValueMap& values) {
         values.insert_or_assign(std::move(key), std::string(chars, static_cast<std::size_t>(size)));
         break;
       }
+      case SQLITE_NULL:
+        Log::Warn() << "settings: ignoring \"" << key << "\": no value";
+        break;
       default:
         Log::Warn() << "settings: ignoring \"" << key << "\": not an integer, float or text";
         break;
@@ -69,6 +81,52 @@ bool SameValue(const Value& a, const Value& b) {
   return a == b;
 }
 
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+  return std::filesystem::path(file.string() + suffix);
+}
+
+// Why the store's file, or one of its journal files, cannot be opened safely: SQLite would block on a FIFO
+// and follow a link anywhere. Empty when every one of them is a regular file in the store's folder, or
+// absent.
+std::string UnsafeEntry(const std::filesystem::path& file) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const auto entry = WithSuffix(file, suffix);
+    const FileRefusal kind = Files::CheckRegularFile(entry);
+    std::error_code error;
+    const bool dangling = kind == FileRefusal::Missing && std::filesystem::is_symlink(entry, error);
+    if (kind == FileRefusal::Missing && !dangling) continue;
+    if (kind != FileRefusal::None && kind != FileRefusal::Missing)
+      return entry.filename().string() + " " + Files::Describe(kind);
+    if (!Files::StaysInside(folder, entry))
+      return entry.filename().string() + " is a link that leads outside " + folder.string();
+  }
+  return {};
+}
+
+// Why the file or its folder refuses this process's writes (permissions, a read-only file system); empty
+// when neither does.
+std::string WritesRefusedBecause(const std::filesystem::path& file) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  for (const auto& path : {folder, file}) {
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+      return path.string() + ": " + std::strerror(errno);
+  }
+  return {};
+}
+
+bool WritesRefused(const std::filesystem::path& file) {
+  return !WritesRefusedBecause(file).empty();
+}
+
+// A file the game cannot use as its store: not a database, damaged, a table of another shape, or a file
+// SQLite will not write to although the file system would (a write version it does not know).
+bool IsDamaged(const Failure& failure, const std::filesystem::path& file) {
+  const int primary = failure.code & 0xff;
+  return IsUnreadableFile(failure) || primary == SQLITE_ERROR ||
+         (primary == SQLITE_READONLY && !WritesRefused(file));
+}
+
 }  // namespace
 
 struct SqliteSettingsStore::Impl {
@@ -79,6 +137,7 @@ struct SqliteSettingsStore::Impl {
   std::set<std::string, std::less<>> changed;
   Statement upsert;
   Statement remove;
+  std::string saveProblem;
 
   // Opens the file and reads every value; on failure leaves no database open.
   std::optional<Failure> OpenFile() {
@@ -111,6 +170,10 @@ struct SqliteSettingsStore::Impl {
             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
       return failure;
     if (auto failure = Read()) return failure;
+    // SQLite opens a file it must not write (a write version it does not know, a read-only file) for
+    // reading only, and says so only at the first write.
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+      return Failure{SQLITE_READONLY, "the file opens for reading only"};
     if (auto failure =
             Prepare(db.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert))
       return failure;
@@ -127,6 +190,15 @@ struct SqliteSettingsStore::Impl {
       return failure;
     // A file made by SQLite but never given the table (an empty file, read only) holds no values.
     if (tables == "0") return std::nullopt;
+    std::string shape;
+    if (auto failure =
+            QueryText(db.get(),
+                      "SELECT (SELECT count(*) FROM pragma_table_info('settings') WHERE name = 'key' "
+                      "AND pk = 1) + (SELECT count(*) FROM pragma_table_info('settings') WHERE "
+                      "name = 'value' AND pk = 0)",
+                      shape))
+      return failure;
+    if (shape != "2") return Failure{SQLITE_ERROR, "the settings table has another shape"};
     return LoadValues(db.get(), values);
   }
 
@@ -182,9 +254,12 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
   auto impl = std::make_unique<Impl>();
   impl->file = file;
   impl->access = access;
+  const std::string unsafe = UnsafeEntry(file);
   std::error_code error;
   if (access == Access::ReadOnly) {
-    if (std::filesystem::exists(file, error)) {
+    if (!unsafe.empty()) {
+      Log::Warn() << "settings: not reading " << file << " (" << unsafe << "): reading defaults";
+    } else if (std::filesystem::exists(file, error)) {
       if (auto failure = impl->OpenFile()) {
         Log::Warn() << "settings: cannot read " << file << " (" << failure->message << "): reading defaults";
       }
@@ -192,16 +267,33 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
     return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(impl)));
   }
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  auto failure = impl->OpenFile();
-  if (failure && IsUnreadableFile(*failure)) {
+  std::optional<Failure> failure;
+  if (!unsafe.empty()) {
+    failure = Failure{SQLITE_NOTADB, unsafe};
+  } else if (const std::string refused = WritesRefusedBecause(file); !refused.empty()) {
+    // SQLite would open such a file and fail only at the first save, or not at all in a read-only folder.
+    failure = Failure{SQLITE_READONLY, refused};
+  } else {
+    failure = impl->OpenFile();
+  }
+  // A folder that refuses writes cannot take the moved file either.
+  if (failure && IsDamaged(*failure, file) && !WritesRefused(file)) {
     const auto aside = MoveAside(file);
     Log::Warn() << "settings: " << file << " is not a readable settings store (" << failure->message
                 << "): moved aside to " << aside << ", starting with defaults";
     failure = impl->OpenFile();
   }
+  if (failure && WritesRefused(file)) {
+    // Only the permissions are in the way: the player keeps the progress stored so far for this run.
+    impl->access = Access::ReadOnly;
+    if (impl->OpenFile()) impl->values.clear();
+    impl->saveProblem = file.string() + " cannot be written (" + failure->message + ")";
+  } else if (failure) {
+    impl->saveProblem = file.string() + " cannot be used (" + failure->message + ")";
+  }
   if (failure) {
-    Log::Error() << "settings: cannot use " << file << " (" << failure->message
-                 << "): settings are kept in memory only and will not be saved";
+    Log::Error() << "settings: " << impl->saveProblem
+                 << ": settings are kept in memory only and will not be saved";
   }
   return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(impl)));
 }
@@ -290,7 +382,11 @@ const std::filesystem::path& SqliteSettingsStore::file() const {
 }
 
 bool SqliteSettingsStore::persistent() const {
-  return impl_->db != nullptr;
+  return impl_->db != nullptr && impl_->saveProblem.empty();
+}
+
+std::string SqliteSettingsStore::SaveProblem() const {
+  return impl_->saveProblem;
 }
 
 }  // namespace orv

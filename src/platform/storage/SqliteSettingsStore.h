@@ -13,8 +13,11 @@ namespace orv {
 class SqliteSettingsStore final : public SettingsStore {
  public:
   enum class Access {
-    // A file that is not a readable store (random bytes, damaged) is moved aside with a log line and a new,
-    // empty store is made. If no file can be used, the store keeps values in memory and Save() fails.
+    // A file that is not a usable store (random bytes, damaged, a table of another shape, a write version
+    // SQLite refuses, a folder, a FIFO, a device, a link out of the store's folder) is moved aside with a log
+    // line and a new, empty store is made. A file the process may not write is read, and its values kept
+    // in memory. If no file can be used, the store keeps values in memory, Save() fails and SaveProblem()
+    // says why.
     ReadWrite,
     // Never changes the stored values: a missing or unreadable file reads as an empty store, and Save()
     // writes
@@ -43,6 +46,7 @@ class SqliteSettingsStore final : public SettingsStore {
   const std::filesystem::path& file() const;
   // False when the store could not use its file and lives in memory only.
   bool persistent() const;
+  std::string SaveProblem() const override;
 
  private:
   struct Impl;

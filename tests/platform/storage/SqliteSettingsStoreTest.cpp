@@ -1,6 +1,11 @@
 #include "platform/storage/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <fstream>
 #include <iterator>
@@ -147,6 +152,125 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreFileTest,
                            std::erase(name, ' ');
                            return name;
                          });
+
+// Runs SQL on a store file as another program would, outside the store.
+void RunSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+std::string LogOf(const std::function<void()>& run, const std::filesystem::path& logFile) {
+  Log::SetFile(logFile);
+  run();
+  Log::SetFile({});
+  const auto log = ReadBytes(logFile);
+  return {log.begin(), log.end()};
+}
+
+// Files a careless user or a broken disk leaves under the store's name. Each ends in a store the game can
+// start with and save to, and a log line that says what happened; none blocks or aborts the opening.
+TEST_F(SqliteSettingsStoreTest, BadStoreFilesEndInACleanStart) {
+  test::TempFolder outside;
+  const auto outsideStore = outside.path() / "other.db";
+  const auto withWriteVersion = [](const std::filesystem::path& file, char version) {
+    auto bytes = ReadBytes(file);
+    bytes[18] = version;
+    WriteBytes(file, bytes);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    bool movedAside;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a row without a key or a value",
+       [](const auto& file) {
+         RunSql(file,
+                "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES(NULL, 5), "
+                "('kept', 1), ('novalue', NULL)");
+       },
+       false, "ignoring a row without a key"},
+      {"a write version SQLite refuses",
+       [&](const auto& file) {
+         RunSql(file,
+                "PRAGMA journal_mode=DELETE; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value)"
+                " WITHOUT ROWID; INSERT INTO settings VALUES('kept', 1)");
+         withWriteVersion(file, 3);
+       },
+       true, "moved aside"},
+      {"a table of another shape", [](const auto& file) { RunSql(file, "CREATE TABLE settings(a, b)"); },
+       true, "another shape"},
+      {"a view under the table's name",
+       [](const auto& file) { RunSql(file, "CREATE VIEW settings AS SELECT 1 AS key, 2 AS value"); }, true,
+       "moved aside"},
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, true,
+       "is not a regular file"},
+      {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true,
+       "is not a regular file"},
+      {"a FIFO as its write-ahead log",
+       [](const auto& file) { ASSERT_EQ(::mkfifo((file.string() + "-wal").c_str(), 0600), 0); }, true,
+       "settings.db-wal is not a regular file"},
+      {"a link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+       true, "is not a regular file"},
+      {"a link out of the data folder",
+       [&](const auto& file) {
+         auto store = SqliteSettingsStore::Open(outsideStore);
+         store->SetInt("elsewhere", 1);
+         ASSERT_TRUE(store->Save());
+         store.reset();
+         std::filesystem::create_symlink(outsideStore, file);
+       },
+       true, "leads outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const auto file = folder.path() / "settings.db";
+    c.make(file);
+    std::unique_ptr<SqliteSettingsStore> store;
+    const std::string log =
+        LogOf([&] { store = SqliteSettingsStore::Open(file); }, folder.path() / "log.txt");
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(store->SaveProblem(), "");
+    EXPECT_EQ(MovedAside(folder.path()).size(), c.movedAside ? 1u : 0u);
+    EXPECT_EQ(store->Keys(), c.movedAside ? std::vector<std::string>{} : std::vector<std::string>{"kept"});
+    store->SetInt("after", 2);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("after", 0), 2);
+  }
+  EXPECT_EQ(SqliteSettingsStore::Open(outsideStore)->Keys(), std::vector<std::string>{"elsewhere"});
+}
+
+// A store the player may read but not write (permissions): the progress so far is played with, and the
+// store says why it cannot be saved, for the player to be told.
+TEST_F(SqliteSettingsStoreTest, AStoreThatMayNotBeWrittenKeepsItsValuesAndSaysWhy) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop writes of the superuser";
+  {
+    auto store = Open();
+    store->SetInt("gold", 500);
+    ASSERT_TRUE(store->Save());
+  }
+  for (const auto& mode : {std::filesystem::perms::owner_read,
+                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec}) {
+    const bool folderReadOnly = mode != std::filesystem::perms::owner_read;
+    std::filesystem::permissions(folderReadOnly ? folder_.path() : file_, mode);
+    auto store = Open();
+    std::filesystem::permissions(folderReadOnly ? folder_.path() : file_, std::filesystem::perms::owner_all);
+    SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+    EXPECT_EQ(store->GetInt("gold", 0), 500);
+    EXPECT_NE(store->SaveProblem().find("cannot be written"), std::string::npos) << store->SaveProblem();
+    store->SetInt("gold", 600);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(MovedAside(folder_.path()).empty());
+    EXPECT_EQ(Open()->GetInt("gold", 0), 500);
+  }
+}
 
 TEST_F(SqliteSettingsStoreTest, ReadOnlyAccessNeverChangesTheFiles) {
   auto missing = Open(Access::ReadOnly);

@@ -58,14 +58,17 @@ bool IsUnreadableFile(const Failure& failure) {
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
   const std::string stamp = ".unreadable-" + TimeStamp();
+  // Links count as what they are, not as what they lead to: a link is moved, never its target.
+  const auto present = [](const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  };
   std::filesystem::path target = WithSuffix(file, stamp);
-  for (int n = 2; std::filesystem::exists(target); ++n)
-    target = WithSuffix(file, stamp + "-" + std::to_string(n));
+  for (int n = 2; present(target); ++n) target = WithSuffix(file, stamp + "-" + std::to_string(n));
   std::error_code error;
   for (const char* journal : {"", "-wal", "-shm"}) {
     const auto from = WithSuffix(file, journal);
-    if (std::filesystem::exists(from, error))
-      std::filesystem::rename(from, WithSuffix(target, journal), error);
+    if (present(from)) std::filesystem::rename(from, WithSuffix(target, journal), error);
   }
   return target;
 }
