@@ -12,6 +12,21 @@ bool IsAlphabet(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
+int ValueOf(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  return c == '+' ? 62 : 63;
+}
+
+// Before padding, the last character carries bits past the data (4 of them before "==", 2 before "="); an
+// encoder writes them as zero, so a text with any of them set is not the encoding of any bytes.
+bool UnusedBitsClear(std::string_view body, std::size_t padding) {
+  if (padding == 0) return true;
+  const int unused = padding == 2 ? 0x0f : 0x03;
+  return (ValueOf(body.back()) & unused) == 0;
+}
+
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
@@ -30,7 +45,8 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
   // checked here and the padding taken off afterwards.
   const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
   const auto body = text.substr(0, text.size() - padding);
-  if (!std::all_of(body.begin(), body.end(), IsAlphabet)) return std::nullopt;
+  if (!std::all_of(body.begin(), body.end(), IsAlphabet) || !UnusedBitsClear(body, padding))
+    return std::nullopt;
   std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
   const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
                                       static_cast<int>(text.size()));

@@ -14,7 +14,7 @@ class Base64 {
  public:
   static std::string Encode(std::span<const std::uint8_t> bytes);
   // Nothing for text that is not exactly such a Base64 text (wrong length, other characters, misplaced
-  // padding).
+  // padding, bits set past the data): every accepted text is the encoding of the bytes it gives.
   static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/codec/Nrbf.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,11 @@ constexpr std::int32_t kListId = 1;
 constexpr std::int32_t kItemsId = 2;
 constexpr std::int32_t kFirstStringId = 3;
 constexpr std::size_t kFirstBufferSize = 256;
+// What a read list may take in memory, counted as its texts' bytes plus one string object per item. A list
+// of texts refers to one string as often as it likes, so a small stored value could otherwise ask for
+// gigabytes.
+constexpr std::size_t kMaxListBytes = std::size_t{16} << 20;
+constexpr std::size_t kItemCost = sizeof(std::string);
 
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 constexpr std::string_view kAssembly =
@@ -275,7 +281,14 @@ std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std
   const std::int32_t length = header.length;
   std::vector<std::string> values;
   std::map<std::int32_t, std::string> strings;
-  // Slots are filled by one record each, or by a run of nulls; items of the list must not be null.
+  std::size_t produced = 0;
+  const auto add = [&](std::string text) {
+    produced += kItemCost + text.size();
+    if (produced > kMaxListBytes) return in.Fail(), void();
+    values.push_back(std::move(text));
+  };
+  // Slots are filled by one record each, or by a run of nulls. Nulls inside the list's size are items
+  // (a writer writes them for null texts) and read as empty texts.
   std::int64_t slot = 0;
   while (in.ok() && slot < length) {
     std::int64_t nulls = -1;  // the number of null slots the record fills, or -1 for a text
@@ -284,7 +297,7 @@ std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std
         const std::int32_t id = in.Int32();
         std::string text = in.String();
         if (id == header.itemsId || !strings.emplace(id, text).second) in.Fail();
-        values.push_back(std::move(text));
+        add(std::move(text));
         break;
       }
       case kMemberReference: {
@@ -292,7 +305,7 @@ std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std
         if (found == strings.end())
           in.Fail();
         else
-          values.push_back(found->second);
+          add(found->second);
         break;
       }
       case kObjectNull:
@@ -310,10 +323,13 @@ std::optional<std::vector<std::string>> Nrbf::ReadStringList(std::span<const std
     }
     if (nulls < 0) {
       ++slot;
-    } else {
-      if (nulls > 0 && (slot < header.size || slot + nulls > length)) in.Fail();
-      slot += nulls;
+      continue;
     }
+    if (slot + nulls > length) in.Fail();
+    for (std::int64_t item = slot; in.ok() && item < std::min<std::int64_t>(slot + nulls, header.size);
+         ++item)
+      add(std::string());
+    slot += nulls;
   }
   in.Expect(kMessageEnd);
   if (!in.ok() || values.size() != static_cast<std::size_t>(header.size)) return std::nullopt;

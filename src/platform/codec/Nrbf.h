@@ -15,7 +15,8 @@ namespace orv {
 // (capacity 0, then 4, doubling), followed by zero bytes up to the size of the memory buffer it wrote into
 // (256 bytes, doubling). The reader accepts exactly these two shapes, from any assembly version, stops at the
 // end record and ignores what follows; anything else (another record, truncated data, a length past the end,
-// a size above the capacity, a reference to an unknown string) yields nothing. It never reads past the
+// a size above the capacity, a reference to an unknown string, more than the reader's memory bound) yields
+// nothing. It never reads past the
 // buffer.
 class Nrbf {
  public:
@@ -23,7 +24,8 @@ class Nrbf {
   static std::vector<std::uint8_t> WriteStringList(std::span<const std::string> values);
 
   static std::optional<std::vector<std::int32_t>> ReadIntList(std::span<const std::uint8_t> bytes);
-  // The lists hold no null items: a null inside the list's size makes it unreadable.
+  // A null item inside the list's size reads as an empty text. A list whose texts would take more than
+  // 16 MiB (one stored text may be referred to many times) is unreadable.
   static std::optional<std::vector<std::string>> ReadStringList(std::span<const std::uint8_t> bytes);
 };
 

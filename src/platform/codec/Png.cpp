@@ -42,7 +42,8 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
     Log::Warn() << "png: not a PNG file (" << bytes.size() << " bytes)";
     return std::nullopt;
   }
-  if (width <= 0 || height <= 0 || width * height > kMaxPixels) {
+  // Each side may be up to 2^32 - 1, so the product is compared by division: it could overflow.
+  if (width <= 0 || height <= 0 || width > kMaxPixels / height) {
     Log::Warn() << "png: refused picture of " << width << " x " << height << " pixels";
     return std::nullopt;
   }

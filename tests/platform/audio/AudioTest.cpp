@@ -51,6 +51,15 @@ TEST_F(AudioTest, ClipsAreMeasuredAndGarbageIsRefused) {
   auto cut = Wav(0.1f, 1);
   cut.resize(20);
   EXPECT_FALSE(AudioClip::FromWav("cut", cut));
+  // Sample data shorter than the header claims: refused before the decoder asks for what it claims.
+  for (const std::uint32_t claimed : {0xFFFFFFF0u, 8821u}) {
+    auto longer = Wav(0.1f, 1);
+    std::memcpy(longer.data() + 40, &claimed, 4);
+    EXPECT_FALSE(AudioClip::FromWav("claims more", longer)) << claimed;
+  }
+  auto bigFormat = Wav(0.1f, 1);
+  bigFormat[19] = 0x7F;  // the format chunk claims two gigabytes
+  EXPECT_FALSE(AudioClip::FromWav("big format chunk", bigFormat));
 }
 
 TEST_F(AudioTest, EffectsOverlapAndAreStoppedPausedAndResumedTogether) {

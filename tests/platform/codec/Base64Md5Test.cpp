@@ -31,7 +31,9 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
 }
 
 TEST(Base64, RejectsTextThatIsNotExactlyBase64) {
-  for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!==", "Zg==\n", " Zg==", "Zm9v\nYmFy", "====", "Zm-_"}) {
+  // "Zh==" and "Zm9=" carry bits past their data: no encoder writes them.
+  for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!==", "Zg==\n", " Zg==", "Zm9v\nYmFy", "====", "Zm-_",
+                           "Zh==", "Zm9=", "AP//PgB="}) {
     EXPECT_FALSE(Base64::Decode(text)) << text;
   }
 }

@@ -166,6 +166,13 @@ TEST(Nrbf, ReadsEveryNullRecordAnyAssemblyAndIgnoresWhatFollowsTheEnd) {
       {"long text",
        Raw::StringListHead(1).u8(0x11).i32(2).i32(1).u8(6).i32(3).str(std::string(300, 'q')).u8(0x0B).bytes,
        {std::string(300, 'q')}},
+      // Writers write a null text of the list as a null record; it reads as an empty text.
+      {"null item",
+       Raw::StringListHead(2).u8(0x11).i32(2).i32(2).u8(6).i32(3).str("a").u8(0x0A).u8(0x0B).bytes,
+       {"a", ""}},
+      {"null run across the list's end",
+       Raw::StringListHead(3).u8(0x11).i32(2).i32(5).u8(6).i32(3).str("a").u8(0x0D).u8(4).u8(0x0B).bytes,
+       {"a", "", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(Nrbf::ReadStringList(c.bytes), c.expected) << c.what;
 }
@@ -191,7 +198,6 @@ TEST(Nrbf, RejectsInconsistentLists) {
   const std::vector<std::pair<const char*, Bytes>> strings = {
       {"reference to an unknown id", head().u8(6).i32(3).str("a").u8(9).i32(7).u8(0x0B).bytes},
       {"a string id used twice", head().u8(6).i32(3).str("a").u8(6).i32(3).str("b").u8(0x0B).bytes},
-      {"null inside the list", head().u8(6).i32(3).str("a").u8(0x0A).u8(0x0B).bytes},
       {"null run past the length",
        Raw::StringListHead(0).u8(0x11).i32(2).i32(2).u8(0x0D).u8(3).u8(0x0B).bytes},
       {"zero-count null run record",
@@ -225,6 +231,30 @@ TEST(Nrbf, RejectsInconsistentLists) {
   Bytes badVersion = IntList302();
   badVersion[9] = 2;  // major version
   EXPECT_FALSE(Nrbf::ReadIntList(badVersion));
+}
+
+// A stored value of a few megabytes that refers to one long text again and again asked for hundreds of
+// gigabytes; the reader stops at its bound (16 MiB of texts and items) instead.
+TEST(Nrbf, StringListsAreBoundedInWhatTheyProduce) {
+  const auto repeated = [](std::int32_t references, std::size_t textSize) {
+    Raw raw = Raw::StringListHead(references + 1);
+    raw.u8(0x11).i32(2).i32(references + 1).u8(6).i32(3).str(std::string(textSize, 'm'));
+    for (std::int32_t i = 0; i < references; ++i) raw.u8(9).i32(3);
+    return raw.u8(0x0B).bytes;
+  };
+  const auto within = Nrbf::ReadStringList(repeated(14, 1 << 20));
+  ASSERT_TRUE(within);
+  EXPECT_EQ(within->size(), 15u);
+  EXPECT_FALSE(Nrbf::ReadStringList(repeated(200, 1 << 20)));
+  // Items cost memory even when empty: a run of two billion nulls inside the list's size is refused.
+  EXPECT_FALSE(Nrbf::ReadStringList(Raw::StringListHead(0x7fffffff)
+                                        .u8(0x11)
+                                        .i32(2)
+                                        .i32(0x7fffffff)
+                                        .u8(0x0E)
+                                        .i32(0x7fffffff)
+                                        .u8(0x0B)
+                                        .bytes));
 }
 
 TEST(Nrbf, EveryTruncationIsRejected) {

@@ -66,6 +66,9 @@ TEST(Png, DecodeRefusesHugeClaimedSizeBeforeAllocating) {
   for (std::size_t i : {16u, 17u, 20u, 21u}) bytes[i] = 0;
   for (std::size_t i : {18u, 19u, 22u, 23u}) bytes[i] = 0xFF;
   EXPECT_FALSE(Png::Decode(bytes).has_value());
+  // The largest sides the header can hold: their product does not fit in 64 signed bits.
+  for (std::size_t i = 16; i < 24; ++i) bytes[i] = 0xFF;
+  EXPECT_FALSE(Png::Decode(bytes).has_value());
 }
 
 TEST(Png, DecodeSurvivesDamagedAndRandomBytes) {
