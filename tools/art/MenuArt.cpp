@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ContentSheets.h"
+#include "GameCovers.h"
 #include "PixelFont.h"
 #include "Shapes.h"
 
@@ -45,6 +46,9 @@ void AddMenu(SpriteSheet& sheet, const ArtSource& source) {
   sheet.Add("stage_card", DrawBox(64, 64, BoxStyleOf(source, "blue", 8, 4)), NineSlice(16));
   sheet.Add("stage_card_locked", DrawBox(64, 64, BoxStyleOf(source, "grey", 8, 4)), NineSlice(16));
   sheet.Add("map_card", DrawBox(48, 48, BoxStyleOf(source, "panel_inner", 5, 2)), NineSlice(12));
+  for (std::size_t game = 0; game < kGameCoverCount; ++game) {
+    sheet.Add("more_game_" + std::to_string(game), GameCover(game).Scaled(2));
+  }
 }
 
 void AddEditor(SpriteSheet& sheet, const ArtSource& source) {

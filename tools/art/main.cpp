@@ -13,21 +13,38 @@
 #include "ContactSheet.h"
 #include "ContentSheets.h"
 #include "Preview.h"
+#include "PromotionPictures.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws Orvello's sprite sheets (PNG + atlas JSON) from the art sources."};
   std::string sourceDir;
   std::string stageDir;
   std::string contactDir;
+  std::string promotionDir;
   std::vector<std::string> expected;
-  app.add_option("--source", sourceDir, "folder of the .art sources (content/art)")->required();
+  app.add_option("--source", sourceDir, "folder of the .art sources (content/art)");
+  app.add_option("--promotion", promotionDir,
+                 "draw the pictures the promotion server's game files name (content/promotion)");
   app.add_option("--stage", stageDir, "staging folder: sheets go to <stage>/<pack>/sprites/");
   app.add_option("--contact", contactDir,
                  "also write a labelled contact sheet of every sheet, and battle previews, into this folder");
   app.add_option("--expect", expected, "the build's list of sheets as pack/name; any difference is an error");
   CLI11_PARSE(app, argc, argv);
-  if (stageDir.empty() && contactDir.empty()) {
-    std::fprintf(stderr, "orvello_art: nothing to do: give --stage and/or --contact\n");
+  if (!promotionDir.empty()) {
+    try {
+      const auto written = orv::art::WritePromotionPictures(promotionDir);
+      for (std::size_t i = 0; i < written.size(); ++i) {
+        std::printf("art [%zu/%zu] %s\n", i + 1, written.size(), written[i].string().c_str());
+      }
+      return 0;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "orvello_art: %s\n", error.what());
+      return 1;
+    }
+  }
+  if (sourceDir.empty() || (stageDir.empty() && contactDir.empty())) {
+    std::fprintf(stderr,
+                 "orvello_art: nothing to do: give --source with --stage and/or --contact, or --promotion\n");
     return 2;
   }
   try {
