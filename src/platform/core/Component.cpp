@@ -7,7 +7,9 @@
 
 namespace orv {
 
-Component::~Component() = default;
+Component::~Component() {
+  SetListed(false);
+}
 
 Transform& Component::transform() const {
   return gameObject_->transform();
@@ -26,10 +28,47 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!awakened_ || destroyPending_ || !gameObject_->activeInHierarchy()) return;
   if (enabled) {
-    OnEnable();
+    Enable();
     engine().QueueStart(*this);
   } else {
-    OnDisable();
+    Disable();
+  }
+}
+
+void Component::Enable() {
+  SetListed(true);
+  OnEnable();
+}
+
+void Component::Disable() {
+  OnDisable();
+  SetListed(false);
+}
+
+void Component::ListIn(std::size_t list) {
+  listings_.push_back({list, 0});
+}
+
+void Component::SetListed(bool listed) {
+  if (listed_ == listed || listings_.empty()) return;
+  listed_ = listed;
+  auto& lists = engine().listed_;
+  for (Listing& listing : listings_) {
+    if (lists.size() <= listing.list) lists.resize(listing.list + 1);
+    std::vector<Component*>& list = lists[listing.list];
+    if (listed) {
+      listing.position = list.size();
+      list.push_back(this);
+      continue;
+    }
+    // Swap the last one into this one's place.
+    Component* last = list.back();
+    list[listing.position] = last;
+    list.pop_back();
+    if (last == this) continue;
+    for (Listing& moved : last->listings_) {
+      if (moved.list == listing.list) moved.position = listing.position;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/TypeId.h"
 #include "platform/core/Vector.h"
 
 namespace orv {
@@ -43,6 +45,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  std::uint64_t serial() const { return serial_; }
 
   template <class T>
   T* GetComponent() const;
@@ -82,6 +85,13 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Keeps this component in the engine's list of `Kind` (Engine::Listed) while it is enabled on an active
+  // object, so that drawing and hit tests need not scan the scene. Called from the constructor of `Kind`.
+  template <class Kind>
+  void ListAs() {
+    ListIn(TypeIdOf<Kind>());
+  }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -90,6 +100,11 @@ class Component : public Object {
 
   void CallInvokable(const std::string& name);
   void ForgetRoutine(const RoutineState& state);
+  // The hooks with the engine's lists kept in step: listed from OnEnable until OnDisable.
+  void Enable();
+  void Disable();
+  void SetListed(bool listed);
+  void ListIn(std::size_t list);
 
   GameObject* gameObject_ = nullptr;
   std::uint64_t serial_ = 0;  // creation order
@@ -101,6 +116,13 @@ class Component : public Object {
   bool wantsUpdate_ = true;
   bool wantsFixedUpdate_ = true;
   bool wantsLateUpdate_ = true;
+  bool listed_ = false;
+  // The engine lists this component belongs in, and where in each it stands while listed.
+  struct Listing {
+    std::size_t list;
+    std::size_t position;
+  };
+  std::vector<Listing> listings_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::unordered_map<std::string, std::function<void()>> invokables_;
 };

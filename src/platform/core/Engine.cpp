@@ -142,7 +142,7 @@ void Engine::AwakeAndEnable(Component& component) {
   component.awakened_ = true;
   component.Awake();
   if (component.enabled_ && !component.destroyPending_ && component.gameObject().activeInHierarchy_) {
-    component.OnEnable();
+    component.Enable();
     QueueStart(component);
   }
 }
@@ -280,7 +280,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (!o->activeInHierarchy_) continue;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.awakened_ && c.enabled_) c.OnDisable();
+      if (c.awakened_ && c.enabled_) c.Disable();
     }
   }
   for (GameObject* o : subtree) {
@@ -310,7 +310,7 @@ void Engine::ProcessDestroys() {
       if (!c) continue;
       GameObject& o = c->gameObject();
       if (o.destroyPending_) continue;
-      if (c->awakened_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
+      if (c->awakened_ && c->enabled_ && o.activeInHierarchy_) c->Disable();
       if (c->awakened_) c->OnDestroy();
       c->StopAllRoutines();
       c->CancelInvoke();

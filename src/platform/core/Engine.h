@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -67,6 +68,23 @@ class Engine {
     return found;
   }
   std::size_t objectCount() const { return objects_.size(); }
+  // The components listed as `Kind` (Component::ListAs) that are enabled on active objects and not being
+  // destroyed, in the order FindObjectsOfType gives: by object, then by component, in creation order.
+  template <class Kind>
+  std::vector<Kind*> Listed() const {
+    std::vector<Kind*> found;
+    const std::size_t list = TypeIdOf<Kind>();
+    if (list >= listed_.size()) return found;
+    for (Component* c : listed_[list]) {
+      if (!c->destroyPending_ && !c->gameObject_->destroyPending_) found.push_back(static_cast<Kind*>(c));
+    }
+    std::sort(found.begin(), found.end(), [](const Kind* a, const Kind* b) {
+      const std::uint64_t objectA = a->gameObject().serial();
+      const std::uint64_t objectB = b->gameObject().serial();
+      return objectA != objectB ? objectA < objectB : a->serial() < b->serial();
+    });
+    return found;
+  }
 
   // While a build scope is open, components added get Awake and OnEnable only when the outermost scope
   // closes, so that a builder can set fields first. Scene builders and Instantiate run inside one.
@@ -150,6 +168,7 @@ class Engine {
   TweenEngine tweens_;
   SceneManager scenes_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::vector<Component*>> listed_;     // by the kind's type id, unordered
   std::list<std::unique_ptr<GameObject>> objects_;  // creation order; erasing one is O(1)
   std::uint64_t nextSerial_ = 0;
   int buildDepth_ = 0;

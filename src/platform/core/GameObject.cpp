@@ -48,7 +48,7 @@ void GameObject::Activate() {
       // Inside a build the pending Awake runs when the build closes.
       if (engine_.buildDepth_ == 0) engine_.AwakeAndEnable(c);
     } else if (c.enabled_) {
-      c.OnEnable();
+      c.Enable();
       engine_.QueueStart(c);
     }
   }
@@ -57,7 +57,7 @@ void GameObject::Activate() {
 void GameObject::Deactivate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (c.awakened_ && c.enabled_ && !c.destroyPending_) c.OnDisable();
+    if (c.awakened_ && c.enabled_ && !c.destroyPending_) c.Disable();
     c.StopAllRoutines();
     c.CancelInvoke();
   }

@@ -33,8 +33,7 @@ Bounds Camera::viewBounds() const {
 
 Camera* Camera::Main(const Engine& engine) {
   Camera* first = nullptr;
-  for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-    if (!camera->enabled()) continue;
+  for (Camera* camera : engine.Listed<Camera>()) {
     if (camera->gameObject().CompareTag(kMainCameraTag)) return camera;
     if (!first) first = camera;
   }

@@ -14,6 +14,8 @@ class Camera : public Component {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
 
+  Camera() { ListAs<Camera>(); }
+
   float orthographicSize = 5;  // half the height of the view in world units
   Color backgroundColor = Color::Black();
   int depth = 0;  // cameras draw in ascending depth; the lowest clears the picture

@@ -19,6 +19,8 @@ struct RenderContext {
 // overlayOrder, then in creation order.
 class OverlayRenderable : public Component {
  public:
+  OverlayRenderable() { ListAs<OverlayRenderable>(); }
+
   int overlayOrder = 0;
   virtual void DrawOverlay(RenderContext& context) = 0;
 };

@@ -80,10 +80,7 @@ RgbaImage RenderSystem::Capture(Engine& engine) {
 }
 
 void RenderSystem::DrawFrame(Engine& engine) {
-  std::vector<Camera*> cameras;
-  for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-    if (camera->enabled()) cameras.push_back(camera);
-  }
+  std::vector<Camera*> cameras = engine.Listed<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   renderer_->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
   NotifyResize();
@@ -95,8 +92,8 @@ void RenderSystem::DrawFrame(Engine& engine) {
   };
   std::vector<Entry> world;
   if (!cameras.empty()) {
-    for (const WorldRenderable* r : engine.FindObjectsOfType<WorldRenderable>()) {
-      if (r->enabled()) world.push_back({r->sortingOrder, r->transform().position().z, r});
+    for (const WorldRenderable* r : engine.Listed<WorldRenderable>()) {
+      world.push_back({r->sortingOrder, r->transform().position().z, r});
     }
     std::stable_sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
       return a.order != b.order ? a.order < b.order : a.z > b.z;
@@ -107,10 +104,7 @@ void RenderSystem::DrawFrame(Engine& engine) {
     for (const Entry& e : world) e.renderable->Draw(*camera, *renderer_);
   }
 
-  std::vector<OverlayRenderable*> overlays;
-  for (OverlayRenderable* o : engine.FindObjectsOfType<OverlayRenderable>()) {
-    if (o->enabled()) overlays.push_back(o);
-  }
+  std::vector<OverlayRenderable*> overlays = engine.Listed<OverlayRenderable>();
   std::stable_sort(overlays.begin(), overlays.end(),
                    [](const OverlayRenderable* a, const OverlayRenderable* b) {
                      return a->overlayOrder < b->overlayOrder;

@@ -11,6 +11,8 @@ class Renderer;
 // farther first (larger z), then in creation order.
 class WorldRenderable : public Component {
  public:
+  WorldRenderable() { ListAs<WorldRenderable>(); }
+
   int sortingOrder = 0;
   virtual void Draw(const Camera& camera, Renderer& renderer) const = 0;
 };

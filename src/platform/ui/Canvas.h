@@ -25,6 +25,8 @@ class Canvas : public OverlayRenderable {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
+  Canvas() { ListAs<Canvas>(); }
+
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0;

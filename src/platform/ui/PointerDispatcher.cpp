@@ -45,10 +45,7 @@ void Send(GameObject* object, Kind kind, Call call) {
 }  // namespace
 
 Graphic* PointerDispatcher::RaycastAll(Engine& engine, Vec2 position) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
-    if (canvas->enabled()) canvases.push_back(canvas);
-  }
+  std::vector<Canvas*> canvases = engine.Listed<Canvas>();
   // Drawn last is on top: higher order, then later made.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->overlayOrder > b->overlayOrder; });

@@ -129,5 +129,55 @@ TEST_F(ObjectTest, InstantiateBuildsTheTemplateAndPlacesIt) {
               ::testing::ElementsAre("root.Awake", "root.OnEnable", "trail.Awake", "trail.OnEnable"));
 }
 
+// A kind the engine keeps a list of, and one derived from it (listed as its base).
+struct Listed : Component {
+  Listed() { ListAs<Listed>(); }
+};
+struct DerivedListed : Listed {};
+
+std::vector<std::string> NamesOfListed(const Engine& engine) {
+  std::vector<std::string> names;
+  for (const Listed* l : engine.Listed<Listed>()) names.push_back(l->gameObject().name());
+  return names;
+}
+
+TEST_F(ObjectTest, ListedKindsAreThoseEnabledOnActiveObjectsInCreationOrder) {
+  using ::testing::ElementsAre;
+  GameObject& parent = engine.CreateObject("parent");
+  auto& a = engine.CreateObject("a", &parent).AddComponent<Listed>();
+  GameObject& b = engine.CreateObject("b");
+  b.AddComponent<DerivedListed>();
+  auto& c = engine.CreateObject("c").AddComponent<Listed>();
+  engine.CreateObject("plain").AddComponent<Journal>(journal, "plain");
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("a", "b", "c"));
+
+  // Off and on again: back in its creation place, not at the end.
+  a.SetEnabled(false);
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("b", "c"));
+  a.SetEnabled(true);
+  parent.SetActive(false);
+  b.SetActive(false);
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("c"));
+  b.SetActive(true);
+  parent.SetActive(true);
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("a", "b", "c"));
+
+  // Being destroyed: gone at once, though the destroy happens at the end of the frame.
+  engine.Destroy(b);
+  c.gameObject().RemoveComponent(c);
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("a"));
+  Frames(1);
+  EXPECT_THAT(NamesOfListed(engine), ElementsAre("a"));
+  // A component added to an older object goes by its object's place.
+  auto& late = parent.AddComponent<Listed>();
+  engine.CreateObject("d").AddComponent<Listed>();
+  const auto listed = engine.Listed<Listed>();
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0], &late);
+  EXPECT_EQ(listed[1], &a);
+  // Kinds the engine is never asked about are simply empty.
+  EXPECT_TRUE(engine.Listed<DerivedListed>().empty());
+}
+
 }  // namespace
 }  // namespace orv::test
