@@ -1,5 +1,6 @@
 #include "platform/input/Joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -44,7 +45,10 @@ void Joystick::OnDrag(PointerEventData& event) {
   if (!pointerHeld_ || event.pointerId != pointerId_) return;
   const auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
-  const Vec2 local = rect->ScreenToLocal(event.position);
+  // Local points are measured from the pivot; the push is measured from the centre.
+  const Vec2 fromPivot = rect->ScreenToLocal(event.position);
+  const Vec2 centre{(0.5f - rect->pivot.x) * rect->size().x, (0.5f - rect->pivot.y) * rect->size().y};
+  const Vec2 local = fromPivot - centre;
   const Vec2 radius = rect->size() * 0.5f;
   pointerValue_ =
       Shape({radius.x > 0 ? local.x / radius.x : 0, radius.y > 0 ? local.y / radius.y : 0}, deadZone);
@@ -65,9 +69,13 @@ void Joystick::LateUpdate() {
   auto* knob = handle.get();
   const auto* rect = GetComponent<RectTransform>();
   if (!knob || !rect) return;
+  // The knob's centre travels at most so far that the whole knob stays inside the ring.
   const Vec2 radius = rect->size() * 0.5f;
+  const Vec2 knobRadius = knob->size() * 0.5f;
+  const Vec2 travel{std::max(0.0f, std::min(radius.x * handleRange, radius.x - knobRadius.x)),
+                    std::max(0.0f, std::min(radius.y * handleRange, radius.y - knobRadius.y))};
   const Vec2 push = Direction();
-  knob->SetAnchoredPosition({push.x * radius.x * handleRange, push.y * radius.y * handleRange});
+  knob->SetAnchoredPosition({push.x * travel.x, push.y * travel.y});
 }
 
 }  // namespace orv
