@@ -305,6 +305,7 @@ Routine GRIVGamePlayManager::ShowPanelResult(float timeWaiting) {
   co_await WaitForSeconds(timeWaiting);
   if (isGameOver) co_return;
   isWin = true;
+  _CloseOffer();
   if (!_pnlResult) co_return;
   _pnlResult->SetPoint(_point);
   _pnlResult->actionMenu = WhileAlive(*this, &GRIVGamePlayManager::MenuNextStageGame);
@@ -325,6 +326,8 @@ void GRIVGamePlayManager::_UpdateControll() {
 void GRIVGamePlayManager::GameOver() {
   if (isWin || isGameOver) return;
   isGameOver = true;
+  _SpendLife();
+  _CloseOffer();
   if (auto* runner = tankManager.get()) runner->StopRoutine(_CheckShowResultRun);
   D::SetScoreNow(_point);
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::GAME_OVER);
@@ -351,7 +354,6 @@ void GRIVGamePlayManager::GameOver() {
 Routine GRIVGamePlayManager::ShowButtonReset() {
   co_await WaitForSeconds(kFreezeSeconds);
   Show(_minusLife, true);
-  D::SetLife(D::Life() - 1);
   Show(btnResetGame, true);
   Show(btnMenuGame, true);
   if (tankManager) tankManager->GameOver();
@@ -392,16 +394,24 @@ Routine GRIVGamePlayManager::_CountDownOffer() {
 }
 
 Routine GRIVGamePlayManager::_FreezeEnemiesDuringOffer() {
-  if (tankManager) tankManager->FreezeEnemies();
+  if (tankManager) tankManager->HoldEnemies(true);
   co_await WaitUntil([this] { return _isAds; });
-  if (tankManager) tankManager->ReleaseEnemies();
+  if (tankManager) tankManager->HoldEnemies(false);
+}
+
+void GRIVGamePlayManager::_CloseOffer() {
+  StopRoutine(_CheckShowAds);
+  Show(imgPopupShowAds, false);
+  Show(imgPopupShowVideo, false);
 }
 
 void GRIVGamePlayManager::OnClickButtonWatchVideo() {
+  if (isWin || isGameOver) return;
   StopRoutine(_CheckShowAds);
   Show(imgPopupShowAds, false);
   Show(imgBackGroundBlack, false);
-  engine().SetTimeScale(1);
+  // The battle stands still while the video plays; the video's popup takes it from there.
+  engine().SetTimeScale(0);
   GRIVAdsManager::ShowRewardVideo(engine());
 }
 
@@ -420,14 +430,17 @@ void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message
 }
 
 void GRIVGamePlayManager::ShowPopupGetRewardComplete() {
+  if (isWin || isGameOver) return;
   _ShowVideoPopup("CONGRATULATION", "You get reward one more chance", "GET REWARD", true);
 }
 
 void GRIVGamePlayManager::ShowPopupGetRewardFail() {
+  if (isWin || isGameOver) return;
   _ShowVideoPopup("SORRY", "Video not complete", "CLOSE", false);
 }
 
 void GRIVGamePlayManager::OnClickGetRewardLife(bool accepted) {
+  if (isWin || isGameOver) return;
   Show(imgBackGroundBlack, false);
   engine().SetTimeScale(1);
   Show(imgPopupShowVideo, false);
@@ -452,7 +465,12 @@ void GRIVGamePlayManager::_ShowInterstitial() {
 }
 
 void GRIVGamePlayManager::_PenaltyForLeaving() {
-  if (isWin || isGameOver || _isMinusLife) return;
+  if (isWin || isGameOver) return;
+  _SpendLife();
+}
+
+void GRIVGamePlayManager::_SpendLife() {
+  if (_isMinusLife) return;
   _isMinusLife = true;
   D::SetLife(D::Life() - 1);
 }

@@ -140,8 +140,12 @@ class GRIVGamePlayManager : public Component {
   // Loads a scene; while an ad is up the battle stays frozen and the switch waits for the ad to close.
   void _Leave(std::string_view scene, bool async);
   Routine _LeaveAfterAd(std::string scene, bool async);
-  // Spends a regenerating life for leaving a running match, once.
+  // Spends a regenerating life for leaving a running match.
   void _PenaltyForLeaving();
+  // One regenerating life per match, spent by a loss or by leaving a running match, whichever comes first.
+  void _SpendLife();
+  // The offer and the video's popup close and the count-down stops: the match is decided.
+  void _CloseOffer();
   // New game and replay after a loss: the run starts again, on this map (or in the menu without a life left).
   void _StartNewRun(bool stopEffects);
   // Back to the menu from the screen's button or the device's back action: the run ends.

@@ -353,8 +353,13 @@ void GRIVTankManager::SetupOneTankBot(GameObject& tank, int indexTank, int index
   if (auto* brain = tank.GetComponent<GRIVTankAI>()) tank.RemoveComponent(*brain);
   const GameObject* player = lsObjectTanks.empty() ? nullptr : lsObjectTanks[0].get();
   const auto* clock = player ? player->GetComponent<GRIVItem>() : nullptr;
-  // While the clock power-up runs, a new enemy gets no brain; the clock gives it one when it ends.
-  if (!clock || clock->itemClock <= 0) SetupAIBot(tank, GRIVDataManager::GetLevelFlag() + 1, order);
+  // While the clock power-up runs, a new enemy gets no brain; the clock gives it one when it ends. While the
+  // offer holds the enemies, it stands still as they do.
+  if (_enemiesHeld) {
+    if (auto* body = tank.GetComponent<Rigidbody2D>()) body->SetBodyType(RigidbodyType2D::Static);
+  } else if (!clock || clock->itemClock <= 0) {
+    SetupAIBot(tank, GRIVDataManager::GetLevelFlag() + 1, order);
+  }
 }
 
 EnemyKind GRIVTankManager::GetLevelTankBot(int /*level*/) {
@@ -504,12 +509,22 @@ void GRIVTankManager::FreezeEnemies() {
 }
 
 void GRIVTankManager::ReleaseEnemies() {
+  if (_enemiesHeld) return;
   for (std::size_t slot = 1; slot < lsObjectTanks.size(); ++slot) {
     GameObject* enemy = lsObjectTanks[slot].get();
     if (!enemy) continue;
     if (auto* brain = enemy->GetComponent<GRIVTankAI>()) enemy->RemoveComponent(*brain);
     const auto* base = enemy->GetComponent<GRIVTankBase>();
     SetupAIBot(*enemy, GRIVDataManager::GetLevelFlag() + 1, base ? base->IndexPosition() : 0);
+  }
+}
+
+void GRIVTankManager::HoldEnemies(bool held) {
+  _enemiesHeld = held;
+  if (held) {
+    FreezeEnemies();
+  } else {
+    ReleaseEnemies();
   }
 }
 

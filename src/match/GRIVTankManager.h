@@ -84,8 +84,12 @@ class GRIVTankManager : public Component {
   // Enemies stand still (the clock power-up, the one-more-chance offer): every enemy slot's body turns static
   // and its brain goes.
   void FreezeEnemies();
-  // Every enemy slot gets a new brain, as at its spawn.
+  // Every enemy slot gets a new brain, as at its spawn; not while the enemies are held for the offer.
   void ReleaseEnemies();
+  // The one-more-chance offer holds the enemies frozen, those that come meanwhile too, until it lets go
+  // (released then) or the match ends (held for good).
+  void HoldEnemies(bool held);
+  bool enemiesHeld() const { return _enemiesHeld; }
   // Helper tank set-up, once its tank exists.
   void SetupTankHelp(GameObject& tank);
 
@@ -126,6 +130,7 @@ class GRIVTankManager : public Component {
                                                      {"FAST_TANK", EnemyKind::Fast},
                                                      {"POWER_TANK", EnemyKind::Power},
                                                      {"ARMOR_TANK", EnemyKind::Armor}};
+  bool _enemiesHeld = false;
 };
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ai/GRIVTankAI.h"
 #include "battlefield/BattlefieldPlacement.h"
@@ -18,6 +19,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
@@ -93,6 +95,7 @@ TEST_F(MatchFlowTest, ALossToTheHeadquartersShowsGameOverFreezesAfterThreeAndAHa
   EXPECT_EQ(D::ScoreNow(), 2300);
   EXPECT_EQ(D::BestScore(), 2300);
   EXPECT_EQ(D::getBestScoreLeaderBoard(), 2300);
+  EXPECT_EQ(D::Life(), 4) << "the loss spends its life at once";
 
   // The game-over text has risen; the battle still runs until 3.5 s after the loss.
   RunFor(3.05f);
@@ -100,7 +103,6 @@ TEST_F(MatchFlowTest, ALossToTheHeadquartersShowsGameOverFreezesAfterThreeAndAHa
               GRIVGamePlayManager::kGameOverTextY, 0.5);
   RunFor(0.4f);
   EXPECT_EQ(engine().time().timeScale, 1);
-  EXPECT_EQ(D::Life(), 5);
   EXPECT_FALSE(Match().btnResetGame->activeSelf());
   RunFor(0.1f);
   EXPECT_EQ(engine().time().timeScale, 0);
@@ -185,6 +187,96 @@ TEST_F(MatchFlowTest, AWatchedVideoRevivesThePlayerWithTheSpawnShieldAndReleases
   // The count-down was stopped: no loss follows.
   RunFor(6);
   EXPECT_FALSE(Match().IsGameOver());
+}
+
+// The enemies of the match, in their slots, where they stand.
+struct EnemySnapshot {
+  std::vector<Vec2> at;
+  int withBrains = 0;
+};
+
+EnemySnapshot Snapshot(GRIVTankManager& tanks) {
+  EnemySnapshot snapshot;
+  for (std::size_t slot = 1; slot < tanks.lsObjectTanks.size(); ++slot) {
+    const GameObject* enemy = tanks.lsObjectTanks[slot].get();
+    if (!enemy || !enemy->activeInHierarchy()) continue;
+    snapshot.at.push_back(enemy->transform().position().xy());
+    snapshot.withBrains += enemy->GetComponent<GRIVTankAI>() != nullptr;
+  }
+  return snapshot;
+}
+
+void ExpectSamePlaces(const EnemySnapshot& before, const EnemySnapshot& after) {
+  ASSERT_EQ(before.at.size(), after.at.size());
+  for (std::size_t i = 0; i < before.at.size(); ++i) {
+    EXPECT_NEAR(before.at[i].x, after.at[i].x, 1e-4f) << "enemy " << i;
+    EXPECT_NEAR(before.at[i].y, after.at[i].y, 1e-4f) << "enemy " << i;
+  }
+}
+
+// A video that plays its full 15 s: the battle stands still from the press until it closes, and an enemy
+// that came while the offer was open stands still with the others.
+TEST_F(MatchFlowTest, TheBattleStandsStillThroughAFullLengthVideo) {
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  RunFor(2.5f);  // the first enemy of the wave is in
+  ASSERT_EQ(Snapshot(Tanks()).at.size(), 1u);
+  OpenTheOffer();
+  RunFor(2.5f);  // the second comes during the offer
+  const EnemySnapshot offered = Snapshot(Tanks());
+  ASSERT_EQ(offered.at.size(), 2u);
+  EXPECT_EQ(offered.withBrains, 0);
+  RunFor(0.5f);
+  ExpectSamePlaces(offered, Snapshot(Tanks()));
+
+  Ads().holdOpen = true;
+  Tap(Match().watchVideoButton()->gameObject());
+  ASSERT_TRUE(Ads().IsShowing());
+  const double gameTime = engine().time().time;
+  const std::string countDown = PartOf(Match().imgPopupShowAds, "CountDown/Text").GetComponent<Text>()->text;
+  Frames(15 * 60);
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_EQ(engine().time().time, gameTime) << "no timer runs under the video";
+  const EnemySnapshot watched = Snapshot(Tanks());
+  EXPECT_EQ(watched.withBrains, 0);
+  ExpectSamePlaces(offered, watched);
+  EXPECT_EQ(PartOf(Match().imgPopupShowAds, "CountDown/Text").GetComponent<Text>()->text, countDown);
+  EXPECT_FALSE(Match().IsGameOver());
+
+  Ads().Close(true);
+  Frames(2);
+  ASSERT_TRUE(Match().imgPopupShowVideo->activeSelf());
+  EXPECT_EQ(engine().time().timeScale, 0);
+  Tap(Match().rewardButton()->gameObject());
+  EXPECT_EQ(engine().time().timeScale, 1);
+  EXPECT_EQ(Snapshot(Tanks()).withBrains, 2);
+}
+
+// The headquarters falls to a bullet already in flight while the offer is open: the offer closes, its
+// count-down stops, and its button does nothing.
+TEST_F(MatchFlowTest, ALossWhileTheOfferIsOpenClosesIt) {
+  D::SetLife(5);
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  GameObject& enemy = PlaceEnemy(1, {P::kHeadquarters.x, P::kHeadquarters.y + 3.0f}, 180);
+  Frames(2);
+  Bullets().FireBulletEnemys(enemy, 180);
+  OpenTheOffer();
+  const double end = engine().time().unscaledTime + 2;
+  while (!Match().IsGameOver() && engine().time().unscaledTime < end) Frames(1);
+  ASSERT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+  const std::string countDown = PartOf(Match().imgPopupShowAds, "CountDown/Text").GetComponent<Text>()->text;
+  RunFor(3);
+  EXPECT_EQ(PartOf(Match().imgPopupShowAds, "CountDown/Text").GetComponent<Text>()->text, countDown);
+  Match().watchVideoButton()->onClick.Invoke();
+  Frames(2);
+  EXPECT_TRUE(Ads().shown.empty());
+  EXPECT_FALSE(Match().imgPopupShowVideo->activeSelf());
+  RunFor(4);
+  EXPECT_EQ(Count("game_over.wav"), 1);
+  EXPECT_EQ(D::Life(), 4);
 }
 
 TEST_F(MatchFlowTest, AVideoClosedEarlyLosesTheMatchWhenThePlayerCloses) {
@@ -399,6 +491,44 @@ TEST_F(MatchFlowTest, TheDevicesBackActionLeavesWithoutAPenalty) {
   EXPECT_EQ(D::Life(), 5);
   EXPECT_TRUE(D::IsLoadBackGame());
 }
+
+// A loss costs one life however the player leaves it: the back key during the game-over text, or the
+// menu or replay buttons once they show.
+struct LeaveAfterLoss {
+  const char* name;
+  float after;  // seconds after the loss
+  bool backKey;
+  void (GRIVGamePlayManager::*press)();
+};
+
+class LeavingALoss : public MatchFlowTest, public ::testing::WithParamInterface<LeaveAfterLoss> {};
+
+TEST_P(LeavingALoss, SpendsExactlyOneLife) {
+  const LeaveAfterLoss& c = GetParam();
+  D::SetLife(5);
+  StartBattle(TestMap());
+  StopWaves();
+  ShootTheHeadquarters();
+  ASSERT_TRUE(Match().IsGameOver());
+  RunFor(c.after);
+  if (c.backKey) {
+    Key(Key::Escape, true);
+    Frames(1);
+    Key(Key::Escape, false);
+  } else {
+    (Match().*c.press)();
+  }
+  Frames(6);
+  EXPECT_EQ(D::Life(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingALoss,
+                         ::testing::Values(LeaveAfterLoss{"BackKeyDuringTheText", 1, true, nullptr},
+                                           LeaveAfterLoss{"MenuButton", 3.6f, false,
+                                                          &GRIVGamePlayManager::BackMenu},
+                                           LeaveAfterLoss{"ReplayButton", 3.6f, false,
+                                                          &GRIVGamePlayManager::ReplayGameWhenGameOver}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Replaying the map just won steps back over the result's move; an own map comes back as the one played.
 TEST_F(MatchFlowTest, ReplayingAWonCampaignMapStepsThePointerBack) {
