@@ -113,19 +113,24 @@ int main(int argc, char** argv) {
   engine.scenes().Register("Leaderboard", orv::BuildLeaderboardPreviewScene);
   engine.scenes().Register(std::string(orv::kScenePlayName), orv::BuildScenePlay);
   engine.scenes().Register(std::string(orv::kSceneMenuName), orv::BuildSceneMenu);
-  if (!options.map.empty() && !orv::ApplyMapOption(options.map)) {
-    std::fprintf(stderr, "orvello: --map %s names no map\n", options.map.c_str());
-    return 2;
-  }
   if (!engine.scenes().Has(options.scene)) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
   }
-  // The menu or the battle started directly needs the packs the start-up would have opened.
-  const bool needsPacks = options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName;
+  // The menu or the battle started directly needs the packs the start-up would have opened, and a map named
+  // on the command line is read from them before anything is written to the profile.
+  const bool needsPacks =
+      options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName || !options.map.empty();
   if (needsPacks && !orv::GRIVFlashScene::OpenPacks()) {
     std::fprintf(stderr, "orvello: the content packs do not open; the scene cannot start\n");
     return 1;
+  }
+  if (!options.map.empty()) {
+    if (const std::string why = orv::CheckMapOption(options.map); !why.empty()) {
+      std::fprintf(stderr, "orvello: --map names no map that can be played: %s\n", why.c_str());
+      return 2;
+    }
+    orv::ApplyMapOption(options.map);
   }
   // A battle started directly begins a new run, as after the start-up: two spare tanks, score 0, level 1.
   if (options.scene == orv::kScenePlayName) orv::GRIVLoadingGame::ResetRunState();

@@ -14,8 +14,16 @@ bool GRIVReadWriteFileJson::WriteFileJson(const std::filesystem::path& path, std
 
 std::string GRIVReadWriteFileJson::ReadFileJson(const std::filesystem::path& path) {
   if (!Files::Exists(path)) return {};
-  auto text = Files::ReadAllText(path);
-  if (!text) Log::Warn() << "cannot read " << path.string();
+  // A map file is a file of its folder: a link that leads elsewhere is not followed.
+  if (!Files::StaysInside(path.has_parent_path() ? path.parent_path() : ".", path)) {
+    Log::Warn() << "map file " << path.string() << " is a link that leads outside its folder: not read";
+    return {};
+  }
+  FileRefusal refusal;
+  auto text = Files::ReadAllText(path, kMaxFileBytes, refusal);
+  if (!text)
+    Log::Warn() << "map file " << path.string() << " " << Files::Describe(refusal, kMaxFileBytes)
+                << ": not read";
   return text ? *std::move(text) : std::string();
 }
 

@@ -68,8 +68,9 @@ void GRIVStarStageLevel::_InitStarLevel() {
 void GRIVStarStageLevel::_InitLevel() {
   auto maps = DM::GetDataAllMap().lsInfoMap;
   if (maps.size() > static_cast<std::size_t>(kMaps)) maps.resize(kMaps);
+  std::vector<int> drawn;
   for (int index = static_cast<int>(maps.size()); index < kMaps; ++index) {
-    maps.push_back({StageOfIndex(index) == 2 ? _RandomLevelMapTank() : index, false});
+    maps.push_back({StageOfIndex(index) == 2 ? _RandomLevelMapTank(drawn) : index, false});
   }
   maps[0].BlockMap = true;
   DM::SaveAllMap({maps});
@@ -88,12 +89,12 @@ void GRIVStarStageLevel::_InitTanks() {
   DM::SaveTankMap(tanks);
 }
 
-int GRIVStarStageLevel::_RandomLevelMapTank() {
+int GRIVStarStageLevel::_RandomLevelMapTank(std::vector<int>& drawn) {
   int value = 0;
   do {
     value = Random::Range(15, 35);
-  } while (std::count(_drawn.begin(), _drawn.end(), value) >= 2);
-  _drawn.push_back(value);
+  } while (std::count(drawn.begin(), drawn.end(), value) >= 2);
+  drawn.push_back(value);
   return value;
 }
 

@@ -20,14 +20,15 @@ class GRIVStarStageLevel : public Component {
   // map button shows its stars with one of its parts "Stars1" to "Stars3".
   std::vector<Ref<GameObject>> ListObjectStageLevel;
 
-  // Prepares the four records, in this order: stages, stars, maps, enemy tables.
-  void _InitDataGame();
+  // Prepares the four records, in this order: stages, stars, maps, enemy tables. A battle started from the
+  // command line prepares them too, so that it plays what the selection screen would.
+  static void _InitDataGame();
   static void _InitStageMap();
   static void _InitStarLevel();
-  void _InitLevel();
+  static void _InitLevel();
   static void _InitTanks();
-  // A map record of stage 2 loads one of the records 15 to 34, none more than twice.
-  int _RandomLevelMapTank();
+  // A map record of stage 2 loads one of the records 15 to 34, none more than twice among those `drawn`.
+  static int _RandomLevelMapTank(std::vector<int>& drawn);
 
   // The map buttons of a stage grid in map order, row by row.
   static std::vector<GameObject*> MapButtons(GameObject& grid);
@@ -42,7 +43,6 @@ class GRIVStarStageLevel : public Component {
   void _FindStarMarks();
 
   std::vector<std::vector<StarMarks>> _starMarks;
-  std::vector<int> _drawn;
 };
 
 }  // namespace orv
