@@ -18,10 +18,12 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "profile/GameOptions.h"
 
 namespace orv {
 
@@ -73,6 +75,17 @@ Button& IconButton(GameObject& parent, const BattleAssets& assets, std::string n
                                           {size * 0.6f, size * 0.6f});
   picture.raycastTarget = false;
   return back.gameObject().AddComponent<Button>();
+}
+
+// The back key runs `action` while `popup` is the topmost open; `first` takes the focus of keys.
+Closable& ClosedByBack(GameObject& popup, GRIVGamePlayManager& match, void (GRIVGamePlayManager::*action)(),
+                       Button* first = nullptr) {
+  auto& closable = popup.AddComponent<Closable>();
+  closable.onBack = [ref = Ref<GRIVGamePlayManager>(match), action] {
+    if (ref) (ref.get()->*action)();
+  };
+  if (first) closable.firstFocus = *first;
+  return closable;
 }
 
 GameObject& Panel(GameObject& parent, const BattleAssets& assets, std::string name, Vec2 size) {
@@ -137,7 +150,8 @@ void FireButton(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   fire.onRelease.AddListener([m = Ref<GRIVGamePlayManager>(match)] {
     if (m) m->StopFireBulletPlayer();
   });
-  fireImage.gameObject().AddComponent<ButtonKeyBinding>();
+  fireImage.gameObject().AddComponent<ButtonKeyBinding>().action =
+      GameOptions::BindingOf(GameOptions::Action::Fire).name;
   control.imgFire = fireImage;
 }
 
@@ -146,20 +160,21 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
   struct Parts {
     const char* name;
     const char* icon;
+    GameOptions::Action key;
     Ref<Button>& button;
     Ref<Text>& count;
     Ref<Text>& countDown;
     void (GRIVUsedItem::*press)();
   };
   Parts buttons[] = {
-      {"btnItemShovel", "icon_shovel", items._btnItemShovel, items._txtItemShovel, items._txtCountShovel,
-       &GRIVUsedItem::HandleShovels},
-      {"btnItemShield", "icon_shield", items._btnItemShield, items._txtItemShield, items._txtCountShield,
-       &GRIVUsedItem::HandleShields},
-      {"btnItemStar", "icon_star", items._btnItemStar, items._txtItemStar, items._txtCountStar,
-       &GRIVUsedItem::HandleStars},
-      {"btnItemHelper", "icon_helper", items._btnItemHelper, items._txtItemHelper, items._txtCountHelper,
-       &GRIVUsedItem::HandleHelpers},
+      {"btnItemShovel", "icon_shovel", GameOptions::Action::Item1, items._btnItemShovel, items._txtItemShovel,
+       items._txtCountShovel, &GRIVUsedItem::HandleShovels},
+      {"btnItemShield", "icon_shield", GameOptions::Action::Item2, items._btnItemShield, items._txtItemShield,
+       items._txtCountShield, &GRIVUsedItem::HandleShields},
+      {"btnItemStar", "icon_star", GameOptions::Action::Item3, items._btnItemStar, items._txtItemStar,
+       items._txtCountStar, &GRIVUsedItem::HandleStars},
+      {"btnItemHelper", "icon_helper", GameOptions::Action::Item4, items._btnItemHelper, items._txtItemHelper,
+       items._txtCountHelper, &GRIVUsedItem::HandleHelpers},
   };
   constexpr float kSize = 96;
   constexpr float kGap = 14;
@@ -179,6 +194,16 @@ void ItemButtons(GameObject& root, const BattleAssets& assets, GRIVUsedItem& ite
     countDown.outlineWidth = 3;
     countDown.SetColor(kTitle);
     countDown.gameObject().SetActive(false);
+    // The key that presses it, top left.
+    const auto keys = GameOptions::Keys(parts.key);
+    Text& key = Label(object, "TxtKey", keys.empty() ? "" : std::string(KeyName(keys.front())), 20,
+                      Anchor::kTopLeft, {8, -4}, {40, 26}, TextAnchor::MiddleLeft, true);
+    key.outlineWidth = 2;
+    key.SetColor(kTitle);
+    auto& binding = object.AddComponent<ButtonKeyBinding>();
+    binding.action = GameOptions::BindingOf(parts.key).name;
+    binding.keys.clear();
+    binding.padButtons.clear();
     parts.button = button;
     parts.count = count;
     parts.countDown = countDown;
@@ -193,8 +218,12 @@ void LossScreen(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
                      TextAnchor::MiddleCenter, true);
   over.SetColor(Color::Bytes(235, 64, 52));
   over.outlineWidth = 4;
+  Text& reason = Label(over.gameObject(), "TxtReason", "", 34, Anchor::kBottom, {0, -30}, {700, 48},
+                       TextAnchor::MiddleCenter, true);
+  reason.outlineWidth = 3;
   over.gameObject().SetActive(false);
   match.txtRunGameOver = over;
+  match.txtGameOverReason = reason;
 
   GameObject& minus =
       UiBuilder::CreateRect(root, "MinusLife", Anchor::kCentre, {0, -10}, {170, 60}).gameObject();
@@ -240,15 +269,30 @@ void PausePanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
                           &GRIVGamePlayManager::SwitchSoundOnAndOff);
   match.imgMusicBackGround = Switch(panel, assets, "btnMusic", "icon_music_on", "icon_music_off", {60, -100},
                                     match, &GRIVGamePlayManager::SwitchMusicOnAndOff);
-  OnClick(
-      WideButton(panel, assets, "btnResume", "button_green", "RESUME", Anchor::kTop, {0, -210}, {280, 64}),
-      match, &GRIVGamePlayManager::UnPauseGame);
+  Button& resume =
+      WideButton(panel, assets, "btnResume", "button_green", "RESUME", Anchor::kTop, {0, -210}, {280, 64});
+  OnClick(resume, match, &GRIVGamePlayManager::UnPauseGame);
   OnClick(
       WideButton(panel, assets, "btnRestart", "button_yellow", "RESTART", Anchor::kTop, {0, -290}, {280, 64}),
-      match, &GRIVGamePlayManager::ResetGame);
+      match, &GRIVGamePlayManager::RestartFromPause);
   OnClick(WideButton(panel, assets, "btnMenu", "button_blue", "MENU", Anchor::kTop, {0, -370}, {280, 64}),
-          match, &GRIVGamePlayManager::BackMenu);
+          match, &GRIVGamePlayManager::MenuFromPause);
+  ClosedByBack(panel, match, &GRIVGamePlayManager::UnPauseGame, &resume);
   match.pnlPause = panel;
+}
+
+void LeavePanel(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
+  GameObject& panel = Panel(root, assets, "PnlLeave", {520, 300});
+  Title(panel, "Title", "LEAVE?", 40, {0, -24}, {460, 56});
+  Label(panel, "Message", "Leave the battle? You will lose a life.", 28, Anchor::kCentre, {0, 20}, {460, 90});
+  Button& leave =
+      WideButton(panel, assets, "btnLeave", "button_red", "LEAVE", Anchor::kBottom, {-120, 34}, {200, 64});
+  OnClick(leave, match, &GRIVGamePlayManager::ConfirmLeave);
+  Button& stay =
+      WideButton(panel, assets, "btnStay", "button_green", "STAY", Anchor::kBottom, {120, 34}, {200, 64});
+  OnClick(stay, match, &GRIVGamePlayManager::StayInBattle);
+  ClosedByBack(panel, match, &GRIVGamePlayManager::StayInBattle, &stay);
+  match.pnlLeave = panel;
 }
 
 // Its parts: "Message", the count-down "CountDown/Text" and the watch button "BtnWatchVideo".
@@ -263,11 +307,16 @@ void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
   count.SetColor(kTitle);
   count.outlineWidth = 2;
   Button& watch = WideButton(popup, assets, "BtnWatchVideo", "button_green", "WATCH", Anchor::kBottom,
-                             {0, 34}, {240, 70});
+                             {-90, 34}, {240, 70});
   UiBuilder::CreateImage(watch.gameObject(), "Icon", assets.sprite("icon_video"), {0, 0.5f}, {22, 0},
                          {40, 40})
       .raycastTarget = false;
   Title(popup, "Title", "ONE MORE CHANCE?", 36, {0, -24}, {460, 56});
+  Button& decline = WideButton(popup, assets, "BtnNoThanks", "button_grey", "No thanks", Anchor::kBottom,
+                               {135, 34}, {170, 70});
+  if (auto* text = decline.gameObject().GetComponentInChildren<Text>()) text->fontSize = 24;
+  OnClick(decline, match, &GRIVGamePlayManager::DeclineOneMoreChance);
+  ClosedByBack(popup, match, &GRIVGamePlayManager::DeclineOneMoreChance, &watch);
   match.imgPopupShowAds = popup;
 }
 
@@ -275,7 +324,15 @@ void OfferPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManage
 void VideoPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& popup = Panel(root, assets, "ImgPopupShowVideo", {520, 330});
   Label(popup, "Message", "", 28, Anchor::kTop, {0, -96}, {440, 80});
-  WideButton(popup, assets, "BtnGetReward", "button_green", "", Anchor::kBottom, {0, 34}, {260, 70});
+  Button& answer =
+      WideButton(popup, assets, "BtnGetReward", "button_green", "", Anchor::kBottom, {0, 34}, {260, 70});
+  auto& back = popup.AddComponent<Closable>();
+  back.onBack = [ref = Ref<Button>(answer)] {
+    if (!ref) return;
+    ref->Press();
+    ref->Release(true);
+  };
+  back.firstFocus = answer;
   match._titlePopupWatchAds = Title(popup, "Title", "", 40, {0, -24}, {460, 60});
   match.imgPopupShowVideo = popup;
 }
@@ -390,8 +447,12 @@ void Popups(Engine& engine, const BattleAssets& assets, GRIVGamePlayManager& mat
   black.SetColor(kShade);
   black.gameObject().SetActive(false);
   match.imgBackGroundBlack = black.gameObject();
+  // With nothing open the back key pauses; the buttons keys reach are those of this canvas (the loss's
+  // REPLAY and MENU, the result's), never the battle's own controls.
+  ClosedByBack(root, match, &GRIVGamePlayManager::OnPressBackGame).base = true;
   LossScreen(root, assets, match);
   PausePanel(root, assets, match);
+  LeavePanel(root, assets, match);
   OfferPopup(root, assets, match);
   VideoPopup(root, assets, match);
   ResultPopup(root, assets, match);

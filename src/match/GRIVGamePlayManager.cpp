@@ -1,6 +1,7 @@
 #include "match/GRIVGamePlayManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/GRIVSoundManager.h"
 #include "audio/GRIVVibrationManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/FindPart.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/BackStack.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -163,7 +165,7 @@ void GRIVGamePlayManager::Start() {
 void GRIVGamePlayManager::Update() {
   const auto* input = engine().GetSystem<InputSystem>();
   if (!input) return;
-  if (input->backKeyDown()) OnPressBackGame();
+  if (input->GetActionDown(kPauseAction)) TogglePause();
   if (directMoveAxes[0].empty() && directMoveAxes[1].empty()) return;
   GameObject* player = GRIVGetComponent::Instance(engine()).TankPlayer();
   if (!player) return;
@@ -255,6 +257,7 @@ void GRIVGamePlayManager::ChangeJoystickTouchPlayer(bool value) {
 }
 
 void GRIVGamePlayManager::PauseGame() {
+  if (!_Running() || (pnlPause && pnlPause->activeSelf())) return;
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.PlayEffect(GRIVSoundEnum::BUTTON);
   sound.PauseEffect();
@@ -270,8 +273,50 @@ void GRIVGamePlayManager::UnPauseGame() {
   sound.UnPauseEffect();
   engine().SetTimeScale(1);
   Show(imgBackGroundBlack, false);
+  Show(pnlLeave, false);
   Show(pnlPause, false);
   if (control) control->UpdateControlPauseAndEnd(true);
+}
+
+void GRIVGamePlayManager::TogglePause() {
+  if (pnlLeave && pnlLeave->activeSelf()) return;
+  if (pnlPause && pnlPause->activeSelf()) {
+    UnPauseGame();
+    return;
+  }
+  // Only over the running battle itself, not under a popup of its own.
+  if (const auto* stack = engine().GetSystem<BackStack>(); stack && stack->popupOpen()) return;
+  PauseGame();
+}
+
+void GRIVGamePlayManager::_AskLeave(void (GRIVGamePlayManager::*leave)()) {
+  if (!_Running()) {
+    (this->*leave)();
+    return;
+  }
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  _leaveChosen = leave;
+  Show(pnlLeave, true);
+}
+
+void GRIVGamePlayManager::RestartFromPause() {
+  _AskLeave(&GRIVGamePlayManager::ResetGame);
+}
+
+void GRIVGamePlayManager::MenuFromPause() {
+  _AskLeave(&GRIVGamePlayManager::LeaveToMenu);
+}
+
+void GRIVGamePlayManager::ConfirmLeave() {
+  const auto leave = std::exchange(_leaveChosen, nullptr);
+  Show(pnlLeave, false);
+  if (leave) (this->*leave)();
+}
+
+void GRIVGamePlayManager::StayInBattle() {
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  _leaveChosen = nullptr;
+  Show(pnlLeave, false);
 }
 
 GRIVGamePlayManager::SwitchLooks GRIVGamePlayManager::_FindSwitchLooks(const Ref<Image>& image) {
@@ -334,6 +379,7 @@ void GRIVGamePlayManager::GameOver() {
   if (tankManager) tankManager->GameOver();
 
   Show(imgBackGroundBlack, true);
+  if (txtGameOverReason) txtGameOverReason->SetText(_noTanksLeft ? kReasonNoTanks : kReasonHeadquarters);
   if (txtRunGameOver) {
     GameObject& text = txtRunGameOver->gameObject();
     text.SetActive(true);
@@ -368,6 +414,7 @@ void GRIVGamePlayManager::ShowPopupOneMoreChance() {
   // loss it would be without an offer (as the headquarters falling then is): an offer would open beside the
   // result and revive the player on a field with no enemy left to come.
   if (isWin || isGameOver) return;
+  _noTanksLeft = true;
   Engine& e = engine();
   if (_CheckShowResultRun.running() || D::GetSeenVideoGetLife() || !GRIVAdsManager::CheckRewardVideo(e) ||
       !GRIVAdsManager::CheckInterstitial(e)) {
@@ -413,6 +460,14 @@ void GRIVGamePlayManager::OnClickButtonWatchVideo() {
   // The battle stands still while the video plays; the video's popup takes it from there.
   engine().SetTimeScale(0);
   GRIVAdsManager::ShowRewardVideo(engine());
+}
+
+void GRIVGamePlayManager::DeclineOneMoreChance() {
+  if (!imgPopupShowAds || !imgPopupShowAds->activeSelf()) return;
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  StopRoutine(_CheckShowAds);
+  Show(imgPopupShowAds, false);
+  GameOver();
 }
 
 void GRIVGamePlayManager::_ShowVideoPopup(std::string title, std::string message, std::string label,
@@ -596,8 +651,17 @@ void GRIVGamePlayManager::BackMenu() {
 }
 
 void GRIVGamePlayManager::OnPressBackGame() {
+  if (_Running()) {
+    PauseGame();
+  } else if (isGameOver && btnMenuGame && btnMenuGame->activeSelf()) {
+    BackMenu();
+  }
+}
+
+void GRIVGamePlayManager::LeaveToMenu() {
   if (_isMenuGame) return;
   _isMenuGame = true;
+  _PenaltyForLeaving();
   D::SetIsLoadBackGame(true);
   _BackToMenuEndingRun();
 }

@@ -43,7 +43,11 @@ class GRIVGamePlayManager : public Component {
   Ref<GameObject> btnResetGame;
   Ref<GameObject> btnMenuGame;
   Ref<Text> txtRunGameOver;
+  // Under the game-over text: why the match was lost.
+  Ref<Text> txtGameOverReason;
   Ref<GameObject> pnlPause;
+  // The question before a running match is left from the pause panel.
+  Ref<GameObject> pnlLeave;
   // Each has two parts, "On" and "Off", whose sprites are the on and off pictures.
   Ref<Image> imgMusic;
   Ref<Image> imgMusicBackGround;
@@ -84,6 +88,14 @@ class GRIVGamePlayManager : public Component {
 
   void PauseGame();
   void UnPauseGame();
+  // The pause key: pauses a running match, or resumes it from the pause panel.
+  void TogglePause();
+  // The pause panel's RESTART and MENU: a running match is left only once the player confirmed that it
+  // costs a life.
+  void RestartFromPause();
+  void MenuFromPause();
+  void ConfirmLeave();
+  void StayInBattle();
   void SwitchSoundOnAndOff();
   void SwitchMusicOnAndOff();
 
@@ -93,6 +105,8 @@ class GRIVGamePlayManager : public Component {
   // The player's last tank was destroyed: one more chance for a video, once per map, if ads are ready.
   void ShowPopupOneMoreChance();
   void OnClickButtonWatchVideo();
+  // "No thanks" on the offer: the match is lost at once.
+  void DeclineOneMoreChance();
   void ShowPopupGetRewardComplete();
   void ShowPopupGetRewardFail();
   void OnClickGetRewardLife(bool accepted);
@@ -104,7 +118,11 @@ class GRIVGamePlayManager : public Component {
   void NextLevelGame();
   void MenuNextStageGame();
   void BackMenu();
+  // The back key with nothing open over the battle: pauses a running match; once the match is lost and its
+  // buttons show, goes to the menu as MENU does.
   void OnPressBackGame();
+  // The pause panel's MENU, confirmed: the run ends, a life is spent, and the menu reopens the stage.
+  void LeaveToMenu();
   // The result summary's control action: the battle controls go.
   void _UpdateControll();
 
@@ -118,6 +136,9 @@ class GRIVGamePlayManager : public Component {
   static constexpr float kGameOverTextY = 75;
   static constexpr float kGameOverTextSeconds = 3;
   static constexpr int kOfferCountFrom = 4;
+  static constexpr const char* kPauseAction = "Pause";
+  static constexpr const char* kReasonHeadquarters = "The headquarters fell";
+  static constexpr const char* kReasonNoTanks = "No tanks left";
 
  protected:
   void Awake() override;
@@ -156,6 +177,8 @@ class GRIVGamePlayManager : public Component {
   using SwitchLooks = std::array<Ref<Image>, 2>;
   static SwitchLooks _FindSwitchLooks(const Ref<Image>& image);
   static void _ShowSwitch(Image& image, const SwitchLooks& looks, bool on);
+  bool _Running() const { return !isWin && !isGameOver; }
+  void _AskLeave(void (GRIVGamePlayManager::*leave)());
 
   // The parts of the popups and switches, by name.
   Ref<Button> _btnWatchVideo;
@@ -173,6 +196,8 @@ class GRIVGamePlayManager : public Component {
   bool _isReplay = false;
   bool _isNextGame = false;
   bool _isMenuGame = false;
+  bool _noTanksLeft = false;
+  void (GRIVGamePlayManager::*_leaveChosen)() = nullptr;
   RoutineHandle _CheckShowAds;
   // The own map played, for a replay after the result moved the pointer on.
   std::string _playedConstruction;

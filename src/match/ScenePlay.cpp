@@ -37,9 +37,11 @@
 #include "match/GRIVUsedItem.h"
 #include "match/ItemTemplates.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "profile/GameOptions.h"
 
 namespace orv {
 
@@ -184,6 +186,8 @@ void BuildScenePlay(Engine& engine) {
   GRIVPhysicsLayers::Apply(PhysicsWorld::Of(engine).layers());
   const BattleAssets assets = BattleAssets::Load(engine);
   Services(engine);
+  // The player's own battle keys.
+  if (auto* input = engine.GetSystem<InputSystem>()) GameOptions::ApplyKeys(*input);
   CameraAndBackground(engine, assets);
   GRIVMapManager& map = MapManager(engine, assets);
   GRIVSpriteManager& sprites = SpriteTankManager(engine, assets);

@@ -2,14 +2,8 @@
 
 #include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
-#include "platform/input/InputSystem.h"
 
 namespace orv {
-
-void GRIVQuitGame::Update() {
-  const auto* input = engine().GetSystem<InputSystem>();
-  if (input && input->hasBackKey && input->backKeyDown()) ShowPopupQuitGame(true);
-}
 
 void GRIVQuitGame::OnClickButtonQuitGame() {
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);

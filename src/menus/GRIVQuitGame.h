@@ -5,7 +5,8 @@
 
 namespace orv {
 
-// The back key in the menu asks before the game ends (on platforms that have a back key: Escape on desktop).
+// The quit question of the menu, which the back key opens when nothing else of the menu is open (on platforms
+// that have a back key: Escape or a pad's B on desktop).
 class GRIVQuitGame : public Component {
  public:
   // Set when the scene is built.
@@ -14,9 +15,6 @@ class GRIVQuitGame : public Component {
   void OnClickButtonQuitGame();
   void OnClickStayQuitGame();
   void ShowPopupQuitGame(bool value);
-
- protected:
-  void Update() override;
 };
 
 }  // namespace orv

@@ -21,6 +21,7 @@
 #include "platform/core/WhileAlive.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -207,7 +208,9 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   RectTransform& modes = UiBuilder::CreateRect(screen, "Modes", Anchor::kCentre, {}, {});
   modes.Stretch();
   GameObject& m = modes.gameObject();
-  BackButton(ui, m, WhileAlive(menu, &GRIVGameMenuManager::CloseSelectStage));
+  Button& back = BackButton(ui, m, WhileAlive(menu, &GRIVGameMenuManager::CloseSelectStage));
+  // The whole screen, with the tank chooser: its stage panels, once open, lie above.
+  W::ClosedByBack(m, W::PressOf(back)).scope = screen;
   ui.Label(m, "Title", "SELECT MAP", 36, Anchor::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
 
@@ -275,7 +278,8 @@ GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
   }
   auto& snap = view.gameObject().AddComponent<GRIVScrollSnapRect>();
 
-  BackButton(ui, panel, WhileAlive(select, &S::OnClickBackSelectLevel));
+  Button& back = BackButton(ui, panel, WhileAlive(select, &S::OnClickBackSelectLevel));
+  W::ClosedByBack(panel, W::PressOf(back));
   ui.Label(panel, "Title", "STAGE " + std::to_string(k + 1), 36, Anchor::kTop, {0, -20}, {400, 56},
            TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
@@ -329,7 +333,8 @@ void MessagePopup(W& ui, GameObject& screen, S& select) {
   GameObject& p = popup.gameObject();
   ui.Picture(p, "Icon", "icon_flag", Anchor::kTop, {0, -20}, {56, 56});
   ui.Label(p, "Text", "", 28, Anchor::kCentre, {0, 4}, {500, 70}, TextAnchor::MiddleCenter, true);
-  ui.TextButton(p, "BtnClose", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 58}, {});
+  Button& close = ui.TextButton(p, "BtnClose", "button_green", "OK", {0.5f, 0}, {0, 24}, {200, 58}, {});
+  W::ClosedByBack(p, W::PressOf(close));
   select.lsImgNotification = p;
 }
 

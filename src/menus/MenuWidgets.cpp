@@ -3,6 +3,7 @@
 #include "audio/GRIVSoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -78,6 +79,21 @@ GameObject& MenuWidgets::StarRow(GameObject& parent, std::string name, int fille
             {static_cast<float>(i) * (starSize + 4), 0}, {starSize, starSize});
   }
   return row.gameObject();
+}
+
+Closable& MenuWidgets::ClosedByBack(GameObject& popup, std::function<void()> back, Button* first) {
+  auto& closable = popup.AddComponent<Closable>();
+  closable.onBack = std::move(back);
+  if (first) closable.firstFocus = *first;
+  return closable;
+}
+
+std::function<void()> MenuWidgets::PressOf(Button& button) {
+  return [ref = Ref<Button>(button)] {
+    if (!ref) return;
+    ref->Press();
+    ref->Release(true);
+  };
 }
 
 std::function<void()> MenuWidgets::Sounded(std::function<void()> then) const {

@@ -13,6 +13,7 @@
 namespace orv {
 
 class Button;
+class Closable;
 class Engine;
 class GameObject;
 class Image;
@@ -50,6 +51,12 @@ class MenuWidgets {
   // The row of three stars of a score: `filled` gold ones, the rest empty.
   GameObject& StarRow(GameObject& parent, std::string name, int filled, Vec2 anchor, Vec2 position,
                       float starSize);
+
+  // Makes `popup` one that the back key closes with `back` while it is the topmost open; `first` takes the
+  // focus of keys when it opens.
+  static Closable& ClosedByBack(GameObject& popup, std::function<void()> back, Button* first = nullptr);
+  // What the back key does to a popup whose way out is one of its buttons: that button's click.
+  static std::function<void()> PressOf(Button& button);
 
   // An action that plays the button sound, then runs `then`.
   std::function<void()> Sounded(std::function<void()> then) const;

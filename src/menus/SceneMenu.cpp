@@ -15,6 +15,7 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -154,6 +155,7 @@ void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
             WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 152}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
+  W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   popup.SetActive(false);
   menu.objectSetting = popup;
 }
@@ -173,11 +175,14 @@ void RattingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
                   rate();
                   close();
                 });
-  ui.TextButton(popup, "BtnLater", "button_grey", "LATER", Anchor::kCentre, {120, -112}, {220, 58},
-                [later = WhileAlive(answers, &GRIVPopupRatting::ClickRemindMeLate), close] {
-                  later();
-                  close();
-                });
+  Button& later =
+      ui.TextButton(popup, "BtnLater", "button_grey", "LATER", Anchor::kCentre, {120, -112}, {220, 58},
+                    [later = WhileAlive(answers, &GRIVPopupRatting::ClickRemindMeLate), close] {
+                      later();
+                      close();
+                    });
+  // Leaving the question by the back key answers it later.
+  W::ClosedByBack(popup, W::PressOf(later));
   popup.SetActive(false);
   menu.objectRatting = popup;
 }
@@ -205,6 +210,7 @@ void LifePopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   shop.SetInteractable(false);
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {242, 172}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopUpLife));
+  W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopUpLife));
   popup.SetActive(false);
   menu._popupLife = popup;
 }
@@ -220,10 +226,11 @@ GameObject& MessagePopup(W& ui, GameObject& root, std::string name, std::string 
 void LeaderBoardNotice(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   GameObject& popup =
       MessagePopup(ui, root, "PopupNotifyLeaderBoard", "RANKS", "Signing in to the leaderboards failed.");
-  ui.TextButton(popup, "BtnOk", "button_green", "OK", Anchor::kCentre, {0, -84}, {200, 58},
-                ui.Sounded([menu = Ref<GRIVGameMenuManager>(menu)] {
-                  if (menu) menu->ShowPopupNotify(false);
-                }));
+  Button& ok = ui.TextButton(popup, "BtnOk", "button_green", "OK", Anchor::kCentre, {0, -84}, {200, 58},
+                             ui.Sounded([menu = Ref<GRIVGameMenuManager>(menu)] {
+                               if (menu) menu->ShowPopupNotify(false);
+                             }));
+  W::ClosedByBack(popup, W::PressOf(ok));
   menu._PopupNotifyLeaderBroad = popup;
 }
 
@@ -231,8 +238,9 @@ void QuitPopup(W& ui, GameObject& root, GRIVQuitGame& quit) {
   GameObject& popup = MessagePopup(ui, root, "PopupQuitGame", "QUIT", "Do you want to quit the game?");
   ui.TextButton(popup, "BtnQuit", "button_red", "QUIT", Anchor::kCentre, {-120, -84}, {200, 58},
                 WhileAlive(quit, &GRIVQuitGame::OnClickButtonQuitGame));
-  ui.TextButton(popup, "BtnStay", "button_green", "STAY", Anchor::kCentre, {120, -84}, {200, 58},
-                WhileAlive(quit, &GRIVQuitGame::OnClickStayQuitGame));
+  Button& stay = ui.TextButton(popup, "BtnStay", "button_green", "STAY", Anchor::kCentre, {120, -84},
+                               {200, 58}, WhileAlive(quit, &GRIVQuitGame::OnClickStayQuitGame));
+  W::ClosedByBack(popup, W::PressOf(stay), &stay);
   quit._popupQuitGame = popup;
 }
 
@@ -248,6 +256,8 @@ void BuildSceneMenu(Engine& engine) {
   Canvas& canvas = UiBuilder::CreateCanvas(engine, "MenuCanvas");
   canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;
   GameObject& root = canvas.gameObject();
+  // The back key asks whether to quit only when no screen or popup of the menu is open.
+  W::ClosedByBack(root, WhileAlive(quit, [](GRIVQuitGame& q) { q.ShowPopupQuitGame(true); })).base = true;
   Background(ui, root);
   // Under the screens, so that the selection's popup dims it too.
   StatusBar(ui, root, menu);

@@ -74,6 +74,12 @@ class MatchFlowTest : public MatchFixture {
     DestroyPlayer();
     ASSERT_TRUE(Match().imgPopupShowAds->activeSelf());
   }
+  void Press(orv::Key key) {
+    Key(key, true);
+    Frames(1);
+    Key(key, false);
+    Frames(1);
+  }
   int Count(std::string_view effect) {
     int count = 0;
     for (const auto& played : PlayedEffects()) count += played == "sounds/" + std::string(effect);
@@ -452,8 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MenuNextStageGame", &GRIVGamePlayManager::MenuNextStageGame, kStartupSceneName.data(),
                  false, false},
         ExitCase{"BackMenu", &GRIVGamePlayManager::BackMenu, kStartupSceneName.data(), true, true},
-        ExitCase{"OnPressBackGame", &GRIVGamePlayManager::OnPressBackGame, kStartupSceneName.data(), false,
-                 true}),
+        ExitCase{"LeaveToMenu", &GRIVGamePlayManager::LeaveToMenu, kStartupSceneName.data(), true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFlowTest, TheSceneSwitchWaitsForTheInterstitialWithTheBattleFrozen) {
@@ -482,13 +487,70 @@ TEST_F(MatchFlowTest, NoInterstitialOnceAdsAreRemovedOrWhileNoneIsReady) {
   EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
 }
 
-TEST_F(MatchFlowTest, TheDevicesBackActionLeavesWithoutAPenalty) {
+// The back key pauses and resumes; P and the Pause key do the same.
+TEST_F(MatchFlowTest, TheBackKeyAndThePauseKeysPauseAndResumeTheBattle) {
   D::SetLife(5);
   StartBattle(TestMap());
-  Key(Key::Escape, true);
-  Frames(3);
-  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+  StopWaves();
+  for (orv::Key key : {orv::Key::Escape, orv::Key::P, orv::Key::Pause}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    Press(key);
+    EXPECT_TRUE(Match().pnlPause->activeSelf());
+    EXPECT_EQ(engine().time().timeScale, 0);
+    Press(key);
+    EXPECT_FALSE(Match().pnlPause->activeSelf());
+    EXPECT_EQ(engine().time().timeScale, 1);
+  }
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 0) << "the back key never leaves a battle by itself";
   EXPECT_EQ(D::Life(), 5);
+}
+
+// RESTART and MENU of the pause panel ask first; the back key, then STAY, keep the battle.
+struct LeaveCase {
+  const char* name;
+  const char* button;
+  std::string scene;
+};
+
+class LeaveFromPause : public MatchFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveFromPause, AsksFirstThenCostsALife) {
+  D::SetLife(5);
+  StartBattle(TestMap());
+  StopWaves();
+  Press(orv::Key::Escape);
+  GameObject& pause = *Match().pnlPause;
+  GameObject& leave = *Match().pnlLeave;
+  Tap(*pause.FindChild(GetParam().button));
+  ASSERT_TRUE(leave.activeSelf());
+  EXPECT_EQ(TextOf(*leave.FindChild("Message")), "Leave the battle? You will lose a life.");
+  Press(orv::Key::Escape);
+  EXPECT_FALSE(leave.activeSelf());
+  EXPECT_TRUE(pause.activeSelf()) << "back on the pause panel";
+  Tap(*pause.FindChild(GetParam().button));
+  Tap(*leave.FindChild("btnStay"));
+  EXPECT_FALSE(leave.activeSelf());
+  EXPECT_EQ(D::Life(), 5);
+
+  Tap(*pause.FindChild(GetParam().button));
+  Tap(*leave.FindChild("btnLeave"));
+  Frames(6);
+  EXPECT_EQ(D::Life(), 4);
+  EXPECT_EQ(Loads(GetParam().scene), GetParam().scene == kScenePlayName ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeaveFromPause,
+                         ::testing::Values(LeaveCase{"Restart", "btnRestart", std::string(kScenePlayName)},
+                                           LeaveCase{"Menu", "btnMenu", std::string(kStartupSceneName)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchFlowTest, TheMenuOfThePausePanelReopensTheStage) {
+  D::SetLife(5);
+  StartBattle(TestMap());
+  StopWaves();
+  Press(orv::Key::Escape);
+  Tap(*Match().pnlPause->FindChild("btnMenu"));
+  Tap(*Match().pnlLeave->FindChild("btnLeave"));
   EXPECT_TRUE(D::IsLoadBackGame());
 }
 
@@ -529,6 +591,43 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeavingALoss,
                                            LeaveAfterLoss{"ReplayButton", 3.6f, false,
                                                           &GRIVGamePlayManager::ReplayGameWhenGameOver}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game-over text says why; "No thanks" and the back key decline the offer at once.
+TEST_F(MatchFlowTest, TheLossSaysWhy) {
+  StartBattle(TestMap());
+  StopWaves();
+  ShootTheHeadquarters();
+  EXPECT_EQ(Match().txtGameOverReason->text, "The headquarters fell");
+}
+
+class DeclineTheOffer : public MatchFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeclineTheOffer, LosesAtOnceAndTheLossSaysNoTanksAreLeft) {
+  const bool byKey = GetParam();
+  D::SetLifePlayer(0);
+  StartBattle(TestMap());
+  StopWaves();
+  OpenTheOffer();
+  if (byKey) {
+    Press(orv::Key::Escape);
+  } else {
+    GameObject& decline = *Match().imgPopupShowAds->FindChild("BtnNoThanks");
+    EXPECT_EQ(TextOf(*decline.FindChild("Text")), "No thanks");
+    Tap(decline);
+  }
+  EXPECT_TRUE(Match().IsGameOver());
+  EXPECT_FALSE(Match().imgPopupShowAds->activeSelf());
+  EXPECT_TRUE(Ads().shown.empty());
+  EXPECT_EQ(Match().txtGameOverReason->text, "No tanks left");
+  // Once its buttons show, the back key is the loss's MENU.
+  RunFor(3.6f);
+  Press(orv::Key::Escape);
+  Frames(6);
+  EXPECT_EQ(Loads(std::string(kStartupSceneName)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DeclineTheOffer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "NoThanks"; });
 
 // Replaying the map just won steps back over the result's move; an own map comes back as the one played.
 TEST_F(MatchFlowTest, ReplayingAWonCampaignMapStepsThePointerBack) {

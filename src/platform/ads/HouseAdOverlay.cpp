@@ -10,6 +10,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -127,6 +128,11 @@ void HouseAdOverlay::Build() {
   status_ = UiBuilder::CreateText(root, "Status", "", 20, Anchor::kBottom,
                                   {0, kind_ == Kind::RewardedVideo ? 64.0f : 40.0f}, {kCardSize.x, 30});
   status_->SetColor(kQuiet);
+  // The back key closes the ad as its close button does, and not before that button works.
+  auto& back = root.AddComponent<Closable>();
+  back.onBack = [this] { Close(); };
+  back.mayClose = [this] { return closable(); };
+  back.firstFocus = close_;
 }
 
 void HouseAdOverlay::BuildHeader(GameObject& root, const ServiceArt& art) {

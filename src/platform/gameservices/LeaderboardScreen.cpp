@@ -10,6 +10,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -120,6 +121,8 @@ void LeaderboardScreen::Build() {
   BuildTabs(panel.gameObject(), art);
   BuildList(panel.gameObject(), art);
   BuildFooter(panel.gameObject());
+  auto& back = root.AddComponent<Closable>();
+  back.onBack = [this] { Close(); };
 }
 
 void LeaderboardScreen::BuildHeader(GameObject& panel, const ServiceArt& art) {

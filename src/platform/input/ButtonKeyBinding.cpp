@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/BackStack.h"
 #include "platform/ui/Button.h"
 
 namespace orv {
@@ -10,13 +11,20 @@ void ButtonKeyBinding::Update() {
   auto* input = engine().GetSystem<InputSystem>();
   auto* button = GetComponent<Button>();
   if (!input || !button) return;
-  for (Key key : keys) {
-    if (input->GetKeyDown(key)) button->Press();
+  const auto* stack = engine().GetSystem<BackStack>();
+  const bool blocked = stack && stack->popupOpen();
+  const auto& bound = action.empty() ? keys : input->ActionKeys(action);
+  const auto& used = bound.empty() ? keys : bound;
+  if (!blocked) {
+    for (Key key : used) {
+      if (input->GetKeyDown(key)) button->Press();
+    }
+    for (PadButton pad : padButtons) {
+      if (input->GetPadButtonDown(pad)) button->Press();
+    }
   }
-  for (PadButton pad : padButtons) {
-    if (input->GetPadButtonDown(pad)) button->Press();
-  }
-  for (Key key : keys) {
+  // A release always lands, so that a key held while a popup opened lets go of the button.
+  for (Key key : used) {
     if (input->GetKeyUp(key)) button->Release(true);
   }
   for (PadButton pad : padButtons) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -8,13 +9,16 @@
 namespace orv {
 
 // Presses the Button on its object from keys and controller buttons, as a pointer would: down presses it, up
-// releases it and clicks. The fire button takes Space, Enter and the pad's A.
+// releases it and clicks. The keys are those of the input action `action` when it names one that is bound,
+// else `keys`; the fire button takes Space, Enter and the pad's A. While a popup is open (see BackStack) the
+// keys belong to the popup and press nothing here.
 class ButtonKeyBinding : public Component {
  public:
   ButtonKeyBinding() = default;
   ButtonKeyBinding(std::vector<Key> keyList, std::vector<PadButton> padList)
       : keys(std::move(keyList)), padButtons(std::move(padList)) {}
 
+  std::string action;
   std::vector<Key> keys{Key::Space, Key::Enter};
   std::vector<PadButton> padButtons{PadButton::A};
 

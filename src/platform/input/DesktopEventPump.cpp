@@ -36,6 +36,8 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
+    case SDLK_PAUSE:
+      return Key::Pause;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       return Key::Escape;
@@ -71,6 +73,14 @@ PadButton PadButtonOf(Uint8 button) {
       return PadButton::Back;
     case SDL_CONTROLLER_BUTTON_START:
       return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DpadRight;
     default:
       return PadButton::Count;
   }
@@ -194,10 +204,18 @@ bool DesktopEventPump::Pump() {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) {
-          impl_->input.InjectPointer(
-              kMousePointer, PointerPhase::Move,
-              impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+          const Vec2 at = impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+          if (e.motion.state & SDL_BUTTON_LMASK)
+            impl_->input.InjectPointer(kMousePointer, PointerPhase::Move, at);
+          impl_->input.InjectHover(at);
+        }
+        break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+          const float lines =
+              e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+          impl_->input.InjectWheel(lines);
         }
         break;
       case SDL_FINGERDOWN:

@@ -7,6 +7,13 @@
 
 namespace orv {
 
+InputSystem::InputSystem() {
+  SetActionKeys("Left", {Key::Left, Key::A});
+  SetActionKeys("Right", {Key::Right, Key::D});
+  SetActionKeys("Up", {Key::Up, Key::W});
+  SetActionKeys("Down", {Key::Down, Key::S});
+}
+
 void InputSystem::InjectKey(Key key, bool down) {
   queue_.push_back(KeyEvent{key, down});
 }
@@ -28,42 +35,89 @@ void InputSystem::InjectClick(Vec2 screenPosition, int pointerId) {
   InjectPointer(pointerId, PointerPhase::Up, screenPosition);
 }
 
+void InputSystem::InjectHover(Vec2 screenPosition) {
+  queue_.push_back(HoverEvent{screenPosition});
+}
+
+void InputSystem::InjectWheel(float lines) {
+  queue_.push_back(WheelEvent{lines});
+}
+
+void InputSystem::SetActionKeys(std::string_view action, std::vector<Key> keys) {
+  actions_[std::string(action)] = std::move(keys);
+}
+
+const std::vector<Key>& InputSystem::ActionKeys(std::string_view action) const {
+  static const std::vector<Key> kNone;
+  const auto it = actions_.find(action);
+  return it == actions_.end() ? kNone : it->second;
+}
+
+bool InputSystem::GetAction(std::string_view action) const {
+  const auto& keys = ActionKeys(action);
+  return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKey(k); });
+}
+
+bool InputSystem::GetActionDown(std::string_view action) const {
+  const auto& keys = ActionKeys(action);
+  return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKeyDown(k); });
+}
+
+bool InputSystem::GetActionUp(std::string_view action) const {
+  const auto& keys = ActionKeys(action);
+  return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKeyUp(k); });
+}
+
 void InputSystem::Change(State& state, bool down) {
   if (down && !state.held) state.down = true;
   if (!down && state.held) state.up = true;
   state.held = down;
 }
 
-void InputSystem::BeginFrame(Engine& engine) {
-  for (auto& k : keys_) k.down = k.up = false;
-  for (auto& b : pad_) b.down = b.up = false;
-  // Handlers may queue input while events are dispatched; that goes to the next frame.
-  const auto events = std::move(queue_);
-  queue_.clear();
-  for (const Event& event : events) {
-    if (const auto* key = std::get_if<KeyEvent>(&event)) {
-      if (key->key != Key::Unknown && key->key != Key::Count) Change(keys_[Index(key->key)], key->down);
-    } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
-      pointers_.Dispatch(engine, pointer->id, pointer->phase, pointer->position);
-    } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
-      padStick_ = {std::clamp(stick->value.x, -1.0f, 1.0f), std::clamp(stick->value.y, -1.0f, 1.0f)};
-    } else if (const auto* pad = std::get_if<PadEvent>(&event)) {
-      if (pad->button != PadButton::Count) Change(pad_[Index(pad->button)], pad->down);
-    }
+void InputSystem::Apply(Engine& engine, const Event& event) {
+  if (const auto* key = std::get_if<KeyEvent>(&event)) {
+    if (key->key == Key::Unknown || key->key == Key::Count) return;
+    State& state = keys_[Index(key->key)];
+    if (key->down && !state.held && firstKeyDown_ == Key::Unknown) firstKeyDown_ = key->key;
+    Change(state, key->down);
+    lastDevice_ = Device::Keyboard;
+  } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+    pointers_.Dispatch(engine, pointer->id, pointer->phase, pointer->position);
+    lastDevice_ = Device::Pointer;
+  } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
+    padStick_ = {std::clamp(stick->value.x, -1.0f, 1.0f), std::clamp(stick->value.y, -1.0f, 1.0f)};
+    if (std::hypot(padStick_.x, padStick_.y) >= kPadDeadZone) lastDevice_ = Device::Pad;
+  } else if (const auto* pad = std::get_if<PadEvent>(&event)) {
+    if (pad->button == PadButton::Count) return;
+    Change(pad_[Index(pad->button)], pad->down);
+    lastDevice_ = Device::Pad;
+  } else if (const auto* hover = std::get_if<HoverEvent>(&event)) {
+    // A mouse that moved without pressing changes no device: a player steering by keys may nudge it.
+    hover_ = hover->position;
+  } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+    wheel_ += wheel->lines;
   }
 }
 
-float InputSystem::KeyAxis(Key negative, Key negativeAlt, Key positive, Key positiveAlt) const {
-  const float value = ((GetKey(positive) || GetKey(positiveAlt)) ? 1.0f : 0.0f) -
-                      ((GetKey(negative) || GetKey(negativeAlt)) ? 1.0f : 0.0f);
-  return value;
+void InputSystem::BeginFrame(Engine& engine) {
+  for (auto& k : keys_) k.down = k.up = false;
+  for (auto& b : pad_) b.down = b.up = false;
+  wheel_ = 0;
+  firstKeyDown_ = Key::Unknown;
+  // Handlers may queue input while events are dispatched; that goes to the next frame.
+  const auto events = std::move(queue_);
+  queue_.clear();
+  for (const Event& event : events) Apply(engine, event);
+}
+
+float InputSystem::KeyAxis(std::string_view negative, std::string_view positive) const {
+  return (GetAction(positive) ? 1.0f : 0.0f) - (GetAction(negative) ? 1.0f : 0.0f);
 }
 
 float InputSystem::GetAxisRaw(std::string_view axis) const {
   const bool horizontal = axis == "Horizontal";
   if (!horizontal && axis != "Vertical") return 0;
-  const float keys = horizontal ? KeyAxis(Key::Left, Key::A, Key::Right, Key::D)
-                                : KeyAxis(Key::Down, Key::S, Key::Up, Key::W);
+  const float keys = horizontal ? KeyAxis("Left", "Right") : KeyAxis("Down", "Up");
   if (keys != 0) return keys;
   if (std::hypot(padStick_.x, padStick_.y) < kPadDeadZone) return 0;
   return horizontal ? padStick_.x : padStick_.y;

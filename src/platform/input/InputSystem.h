@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -16,11 +19,18 @@ namespace orv {
 // pump, or injected by tests) and applies at the start of the next frame, in order: key and button states
 // change, pointer events go through the UI (press, click, drag). Queries then answer for the whole frame.
 //
-// Axes "Horizontal" and "Vertical": the arrow keys and WASD give -1, 0 or 1 (right and up positive); with no
-// key held, the controller's left stick (past its dead zone).
+// Actions are named lists of keys that code reads instead of fixed keys, so that a player can bind them anew.
+// Axes "Horizontal" and "Vertical": the keys of the actions "Left", "Right", "Down" and "Up" (by default the
+// arrow keys and WASD) give -1, 0 or 1 (right and up positive); with no key held, the controller's left stick
+// (past its dead zone).
 class InputSystem : public EngineSystem {
  public:
   static constexpr float kPadDeadZone = 0.2f;
+
+  // Which kind of device gave the latest press or movement.
+  enum class Device { Keyboard, Pad, Pointer };
+
+  InputSystem();
 
   void InjectKey(Key key, bool down);
   void InjectPointer(int pointerId, PointerPhase phase, Vec2 screenPosition);
@@ -29,6 +39,17 @@ class InputSystem : public EngineSystem {
   void InjectPadButton(PadButton button, bool down);
   // Moves and clicks in one go, for tests and scripted players: down, then up at the same point.
   void InjectClick(Vec2 screenPosition, int pointerId = 0);
+  // The mouse moved (buttons up or down); the UI shows what it hovers.
+  void InjectHover(Vec2 screenPosition);
+  // The mouse wheel turned, in lines (positive away from the user).
+  void InjectWheel(float lines);
+
+  void SetActionKeys(std::string_view action, std::vector<Key> keys);
+  // The keys of an action; none when it is not bound.
+  const std::vector<Key>& ActionKeys(std::string_view action) const;
+  bool GetAction(std::string_view action) const;
+  bool GetActionDown(std::string_view action) const;
+  bool GetActionUp(std::string_view action) const;
 
   bool GetKey(Key key) const { return keys_[Index(key)].held; }
   bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
@@ -37,10 +58,18 @@ class InputSystem : public EngineSystem {
   bool GetPadButtonDown(PadButton b) const { return pad_[Index(b)].down; }
   bool GetPadButtonUp(PadButton b) const { return pad_[Index(b)].up; }
   Vec2 padStick() const { return padStick_; }
+  // Where the mouse is, once it moved over the window.
+  const std::optional<Vec2>& hoverPosition() const { return hover_; }
+  float wheelThisFrame() const { return wheel_; }
+  Device lastDevice() const { return lastDevice_; }
+  // The first key that went down this frame, or Unknown.
+  Key keyPressedThisFrame() const { return firstKeyDown_; }
 
   float GetAxisRaw(std::string_view axis) const;
-  // The back key (Escape here; the system back key on phones) went down this frame.
-  bool backKeyDown() const { return GetKeyDown(Key::Escape); }
+  // The back key (Escape here, a pad's B or Back; the system back key on phones) went down this frame.
+  bool backKeyDown() const {
+    return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::B) || GetPadButtonDown(PadButton::Back);
+  }
   // Whether this platform has a back key at all (phones without one set it off).
   bool hasBackKey = true;
 
@@ -65,7 +94,13 @@ class InputSystem : public EngineSystem {
     PadButton button;
     bool down;
   };
-  using Event = std::variant<KeyEvent, PointerEvent, StickEvent, PadEvent>;
+  struct HoverEvent {
+    Vec2 position;
+  };
+  struct WheelEvent {
+    float lines;
+  };
+  using Event = std::variant<KeyEvent, PointerEvent, StickEvent, PadEvent, HoverEvent, WheelEvent>;
 
   struct State {
     bool held = false;
@@ -77,13 +112,19 @@ class InputSystem : public EngineSystem {
   static std::size_t Index(E e) {
     return static_cast<std::size_t>(e);
   }
-  float KeyAxis(Key negative, Key negativeAlt, Key positive, Key positiveAlt) const;
+  float KeyAxis(std::string_view negative, std::string_view positive) const;
+  void Apply(Engine& engine, const Event& event);
 
   std::vector<Event> queue_;
   std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
   std::array<State, static_cast<std::size_t>(PadButton::Count)> pad_{};
   Vec2 padStick_;
   PointerDispatcher pointers_;
+  std::map<std::string, std::vector<Key>, std::less<>> actions_;
+  std::optional<Vec2> hover_;
+  float wheel_ = 0;
+  Device lastDevice_ = Device::Keyboard;
+  Key firstKeyDown_ = Key::Unknown;
 };
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace orv {
 
 // Keyboard keys the game reads (letters and digits by their place on a US layout).
@@ -65,10 +67,16 @@ enum class Key {
   F10,
   F11,
   F12,
+  Pause,
   Count
 };
 
 // Game controller buttons (positions on an Xbox-style pad).
-enum class PadButton { A, B, X, Y, Back, Start, Count };
+enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+// The name shown to players and kept in settings ("Space", "Up", "A", "1", "F5"); "" for Unknown.
+std::string_view KeyName(Key key);
+// The key of a name KeyName gives, or Unknown.
+Key KeyFromName(std::string_view name);
 
 }  // namespace orv

@@ -14,15 +14,33 @@ void Button::SetInteractable(bool on) {
   ApplyTint();
 }
 
+void Button::SetHovered(bool on) {
+  if (hovered_ == on) return;
+  hovered_ = on;
+  ApplyTint();
+}
+
 void Button::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   pressCount_ = 0;
 }
 
 void Button::ApplyTint() {
-  Graphic* graphic = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
-  if (!graphic) return;
-  graphic->SetStateTint(!interactable_ ? colors.disabled : pressed_ ? colors.pressed : colors.normal);
+  const Color tint = !interactable_ ? colors.disabled
+                     : pressed_     ? colors.pressed
+                     : hovered_     ? colors.hovered
+                                    : colors.normal;
+  if (targetGraphic) {
+    targetGraphic->SetStateTint(tint);
+    return;
+  }
+  // The face and the label or icon on it; a button inside this one tints its own.
+  for (Graphic* graphic : gameObject().GetComponentsInChildren<Graphic>(true)) {
+    const GameObject* owner = &graphic->gameObject();
+    while (owner != &gameObject() && !owner->GetComponent<Button>()) owner = owner->parent();
+    if (owner == &gameObject()) graphic->SetStateTint(tint);
+  }
 }
 
 void Button::Press() {

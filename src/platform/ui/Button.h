@@ -8,11 +8,13 @@
 
 namespace orv {
 
-// Tints a button's graphic takes in each state (multiplied with the graphic's own colour).
+// Tints a button's graphics take in each state (multiplied with each graphic's own colour): its face and what
+// it shows (label, icon), so that a disabled button is greyed out whole.
 struct ButtonColors {
   Color normal = Color::White();
   Color pressed = Color::Bytes(200, 200, 200);
-  Color disabled = Color::Bytes(200, 200, 200, 128);
+  Color hovered = Color::Bytes(255, 246, 200);
+  Color disabled = Color::Bytes(150, 150, 150, 150);
 };
 
 // A pressable UI element. A press on it (pointer down) raises onPress, lifting the pointer raises onRelease,
@@ -31,6 +33,9 @@ class Button : public Component, public PointerHandler {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   bool pressed() const { return pressed_; }
+  // The mouse is over it (set by the focus navigator).
+  bool hovered() const { return hovered_; }
+  void SetHovered(bool on);
 
   // Presses and releases from elsewhere than the pointer (keys, pads): the same events as a pointer's.
   void Press();
@@ -51,6 +56,7 @@ class Button : public Component, public PointerHandler {
 
   bool interactable_ = true;
   bool pressed_ = false;
+  bool hovered_ = false;
   int pressCount_ = 0;  // pointers and keys holding the button down
 };
 

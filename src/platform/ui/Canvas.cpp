@@ -5,6 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -113,6 +115,24 @@ void Canvas::DrawOverlay(RenderContext& context) {
     if (const auto* rect = graphic->rectTransform()) graphic->DrawGraphic(draw, *rect);
   }
   if (clipping) context.renderer.PopClip();
+  DrawFocus(context);
+}
+
+void Canvas::DrawFocus(RenderContext& context) {
+  const auto* navigator = engine().GetSystem<FocusNavigator>();
+  if (!navigator || !navigator->showFocus()) return;
+  const Button* button = navigator->focused();
+  if (!button || button->gameObject().GetComponentInParent<Canvas>() != this) return;
+  const auto* rect = button->GetComponent<RectTransform>();
+  if (!rect) return;
+  const ScreenRect r = rect->screenRect();
+  const float t = std::max(2.0f, std::round(4 * scaleFactor_));
+  const ScreenRect frame{r.x - 2 * t, r.y - 2 * t, r.w + 4 * t, r.h + 4 * t};
+  for (const ScreenRect& side :
+       {ScreenRect{frame.x, frame.y, frame.w, t}, ScreenRect{frame.x, frame.y + frame.h - t, frame.w, t},
+        ScreenRect{frame.x, frame.y, t, frame.h}, ScreenRect{frame.x + frame.w - t, frame.y, t, frame.h}}) {
+    context.renderer.FillRect(side, kFocusColor);
+  }
 }
 
 }  // namespace orv

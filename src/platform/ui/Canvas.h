@@ -24,6 +24,7 @@ class Canvas : public OverlayRenderable {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+  static constexpr Color kFocusColor = Color::Bytes(255, 214, 60);
 
   Canvas() { ListAs<Canvas>(); }
 
@@ -56,6 +57,8 @@ class Canvas : public OverlayRenderable {
     bool clipped;
   };
   void LayoutNode(GameObject& node, bool clipped, ScreenRect clip);
+  // The frame around the button that has the keyboard's focus, when it is on this canvas.
+  void DrawFocus(RenderContext& context);
   bool IsNested() const;
 
   float scaleFactor_ = 1;
