@@ -5,14 +5,35 @@
 #include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
 
 namespace orv {
 
 namespace {
+
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+void PerformStep(Engine& engine, const RunStep& step) {
+  std::printf("step at %.3f s: %s %s\n", engine.time().time,
+              step.kind == RunStep::Kind::Click ? "click" : "scene", step.target.c_str());
+  if (step.kind == RunStep::Kind::Scene) {
+    engine.scenes().LoadScene(step.target);
+    return;
+  }
+  GameObject* object = engine.Find(step.target);
+  Button* button = object ? object->GetComponent<Button>() : nullptr;
+  if (!button) {
+    Log::Warn() << "step: no active button named \"" << step.target << "\"";
+    return;
+  }
+  button->Press();
+  button->Release(true);
 }
+
+}  // namespace
 
 int RunHeadless(Engine& engine, const RunOptions& options) {
   auto renderer = Renderer::CreateOffscreen(options.width, options.height);
@@ -26,8 +47,12 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
 
   engine.Frame(0);
   long long ran = 0;
+  std::size_t nextStep = 0;
   for (; (options.frames <= 0 || ran < options.frames) && !engine.quitRequested(); ++ran) {
     if (options.stopWhen && options.stopWhen()) break;
+    while (nextStep < options.steps.size() && options.steps[nextStep].at <= engine.time().time + 1e-9) {
+      PerformStep(engine, options.steps[nextStep++]);
+    }
     if (screenshot && options.frames <= 0 && !render.screenshotPending()) break;
     engine.Frame(kHeadlessFrame);
   }

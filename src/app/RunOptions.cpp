@@ -20,4 +20,25 @@ bool ParseScreenSize(const std::string& text, RunOptions& options) {
   return true;
 }
 
+bool ParseRunStep(const std::string& text, RunOptions& options) {
+  const auto first = text.find(':');
+  const auto second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos || second + 1 >= text.size()) return false;
+  RunStep step;
+  const char* begin = text.data();
+  const auto at = std::from_chars(begin, begin + first, step.at);
+  if (at.ptr != begin + first || at.ec != std::errc() || step.at < 0) return false;
+  const std::string kind = text.substr(first + 1, second - first - 1);
+  if (kind == "click") {
+    step.kind = RunStep::Kind::Click;
+  } else if (kind == "scene") {
+    step.kind = RunStep::Kind::Scene;
+  } else {
+    return false;
+  }
+  step.target = text.substr(second + 1);
+  options.steps.push_back(std::move(step));
+  return true;
+}
+
 }  // namespace orv

@@ -2,8 +2,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orv {
+
+// One scripted step of a headless run: at a time since the start, press the button of the first active
+// object of a name, or load a scene.
+struct RunStep {
+  enum class Kind { Click, Scene };
+  double at = 0;
+  Kind kind = Kind::Click;
+  std::string target;
+};
 
 // How a run goes, from the command line.
 struct RunOptions {
@@ -13,9 +23,12 @@ struct RunOptions {
   std::function<bool()> stopWhen;  // a headless run also ends once this says so
   int width = 1280;                // the window's first size, or the size a headless run draws at
   int height = 720;
+  std::vector<RunStep> steps;  // in the order given; each runs once, in the first frame at or after its time
 };
 
 // Reads "WIDTHxHEIGHT" (each 64 to 8192) into the options; false when the text is not such a size.
 bool ParseScreenSize(const std::string& text, RunOptions& options);
+// Reads "SECONDS:click:OBJECT" or "SECONDS:scene:NAME" into a step of the options; false for other text.
+bool ParseRunStep(const std::string& text, RunOptions& options);
 
 }  // namespace orv

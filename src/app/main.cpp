@@ -72,6 +72,18 @@ int main(int argc, char** argv) {
       ->check([](const std::string& url) {
         return orv::WebConfig::BaseAddressOf(url) ? std::string() : "expected an http(s) address";
       });
+  app.add_option_function<std::vector<std::string>>(
+         "--step",
+         [&options](const std::vector<std::string>& steps) {
+           for (const auto& step : steps) orv::ParseRunStep(step, options.run);
+         },
+         "headless only: at SECONDS since the start, press a button (SECONDS:click:OBJECT, the first active "
+         "object of that name) or load a scene (SECONDS:scene:NAME); may be repeated")
+      ->check([](const std::string& step) {
+        orv::RunOptions probe;
+        return orv::ParseRunStep(step, probe) ? std::string()
+                                              : "expected SECONDS:click:OBJECT or SECONDS:scene:NAME";
+      });
   const orv::ProfileCommand profileCommand(app);
   app.add_option(
       "--map", options.map,

@@ -3,7 +3,9 @@
 #include "audio/GRIVSoundManager.h"
 #include "backend/IOManager.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "menus/GRIVMoreGame.h"
 #include "menus/GRIVSelectStageLevel.h"
+#include "menus/GRIVShowGameOther.h"
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/ui/Text.h"
@@ -95,6 +97,7 @@ void GRIVGameMenuManager::_PlaySound() {
 
 void GRIVGameMenuManager::_ShowMain(bool shown) {
   if (objectMenu) objectMenu->SetActive(shown);
+  if (_showGameOther) _showGameOther->UpdateFlagShowIcon(shown);
 }
 
 void GRIVGameMenuManager::OpenSelectStage() {
@@ -183,6 +186,21 @@ void GRIVGameMenuManager::OnPressButtonLeaderBoard() {
   _PlaySound();
   GRIVLeaderBoardManager::Instance(engine()).ShowLeaderBoard(
       WhileAlive(*this, [](GRIVGameMenuManager& self) { self.ShowPopupNotify(true); }));
+}
+
+// The panel opens over the main buttons at once; the promotion button hides while it is up.
+void GRIVGameMenuManager::OnPressButtonMoreGame() {
+  if (!_Guard()) return;
+  _PlaySound();
+  if (_showGameOther) _showGameOther->UpdateFlagShowIcon(false);
+  if (objectMoreGame) objectMoreGame->SetActive(true);
+  if (_moreGame) _moreGame->InitUIiconGame();
+}
+
+void GRIVGameMenuManager::ClosePressButtonMoreGame() {
+  if (objectMoreGame) objectMoreGame->SetActive(false);
+  if (_showGameOther) _showGameOther->UpdateFlagShowIcon(true);
+  _isDelay = false;
 }
 
 void GRIVGameMenuManager::ShowPopupNotify(bool isShow) {

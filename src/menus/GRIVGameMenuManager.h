@@ -5,7 +5,9 @@
 
 namespace orv {
 
+class GRIVMoreGame;
 class GRIVSelectStageLevel;
+class GRIVShowGameOther;
 class Text;
 
 // The controller of the menu scene. On arrival it sets up a first launch, restarts the run counters, decides
@@ -23,6 +25,10 @@ class GRIVGameMenuManager : public Component {
 
   // Set when the scene is built.
   Ref<GRIVSelectStageLevel> _selectStageLevel;
+  // The promotion button, shown (FlagShowGameOther) exactly while the main buttons are.
+  Ref<GRIVShowGameOther> _showGameOther;
+  Ref<GRIVMoreGame> _moreGame;
+  Ref<GameObject> objectMoreGame;
   Ref<GameObject> imgtankAnimation;
   Ref<GameObject> objectSelectStage;
   Ref<GameObject> objectMenu;
@@ -42,6 +48,8 @@ class GRIVGameMenuManager : public Component {
   void ClosePopupRatting();
   void _BtnConstruction();
   void OnPressButtonLeaderBoard();
+  void OnPressButtonMoreGame();
+  void ClosePressButtonMoreGame();
   void ShowPopupNotify(bool isShow);
   void BtnOnPopUpLife();
   void ClosePopUpLife();

@@ -5,9 +5,12 @@
 #include "audio/GRIVSoundManager.h"
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVGameMenuManager.h"
+#include "menus/GRIVMoreGame.h"
 #include "menus/GRIVPopupRatting.h"
 #include "menus/GRIVPopupSetting.h"
+#include "menus/GRIVPromotion.h"
 #include "menus/GRIVQuitGame.h"
+#include "menus/GRIVShowGameOther.h"
 #include "menus/MenuSelectionScreen.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "profile/GRIVConfig.h"
 #include "profile/GRIVLifeTextControl.h"
 #include "profile/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
@@ -124,7 +128,8 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 
   CornerButton(ui, main, "BtnLeaderBoard", "icon_trophy", "RANKS", Anchor::kBottomLeft, {32, 44},
                WhileAlive(menu, &GRIVGameMenuManager::OnPressButtonLeaderBoard));
-  CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", Anchor::kBottomLeft, {148, 44}, {});
+  CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", Anchor::kBottomLeft, {148, 44},
+               WhileAlive(menu, &GRIVGameMenuManager::OnPressButtonMoreGame));
   CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", Anchor::kBottomRight, {-148, 44}, {});
   CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", Anchor::kBottomRight, {-32, 44}, {});
   return main;
@@ -234,6 +239,70 @@ void LeaderBoardNotice(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   menu._PopupNotifyLeaderBroad = popup;
 }
 
+// Three slots of our other games, each cycling through its own few.
+void MoreGamePanel(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
+  GameObject& popup = ui.Popup(root, "PopupMoreGame", "MORE GAMES", {900, 440});
+  auto& more = popup.AddComponent<GRIVMoreGame>();
+  for (std::size_t game = 0; game < GRIVConfig::TANK_MORE_GAME::KEY_NAME_MORE_GAME.size(); ++game) {
+    more._ListSpriteGame.push_back(ui.sprite("more_game_" + std::to_string(game)));
+  }
+  for (std::size_t slot = 0; slot < GRIVMoreGame::kSlots; ++slot) {
+    const float x = -280.0f + 280.0f * static_cast<float>(slot);
+    RectTransform& rect =
+        UiBuilder::CreateRect(popup, "Slot" + std::to_string(slot), Anchor::kCentre, {x, -10}, {260, 320});
+    GameObject& s = rect.gameObject();
+    more._ListImageIconGame[slot] =
+        ui.Picture(s, "Icon", "more_game_0", Anchor::kCentre, {0, 60}, {160, 160});
+    more._ListNameGame[slot] =
+        ui.Label(s, "Name", "", 24, Anchor::kCentre, {0, -48}, {250, 56}, TextAnchor::MiddleCenter, true);
+    more._ListButtonIconGame[slot] =
+        ui.TextButton(s, "BtnDownload", "button_green", "GET", Anchor::kCentre, {0, -120}, {180, 56}, {});
+  }
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {422, 192}, {64, 64},
+                WhileAlive(menu, &GRIVGameMenuManager::ClosePressButtonMoreGame));
+  popup.SetActive(false);
+  menu.objectMoreGame = popup;
+  menu._moreGame = more;
+}
+
+// The promotion button on the left of the main screen, outside the main buttons' object so that its rotation
+// runs on while panels are open; it shows itself only while the main buttons are up.
+GRIVShowGameOther& PromotionButton(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
+  auto& show = UiBuilder::CreateRect(root, "ShowGameOther", Anchor::kCentre, {}, {})
+                   .gameObject()
+                   .AddComponent<GRIVShowGameOther>();
+  Image& face = ui.Picture(root, "BtnShowGameOther", "more_game_0", Anchor::kLeft, {40, 40}, {176, 176});
+  face.raycastTarget = true;
+  face.gameObject().AddComponent<Button>().onClick.AddListener(
+      WhileAlive(show, &GRIVShowGameOther::PressButtonClickShowPopupGameOther));
+  Text& caption = ui.Label(face.gameObject(), "Caption", "NEW GAME", 20, {0.5f, 0}, {0, -18}, {176, 28},
+                           TextAnchor::MiddleCenter, true);
+  caption.SetColor(kGold);
+  show.btnShowGameOther = face.gameObject();
+  menu._showGameOther = show;
+  return show;
+}
+
+// The popup of the game the promotion button shows: its picture, name and description, and a download
+// button for its store page.
+void PromotionPopup(W& ui, GameObject& root, GRIVShowGameOther& show) {
+  GameObject& popup = ui.Popup(root, "PopupPromotion", "NEW GAME", {700, 420});
+  auto& promotion = popup.AddComponent<GRIVPromotion>();
+  promotion._promotionPopup = popup;
+  promotion._iconGameImage =
+      ui.Picture(popup, "Icon", "more_game_0", Anchor::kCentre, {-190, 10}, {220, 220});
+  promotion._nameGameText =
+      ui.Label(popup, "Name", "", 30, Anchor::kCentre, {120, 90}, {380, 48}, TextAnchor::MiddleLeft, true);
+  promotion._descriptionText =
+      ui.Label(popup, "Description", "", 22, Anchor::kCentre, {120, -10}, {380, 140}, TextAnchor::UpperLeft);
+  ui.TextButton(popup, "BtnDownload", "button_green", "DOWNLOAD", Anchor::kCentre, {120, -140}, {260, 58},
+                WhileAlive(promotion, &GRIVPromotion::PressButtonDownLoad));
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {322, 182}, {64, 64},
+                WhileAlive(promotion, [](GRIVPromotion& p) { p.Show(false); }));
+  popup.SetActive(false);
+  show._Promotion = promotion;
+}
+
 void QuitPopup(W& ui, GameObject& root, GRIVQuitGame& quit) {
   GameObject& popup = MessagePopup(ui, root, "PopupQuitGame", "QUIT", "Do you want to quit the game?");
   ui.TextButton(popup, "BtnQuit", "button_red", "QUIT", Anchor::kCentre, {-120, -84}, {200, 58},
@@ -262,10 +331,13 @@ void BuildSceneMenu(Engine& engine) {
   // Under the screens, so that the selection's popup dims it too.
   StatusBar(ui, root, menu);
   MainScreen(ui, root, menu);
+  GRIVShowGameOther& promotion = PromotionButton(ui, root, menu);
   BuildSelectionScreen(ui, root, menu);
   SettingPopup(ui, root, menu);
   RattingPopup(ui, root, menu);
   LifePopup(ui, root, menu);
+  MoreGamePanel(ui, root, menu);
+  PromotionPopup(ui, root, promotion);
   LeaderBoardNotice(ui, root, menu);
   QuitPopup(ui, root, quit);
 }
