@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
 
 namespace orv {
 
@@ -11,11 +12,13 @@ class Camera;
 class Text;
 
 // A short text shown on the screen over a place of the battlefield (the points of a kill): its object stands
-// at the world position, and the label lives on the interface canvas named kCanvasName, kept over that point.
+// at the world position, and the label lives on the interface canvas named kCanvasName, kept centred over
+// that point as far as it stays inside the battlefield.
 // Destroying the object takes the label with it.
 class FloatingText : public Component {
  public:
   static constexpr const char* kCanvasName = "FloatingTextCanvas";
+  static constexpr Vec2 kLabelSize{120, 32};
 
   void Show(std::string text, Color color);
 
