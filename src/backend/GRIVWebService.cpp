@@ -1,6 +1,7 @@
 #include "backend/GRIVWebService.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/WhileAlive.h"
 
 namespace orv {
 
@@ -30,9 +31,7 @@ void GRIVWebService::ForgetRun() {
 void GRIVWebService::_SubscribeOnce() {
   if (_subscribed) return;
   _subscribed = true;
-  onInitializedDone.Add([self = Ref<GRIVWebService>(this)] {
-    if (self) self->initializedDone();
-  });
+  onInitializedDone.Add(WhileAlive(*this, &GRIVWebService::initializedDone));
 }
 
 // The client lives until the game ends, so its end is the application's.
@@ -43,11 +42,7 @@ void GRIVWebService::OnDestroy() {
 void GRIVWebService::initializedDone() {
   if (_isInitialize) return;
   _isInitialize = true;
-  GetAppInfo(
-      [self = Ref<GRIVWebService>(this)](const std::string& result, bool success, int code) {
-        if (self) self->onAppInfo(result, success, code);
-      },
-      kGameName, kDevName);
+  GetAppInfo(WhileAlive(*this, &GRIVWebService::onAppInfo), kGameName, kDevName);
 }
 
 }  // namespace orv

@@ -11,7 +11,7 @@
 #include "backend/WebUtils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/Files.h"
 
@@ -105,11 +105,7 @@ Routine WebService::RequestAppInfo(WSCallback callback, std::string uri) {
   }
   _token = info->Token;
   callback(text, true, info->Code);
-  GetPromoteList(
-      [self = Ref<WebService>(this)](const std::string& result, bool success, int code) {
-        if (self) self->onPromoteList(result, success, code);
-      },
-      info->GameName, info->DevName);
+  GetPromoteList(WhileAlive(*this, &WebService::onPromoteList), info->GameName, info->DevName);
 }
 
 Routine WebService::RequestPromoteList(WSCallback callback, std::string uri) {
@@ -161,14 +157,13 @@ void WebService::LoadPicture(const std::string& gameName) {
     return;
   }
   if (!_downloading.insert(gameName).second) return;
-  DownloadImage(
-      [self = Ref<WebService>(this)](std::shared_ptr<const RgbaImage> picture, bool success,
-                                     const std::string& tag) {
-        if (!self) return;
-        self->_downloading.erase(tag);
-        self->onDownloadImageDone(std::move(picture), success, tag);
-      },
-      item.LinkImage, gameName);
+  DownloadImage(WhileAlive(*this,
+                           [](WebService& self, std::shared_ptr<const RgbaImage> picture, bool success,
+                              const std::string& tag) {
+                             self._downloading.erase(tag);
+                             self.onDownloadImageDone(std::move(picture), success, tag);
+                           }),
+                item.LinkImage, gameName);
 }
 
 void WebService::DownloadImage(WSDownloadCallback callback, const std::string& url, const std::string& tag) {

@@ -1,6 +1,7 @@
 #include "menus/GRIVMoreGame.h"
 
 #include "audio/GRIVSoundManager.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,9 +43,8 @@ void GRIVMoreGame::_updateShowIconGame(int indexGame, Text* text, Image* image, 
 void GRIVMoreGame::_updateButtonDownLoad(int indexGame, Button& button) {
   GRIVFirebaseManager::Instance(engine()).LogTrackingClickButton("BUTTON_DOWNLOAD", "CLICK", 1);
   button.onClick.RemoveAllListeners();
-  button.onClick.AddListener([self = Ref<GRIVMoreGame>(this), indexGame] {
-    if (self) self->_getLinkGame(indexGame);
-  });
+  button.onClick.AddListener(
+      WhileAlive(*this, [indexGame](GRIVMoreGame& self) { self._getLinkGame(indexGame); }));
 }
 
 void GRIVMoreGame::_getLinkGame(int indexGame) {

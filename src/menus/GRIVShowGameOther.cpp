@@ -4,6 +4,7 @@
 #include "backend/GRIVWebService.h"
 #include "backend/WebConfig.h"
 #include "menus/GRIVPromotion.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/device/Device.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -28,10 +29,7 @@ void GRIVShowGameOther::OnDisable() {
 
 void GRIVShowGameOther::_Subscribe() {
   if (!_client || _subscription != 0) return;
-  _subscription =
-      _client->onResourcePromoteReady.Add([self = Ref<GRIVShowGameOther>(this)](const std::string& tag) {
-        if (self) self->OnCallBack(tag);
-      });
+  _subscription = _client->onResourcePromoteReady.Add(WhileAlive(*this, &GRIVShowGameOther::OnCallBack));
 }
 
 void GRIVShowGameOther::_Unsubscribe() {

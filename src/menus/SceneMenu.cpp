@@ -260,6 +260,7 @@ void MoreGamePanel(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   }
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {422, 192}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePressButtonMoreGame));
+  W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePressButtonMoreGame));
   popup.SetActive(false);
   menu.objectMoreGame = popup;
   menu._moreGame = more;
@@ -297,8 +298,9 @@ void PromotionPopup(W& ui, GameObject& root, GRIVShowGameOther& show) {
       ui.Label(popup, "Description", "", 22, Anchor::kCentre, {120, -10}, {380, 140}, TextAnchor::UpperLeft);
   ui.TextButton(popup, "BtnDownload", "button_green", "DOWNLOAD", Anchor::kCentre, {120, -140}, {260, 58},
                 WhileAlive(promotion, &GRIVPromotion::PressButtonDownLoad));
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {322, 182}, {64, 64},
-                WhileAlive(promotion, [](GRIVPromotion& p) { p.Show(false); }));
+  const auto close = WhileAlive(promotion, [](GRIVPromotion& p) { p.Show(false); });
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {322, 182}, {64, 64}, close);
+  W::ClosedByBack(popup, close);
   popup.SetActive(false);
   show._Promotion = promotion;
 }

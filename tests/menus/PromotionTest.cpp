@@ -7,12 +7,12 @@
 #include "backend/WebConfig.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVShowGameOther.h"
+#include "menus/MenuFixture.h"
 #include "menus/SceneMenu.h"
 #include "platform/codec/Png.h"
 #include "platform/net/ScriptedHttpClient.h"
 #include "platform/ui/Text.h"
 #include "support/FakeDevice.h"
-#include "menus/MenuFixture.h"
 
 namespace orv {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(PromotionTest, ThePopupShowsTheGameAndOpensOnlyWebLinks) {
   EXPECT_GE(ButtonSounds(), 1);
   Click("PopupPromotion/BtnDownload");
   EXPECT_EQ(device->opened, std::vector<std::string>{"https://example.org/alpha"});
-  Click("PopupPromotion/BtnClose");
+  PressKey(Key::Escape);
   EXPECT_FALSE(Shown("PopupPromotion"));
 
   RunFor(4.8f);
@@ -205,6 +205,9 @@ TEST_F(PromotionTest, EachMoreGamesSlotChangesEvery5SecondsAndOpensTheGameItShow
   RunFor(2);
   Click("Menu/BtnMoreGame");  // reopened, the slots start again from their first game
   expect("Kestrin Sky Raiders", "Frontier Rails", "Reef Runner");
+  PressKey(Key::Escape);  // the back key closes the panel too
+  EXPECT_FALSE(Shown("PopupMoreGame"));
+  EXPECT_FALSE(Menu().isDelay());
 }
 
 }  // namespace
