@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "FieldGeometry.h"
+#include "battlefield/FieldGeometry.h"
 #include "LayoutFamilies.h"
 #include "LayoutPieces.h"
 #include "MapRandom.h"

@@ -1,6 +1,6 @@
 #include "MapSketch.h"
 
-#include "FieldGeometry.h"
+#include "battlefield/FieldGeometry.h"
 
 namespace orv::mapgen {
 namespace {

@@ -1,6 +1,6 @@
 #include "MapStage.h"
 
-#include "MapLayers.h"
+#include "battlefield/MapLayers.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

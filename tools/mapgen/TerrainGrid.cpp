@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "FieldGeometry.h"
+#include "battlefield/FieldGeometry.h"
 #include "battlefield/TILE_DATA.h"
 
 namespace orv::mapgen {

@@ -4,8 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
-#include "MapLayers.h"
-#include "TankReach.h"
+#include "battlefield/MapLayers.h"
+#include "battlefield/TankReach.h"
 #include "battlefield/GRIVClassicProperties.h"
 
 namespace orv::mapgen {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CampaignGenerator.h"
-#include "MapValidator.h"
+#include "battlefield/MapValidator.h"
 #include "PictureSource.h"
 #include "RecordWriter.h"
 #include "battlefield/GRIVReadWriteFileJson.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using orv::mapgen::CampaignGenerator;
-using orv::mapgen::MapValidator;
+using orv::MapValidator;
 using orv::mapgen::PictureSource;
 using orv::mapgen::RecordWriter;
 using orv::mapgen::Terrain;

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "FieldGeometry.h"
-#include "MapLayers.h"
+#include "battlefield/FieldGeometry.h"
+#include "battlefield/MapLayers.h"
 #include "battlefield/TILE_DATA.h"
 
 namespace orv::maptools {
 namespace {
 
-using mapgen::FieldGeometry;
-using mapgen::MapLayers;
+using orv::FieldGeometry;
+using orv::MapLayers;
 
 constexpr int kCoarsePixels = 16;
 constexpr int kBrickPixels = 8;

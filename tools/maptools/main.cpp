@@ -13,7 +13,7 @@
 #include "MapContactSheet.h"
 #include "MapIconSheets.h"
 #include "MapPainter.h"
-#include "MapValidator.h"
+#include "battlefield/MapValidator.h"
 #include "StagedSprites.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVMapCodec.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using orv::mapgen::MapValidator;
+using orv::MapValidator;
 using orv::maptools::MapContactSheet;
 using orv::maptools::MapIconSheets;
 using orv::maptools::MapPainter;

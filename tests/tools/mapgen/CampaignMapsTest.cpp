@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CampaignGenerator.h"
-#include "MapValidator.h"
+#include "battlefield/MapValidator.h"
 #include "RecordWriter.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "platform/files/Files.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "FieldGeometry.h"
-#include "MapValidator.h"
+#include "battlefield/FieldGeometry.h"
+#include "battlefield/MapValidator.h"
 #include "TerrainGrid.h"
 #include "battlefield/GRIVClassicProperties.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MapValidator.h"
+#include "battlefield/MapValidator.h"
 #include "PictureSource.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "platform/files/Files.h"

@@ -2,9 +2,9 @@
 
 #include <bitset>
 
-#include "FieldGeometry.h"
+#include "battlefield/FieldGeometry.h"
 
-namespace orv::mapgen {
+namespace orv {
 
 // Where a tank can drive when every brick is shot away: a tank covers 2 × 2 coarse cells and moves one coarse
 // cell at a time; it can stand wherever none of its cells is blocked (steel, water, a fortress). The flood
@@ -42,4 +42,4 @@ class TankReach {
   std::bitset<kWindows * kWindows> reached_;
 };
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -10,7 +10,7 @@
 #include "battlefield/GRIVMapCodec.h"
 #include "platform/tilemap/Cell.h"
 
-namespace orv::mapgen {
+namespace orv {
 
 // The six layers of a map record decoded into grids of tile ids, for checking and drawing maps.
 class MapLayers {
@@ -23,6 +23,8 @@ class MapLayers {
   // The layer names as the battlefield names them ("Brick + Eagle" for the headquarters wall).
   static std::string_view NameOf(Layer layer);
   static bool IsBrickLayer(Layer layer) { return layer == Brick || layer == BrickEagle; }
+  // Whether a layer may hold a tile id: each terrain layer its own, the brick layers the four brick looks.
+  static bool Allows(Layer layer, int id);
   static const CellBounds& BoundsOf(Layer layer);
   // The record field of a layer.
   static const std::string& DataOf(const GRIVContructionProperties& record, Layer layer);
@@ -47,4 +49,4 @@ class MapLayers {
   std::array<std::vector<std::int8_t>, kLayerCount> cells_;
 };
 
-}  // namespace orv::mapgen
+}  // namespace orv

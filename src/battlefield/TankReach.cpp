@@ -1,8 +1,8 @@
-#include "TankReach.h"
+#include "battlefield/TankReach.h"
 
 #include <vector>
 
-namespace orv::mapgen {
+namespace orv {
 namespace {
 
 constexpr int kMinX = FieldGeometry::kField.xMin;
@@ -57,4 +57,4 @@ bool TankReach::AllReached() const {
   return Reaches(FieldGeometry::kPlayerStart) && Reaches(FieldGeometry::kHelperStart);
 }
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -1,8 +1,8 @@
-#include "FieldGeometry.h"
+#include "battlefield/FieldGeometry.h"
 
 #include <cmath>
 
-namespace orv::mapgen {
+namespace orv {
 namespace {
 
 constexpr int kKeepAway = 4;
@@ -49,4 +49,4 @@ bool FieldGeometry::FarFromProtectedPlaces(const CellRect& block) {
   return true;
 }
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -1,17 +1,17 @@
-#include "MapValidator.h"
+#include "battlefield/MapValidator.h"
 
 #include <array>
 #include <optional>
 #include <sstream>
 
-#include "FieldGeometry.h"
-#include "MapLayers.h"
-#include "TankReach.h"
+#include "battlefield/FieldGeometry.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/MapLayers.h"
+#include "battlefield/TankReach.h"
 #include "platform/codec/RecordJson.h"
 
-namespace orv::mapgen {
+namespace orv {
 namespace {
 
 using Layer = MapLayers::Layer;
@@ -54,20 +54,7 @@ struct CellTally {
 };
 
 bool AllowedDigit(Layer layer, char c) {
-  switch (layer) {
-    case Layer::Snow:
-      return c == '0';
-    case Layer::Forest:
-      return c == '1';
-    case Layer::Steel:
-      return c == '2';
-    case Layer::Water:
-      return c == '3';
-    case Layer::Brick:
-    case Layer::BrickEagle:
-      return c >= '4' && c <= '7';
-  }
-  return false;
+  return c >= '0' && c <= '9' && MapLayers::Allows(layer, c - '0');
 }
 
 void CheckFields(const RecordJson& json, MapValidator::Kind kind, Faults& faults) {
@@ -186,7 +173,7 @@ std::vector<CellRect> CheckFortresses(const GRIVClassicProperties& record, const
   std::vector<CellRect> blocks;
   if (!record.IsForterss) return blocks;
   if (kind != MapValidator::Kind::Campaign) {
-    faults.Add("fortress", "a picture map places fortresses");
+    faults.Add("fortress", "only campaign maps place fortresses");
     return blocks;
   }
   if ((number - 1) / kMapsPerStage + 1 < kFirstFortressStage) {
@@ -277,7 +264,7 @@ std::vector<MapFault> MapValidator::Validate(std::string_view json, Kind kind, i
   CheckClear(layers, FieldGeometry::kPlayerStart, "start", "the player's start", faults);
   CheckClear(layers, FieldGeometry::kHelperStart, "start", "the helper's start", faults);
   const std::vector<CellRect> fortressBlocks = CheckFortresses(record, layers, kind, number, faults);
-  CheckReach(layers, fortressBlocks, faults);
+  if (kind != Kind::Own) CheckReach(layers, fortressBlocks, faults);
   return faults.Take();
 }
 
@@ -289,4 +276,4 @@ std::vector<std::string> MapValidator::Report(std::string_view fileName,
   return lines;
 }
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -1,8 +1,8 @@
-#include "MapLayers.h"
+#include "battlefield/MapLayers.h"
 
 #include <optional>
 
-namespace orv::mapgen {
+namespace orv {
 namespace {
 
 std::size_t IndexIn(const CellBounds& bounds, int x, int y) {
@@ -27,6 +27,23 @@ std::string_view MapLayers::NameOf(Layer layer) {
       GRIVMapCodec::kLayerSnow,  GRIVMapCodec::kLayerForest, GRIVMapCodec::kLayerSteel,
       GRIVMapCodec::kLayerWater, GRIVMapCodec::kLayerBrick,  GRIVMapCodec::kLayerBrickEagle};
   return kNames[layer];
+}
+
+bool MapLayers::Allows(Layer layer, int id) {
+  switch (layer) {
+    case Snow:
+      return id == static_cast<int>(TILE_DATA::SNOW);
+    case Forest:
+      return id == static_cast<int>(TILE_DATA::FOREST);
+    case Steel:
+      return id == static_cast<int>(TILE_DATA::STEEL);
+    case Water:
+      return id == static_cast<int>(TILE_DATA::WATER);
+    case Brick:
+    case BrickEagle:
+      return id >= static_cast<int>(TILE_DATA::BRICK_01) && id <= static_cast<int>(TILE_DATA::BRICK_04);
+  }
+  return false;
 }
 
 const CellBounds& MapLayers::BoundsOf(Layer layer) {
@@ -92,4 +109,4 @@ bool MapLayers::HasAnything(int x, int y) const {
   return HasBrick(x, y);
 }
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orv::mapgen {
+namespace orv {
 
 // One broken rule of one map.
 struct MapFault {
@@ -13,7 +13,7 @@ struct MapFault {
   bool operator==(const MapFault&) const = default;
 };
 
-// Checks a map record as the game reads it against the rules every shipped map keeps:
+// Checks a map record as the game reads it against the rules every shipped map keeps (own maps as below):
 //   "record"        the text is a JSON object with every field of its kind;
 //   "layer"         each layer string is "" or one character per cell, with only that layer's tile ids;
 //   "overlap"       no cell holds two terrains;
@@ -30,7 +30,9 @@ struct MapFault {
 //                   block away from the spawns, the starts and the headquarters.
 class MapValidator {
  public:
-  enum class Kind { Campaign, Picture };
+  // Own maps are drawn by the player, who may wall in a corner or the way to the headquarters: their check
+  // leaves out "reach" and "pocket".
+  enum class Kind { Campaign, Picture, Own };
 
   // `number` is the map's file number (Map_<number>.json, MapNice_<number>.json).
   static std::vector<MapFault> Validate(std::string_view json, Kind kind, int number);
@@ -38,4 +40,4 @@ class MapValidator {
   static std::vector<std::string> Report(std::string_view fileName, const std::vector<MapFault>& faults);
 };
 
-}  // namespace orv::mapgen
+}  // namespace orv

@@ -4,9 +4,10 @@
 #include <cstddef>
 
 #include "battlefield/BattlefieldPlacement.h"
+#include "battlefield/TILE_DATA.h"
 #include "platform/core/Vector.h"
 
-namespace orv::mapgen {
+namespace orv {
 
 // A rectangle of cells, both ends included, in the coordinates of the map record layers (x to the right, y
 // up).
@@ -72,6 +73,25 @@ class FieldGeometry {
     return area;
   }
 
+  // True for the coarse cells nothing may be drawn on: the headquarters with its wall, the spawn areas and
+  // both starts.
+  static constexpr bool IsReserved(int x, int y) {
+    if (kHeadquartersWall.Contains(x, y) || kPlayerStart.Contains(x, y) || kHelperStart.Contains(x, y))
+      return true;
+    for (int spawn = 0; spawn < kSpawnCount; ++spawn) {
+      if (SpawnArea(spawn).Contains(x, y)) return true;
+    }
+    return false;
+  }
+  // The brick cells of the headquarters' wall (the ring around its block) and the look each one has: a
+  // checker of the first two brick looks.
+  static constexpr bool InHeadquartersRing(int x, int y) {
+    return kHeadquartersWall.Bricks().Contains(x, y) && !kHeadquarters.Bricks().Contains(x, y);
+  }
+  static constexpr int HeadquartersRingTile(int x, int y) {
+    return static_cast<int>((x + y) % 2 == 0 ? TILE_DATA::BRICK_01 : TILE_DATA::BRICK_02);
+  }
+
   // The world centre of a rectangle of coarse cells (a fortress stands on the centre of its block).
   static Vec2 WorldCentre(const CellRect& cells);
   // The block (2 × 2 coarse cells of the 13 × 13 block grid) whose world centre this is, if any.
@@ -80,4 +100,4 @@ class FieldGeometry {
   static bool FarFromProtectedPlaces(const CellRect& block);
 };
 
-}  // namespace orv::mapgen
+}  // namespace orv
