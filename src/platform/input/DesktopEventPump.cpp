@@ -201,6 +201,10 @@ bool DesktopEventPump::Pump() {
           impl_->input.InjectPointer(
               kMousePointer, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
               impl_->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        } else if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) {
+          impl_->input.InjectRightMouse(
+              e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+              impl_->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
       case SDL_MOUSEMOTION:
@@ -208,6 +212,7 @@ bool DesktopEventPump::Pump() {
           const Vec2 at = impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
           if (e.motion.state & SDL_BUTTON_LMASK)
             impl_->input.InjectPointer(kMousePointer, PointerPhase::Move, at);
+          if (e.motion.state & SDL_BUTTON_RMASK) impl_->input.InjectRightMouse(PointerPhase::Move, at);
           impl_->input.InjectHover(at);
         }
         break;

@@ -43,6 +43,10 @@ void InputSystem::InjectWheel(float lines) {
   queue_.push_back(WheelEvent{lines});
 }
 
+void InputSystem::InjectRightMouse(PointerPhase phase, Vec2 screenPosition) {
+  queue_.push_back(RightMouseEvent{phase, screenPosition});
+}
+
 void InputSystem::SetActionKeys(std::string_view action, std::vector<Key> keys) {
   actions_[std::string(action)] = std::move(keys);
 }
@@ -96,6 +100,10 @@ void InputSystem::Apply(Engine& engine, const Event& event) {
     hover_ = hover->position;
   } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
     wheel_ += wheel->lines;
+  } else if (const auto* mouse = std::get_if<RightMouseEvent>(&event)) {
+    rightMousePosition_ = mouse->position;
+    if (mouse->phase != PointerPhase::Move) Change(rightMouse_, mouse->phase == PointerPhase::Down);
+    lastDevice_ = Device::Pointer;
   }
 }
 
@@ -103,6 +111,7 @@ void InputSystem::BeginFrame(Engine& engine) {
   for (auto& k : keys_) k.down = k.up = false;
   for (auto& b : pad_) b.down = b.up = false;
   wheel_ = 0;
+  rightMouse_.down = rightMouse_.up = false;
   firstKeyDown_ = Key::Unknown;
   // Handlers may queue input while events are dispatched; that goes to the next frame.
   const auto events = std::move(queue_);

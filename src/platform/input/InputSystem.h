@@ -43,6 +43,9 @@ class InputSystem : public EngineSystem {
   void InjectHover(Vec2 screenPosition);
   // The mouse wheel turned, in lines (positive away from the user).
   void InjectWheel(float lines);
+  // The mouse's right button: pressed, moved while held, released. It presses no UI element; whoever wants
+  // it asks rightMouseHeld() and rightMousePosition().
+  void InjectRightMouse(PointerPhase phase, Vec2 screenPosition);
 
   void SetActionKeys(std::string_view action, std::vector<Key> keys);
   // The keys of an action; none when it is not bound.
@@ -61,6 +64,8 @@ class InputSystem : public EngineSystem {
   // Where the mouse is, once it moved over the window.
   const std::optional<Vec2>& hoverPosition() const { return hover_; }
   float wheelThisFrame() const { return wheel_; }
+  bool rightMouseHeld() const { return rightMouse_.held; }
+  Vec2 rightMousePosition() const { return rightMousePosition_; }
   Device lastDevice() const { return lastDevice_; }
   // The first key that went down this frame, or Unknown.
   Key keyPressedThisFrame() const { return firstKeyDown_; }
@@ -100,7 +105,12 @@ class InputSystem : public EngineSystem {
   struct WheelEvent {
     float lines;
   };
-  using Event = std::variant<KeyEvent, PointerEvent, StickEvent, PadEvent, HoverEvent, WheelEvent>;
+  struct RightMouseEvent {
+    PointerPhase phase;
+    Vec2 position;
+  };
+  using Event =
+      std::variant<KeyEvent, PointerEvent, StickEvent, PadEvent, HoverEvent, WheelEvent, RightMouseEvent>;
 
   struct State {
     bool held = false;
@@ -123,6 +133,8 @@ class InputSystem : public EngineSystem {
   std::map<std::string, std::vector<Key>, std::less<>> actions_;
   std::optional<Vec2> hover_;
   float wheel_ = 0;
+  State rightMouse_;
+  Vec2 rightMousePosition_;
   Device lastDevice_ = Device::Keyboard;
   Key firstKeyDown_ = Key::Unknown;
 };
