@@ -255,6 +255,8 @@ std::unique_ptr<State> Load() {
   s->DataStarConstructions = GRIVDataManager::LoadList<std::vector<int>>(K::DataStarConstructions.name);
   s->DataNameConstructions =
       GRIVDataManager::LoadList<std::vector<std::string>>(K::DataNameConstructions.name);
+  // Every slot has its stars, whatever an interrupted write or a hand-edited profile left.
+  s->DataStarConstructions.resize(s->DataNameConstructions.size(), 0);
   s->NumberSlotSave = ReadInt(K::NumberSlotSave);
   s->IdentifierDaily = ReadInt(K::IdentifierDaily);
   s->IdentifierFullLife = ReadInt(K::IdentifierFullLife);
@@ -471,6 +473,15 @@ void GRIVDataManager::SetDataNameConstructions(std::vector<std::string> value) {
   SaveList(K::DataNameConstructions.name, S().DataNameConstructions);
 }
 
+void GRIVDataManager::SetDataConstructions(std::vector<std::string> names, std::vector<int> stars) {
+  stars.resize(names.size(), 0);
+  State& s = S();
+  s.DataNameConstructions = std::move(names);
+  s.DataStarConstructions = std::move(stars);
+  IO().Set(K::DataNameConstructions.name, Serialize(s.DataNameConstructions), false);
+  IO().Set(K::DataStarConstructions.name, Serialize(s.DataStarConstructions), false);
+  IO().SaveAll();
+}
 int GRIVDataManager::NumberSlotSave() {
   return S().NumberSlotSave;
 }
@@ -695,6 +706,16 @@ int GRIVDataManager::GetGoldPlayer() {
 }
 void GRIVDataManager::SetGoldPlayer(int gold) {
   Write(K::GoldPlayer, gold);
+}
+bool GRIVDataManager::BuySlotSave(int price) {
+  const int gold = GetGoldPlayer();
+  if (gold < price) return false;
+  State& s = S();
+  s.NumberSlotSave += 1;
+  IO().Set(K::NumberSlotSave.name, s.NumberSlotSave, false);
+  IO().Set(K::GoldPlayer.name, gold - price, false);
+  IO().SaveAll();
+  return true;
 }
 
 int GRIVDataManager::GetCountTankLevel01() {

@@ -113,9 +113,14 @@ class GRIVDataManager {
   static void SetDataStarConstructions(std::vector<int> value);
   static const std::vector<std::string>& DataNameConstructions();
   static void SetDataNameConstructions(std::vector<std::string> value);
+  // Writes both lists of the own maps in one save; the stars are cut or padded with 0 to the names' length.
+  static void SetDataConstructions(std::vector<std::string> names, std::vector<int> stars);
   // A write smaller than the current value is ignored.
   static int NumberSlotSave();
   static void SetNumberSlotSave(int value);
+  // Takes `price` gold and grants one more own-map slot, both in one save. False, and nothing changes, when
+  // the player has less gold.
+  static bool BuySlotSave(int price);
   static int IdentifierDaily();
   static void SetIdentifierDaily(int value);
   static int IdentifierFullLife();

@@ -231,11 +231,40 @@ TEST_F(GRIVDataManagerTest, RecordTextThatDoesNotParseReadsAsAnEmptyRecord) {
 TEST_F(GRIVDataManagerTest, ListsRoundTripThroughANewProcess) {
   DM::SetDataStarMapNice({3, 0, 2});
   DM::SetDataNameConstructions({"Map_a_1", "Map_b_2", "Map_a_1"});
-  DM::SetDataStarConstructions({1, 2, 3, 0, 1});
+  DM::SetDataStarConstructions({1, 2, 3});
   Restart();
   EXPECT_EQ(DM::DataStarMapNice(), (std::vector<int>{3, 0, 2}));
   EXPECT_EQ(DM::DataNameConstructions(), (std::vector<std::string>{"Map_a_1", "Map_b_2", "Map_a_1"}));
-  EXPECT_EQ(DM::DataStarConstructions(), (std::vector<int>{1, 2, 3, 0, 1}));
+  EXPECT_EQ(DM::DataStarConstructions(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(GRIVDataManagerTest, EveryOwnMapSlotHasItsStarsAndBothListsAreSavedTogether) {
+  // Lists of different lengths, as an interrupted write or a hand-edited profile leaves them.
+  for (const auto& [stars, read] : {std::pair{std::vector<int>{1, 2, 3, 0, 1}, std::vector<int>{1, 2}},
+                                    std::pair{std::vector<int>{3}, std::vector<int>{3, 0}}}) {
+    DM::SetDataNameConstructions({"Map_a_1", "Map_a_2"});
+    DM::SetDataStarConstructions(stars);
+    Restart();
+    EXPECT_EQ(DM::DataStarConstructions(), read);
+  }
+  DM::SetDataConstructions({"Map_a_1", "Map_a_2", "Map_a_3"}, {2});
+  EXPECT_EQ(DM::DataStarConstructions(), (std::vector<int>{2, 0, 0}));
+  Restart();
+  EXPECT_EQ(DM::DataNameConstructions().size(), 3u);
+  EXPECT_EQ(DM::DataStarConstructions(), (std::vector<int>{2, 0, 0}));
+}
+
+TEST_F(GRIVDataManagerTest, BuyingASlotTakesTheGoldAndGrantsTheSlotInOneSave) {
+  DM::SetGoldPlayer(999);
+  EXPECT_FALSE(DM::BuySlotSave(1000));
+  EXPECT_EQ(DM::GetGoldPlayer(), 999);
+  EXPECT_EQ(DM::NumberSlotSave(), 3);
+  DM::SetGoldPlayer(1000);
+  EXPECT_TRUE(DM::BuySlotSave(1000));
+  // A new process sees both, although the slot count on its own is only cached.
+  Restart();
+  EXPECT_EQ(DM::GetGoldPlayer(), 0);
+  EXPECT_EQ(DM::NumberSlotSave(), 4);
 }
 
 TEST_F(GRIVDataManagerTest, AListTextThatDoesNotDecodeReadsAsAnEmptyList) {
