@@ -17,6 +17,7 @@
 #include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StartupScene.h"
+#include "editor/SceneConstruction.h"
 #include "match/ScenePlay.h"
 #include "menus/SceneMenu.h"
 #include "platform/core/Engine.h"
@@ -125,14 +126,15 @@ int main(int argc, char** argv) {
   engine.scenes().Register("Leaderboard", orv::BuildLeaderboardPreviewScene);
   engine.scenes().Register(std::string(orv::kScenePlayName), orv::BuildScenePlay);
   engine.scenes().Register(std::string(orv::kSceneMenuName), orv::BuildSceneMenu);
+  engine.scenes().Register(std::string(orv::kSceneConstructionName), orv::BuildSceneConstruction);
   if (!engine.scenes().Has(options.scene)) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
   }
-  // The menu or the battle started directly needs the packs the start-up would have opened, and a map named
-  // on the command line is read from them before anything is written to the profile.
-  const bool needsPacks =
-      options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName || !options.map.empty();
+  // The menu, the battle or the editor started directly needs the packs the start-up would have opened, and
+  // a map named on the command line is read from them before anything is written to the profile.
+  const bool needsPacks = options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName ||
+                          options.scene == orv::kSceneConstructionName || !options.map.empty();
   if (needsPacks && !orv::GRIVFlashScene::OpenPacks()) {
     std::fprintf(stderr, "orvello: the content packs do not open; the scene cannot start\n");
     return 1;

@@ -213,8 +213,7 @@ TEST_F(MainMenuTest, WithoutABackKeyThePlatformNeverAsks) {
 
 TEST_F(MainMenuTest, EntriesOfPartsNotInThisGameAreDisabled) {
   OpenMenu();
-  for (const char* path : {"Menu/BtnShop", "Menu/BtnRemoveAds", "Menu/Entries/BtnConstruction",
-                           "SelectStage/Modes/ModeList/Content/OwnMaps/BtnConstruction"}) {
+  for (const char* path : {"Menu/BtnShop", "Menu/BtnRemoveAds"}) {
     EXPECT_FALSE(Ui(path).GetComponent<Button>()->interactable()) << path;
   }
   EXPECT_TRUE(Ui("Menu/BtnLeaderBoard").GetComponent<Button>()->interactable());

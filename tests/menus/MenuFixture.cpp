@@ -4,6 +4,7 @@
 
 #include "battlefield/GRIVFlashScene.h"
 #include "battlefield/StartupScene.h"
+#include "editor/SceneConstruction.h"
 #include "match/ScenePlay.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/GRIVSelectStageLevel.h"
@@ -45,6 +46,7 @@ void MenuFixture::SetUp() {
   engine_->scenes().Register(std::string(kStartupSceneName), BuildStartupScene);
   engine_->scenes().Register(std::string(kSceneMenuName), BuildSceneMenu);
   engine_->scenes().Register(std::string(kScenePlayName), BuildScenePlay);
+  engine_->scenes().Register(std::string(kSceneConstructionName), BuildSceneConstruction);
 }
 
 void MenuFixture::TearDown() {
