@@ -128,7 +128,7 @@ void GRIVPanelSaveConstruction::_ChangeBtnSaveReplace(int index) {
 void GRIVPanelSaveConstruction::BuySlot(GameObject& destroy) {
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
   if (IsWaiting()) return;
-  if (!DM::BuySlotSave(kSlotPrice)) {
+  if (!DM::BuyWithGold(kSlotPrice, [] { DM::SetNumberSlotSave(DM::NumberSlotSave() + 1); })) {
     _Notify("Not enough gold!");
     return;
   }

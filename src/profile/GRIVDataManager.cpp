@@ -707,16 +707,6 @@ int GRIVDataManager::GetGoldPlayer() {
 void GRIVDataManager::SetGoldPlayer(int gold) {
   Write(K::GoldPlayer, gold);
 }
-bool GRIVDataManager::BuySlotSave(int price) {
-  const int gold = GetGoldPlayer();
-  if (gold < price) return false;
-  State& s = S();
-  s.NumberSlotSave += 1;
-  IO().Set(K::NumberSlotSave.name, s.NumberSlotSave, false);
-  IO().Set(K::GoldPlayer.name, gold - price, false);
-  IO().SaveAll();
-  return true;
-}
 
 int GRIVDataManager::GetCountTankLevel01() {
   return ReadInt(K::CountTankLevel01);

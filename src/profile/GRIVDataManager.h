@@ -118,9 +118,6 @@ class GRIVDataManager {
   // A write smaller than the current value is ignored.
   static int NumberSlotSave();
   static void SetNumberSlotSave(int value);
-  // Takes `price` gold and grants one more own-map slot, both in one save. False, and nothing changes, when
-  // the player has less gold.
-  static bool BuySlotSave(int price);
   static int IdentifierDaily();
   static void SetIdentifierDaily(int value);
   static int IdentifierFullLife();

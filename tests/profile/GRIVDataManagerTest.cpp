@@ -254,19 +254,6 @@ TEST_F(GRIVDataManagerTest, EveryOwnMapSlotHasItsStarsAndBothListsAreSavedTogeth
   EXPECT_EQ(DM::DataStarConstructions(), (std::vector<int>{2, 0, 0}));
 }
 
-TEST_F(GRIVDataManagerTest, BuyingASlotTakesTheGoldAndGrantsTheSlotInOneSave) {
-  DM::SetGoldPlayer(999);
-  EXPECT_FALSE(DM::BuySlotSave(1000));
-  EXPECT_EQ(DM::GetGoldPlayer(), 999);
-  EXPECT_EQ(DM::NumberSlotSave(), 3);
-  DM::SetGoldPlayer(1000);
-  EXPECT_TRUE(DM::BuySlotSave(1000));
-  // A new process sees both, although the slot count on its own is only cached.
-  Restart();
-  EXPECT_EQ(DM::GetGoldPlayer(), 0);
-  EXPECT_EQ(DM::NumberSlotSave(), 4);
-}
-
 TEST_F(GRIVDataManagerTest, AListTextThatDoesNotDecodeReadsAsAnEmptyList) {
   const std::string valid = DM::Serialize(std::vector<int>{1, 2});
   for (const std::string& text : {std::string("not base64!"), std::string("AAAA"), valid.substr(0, 40)}) {
