@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "battlefield/FieldGeometry.h"
 #include "LayoutFamilies.h"
 #include "LayoutPieces.h"
 #include "MapRandom.h"
 #include "MapSketch.h"
+#include "battlefield/FieldGeometry.h"
 
 namespace orv::mapgen {
 namespace {

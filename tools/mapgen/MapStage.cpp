@@ -1,7 +1,7 @@
 #include "MapStage.h"
 
-#include "battlefield/MapLayers.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/MapLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tilemap/Tilemap.h"

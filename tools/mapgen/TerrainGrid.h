@@ -4,9 +4,9 @@
 #include <bitset>
 #include <cstdint>
 
+#include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/MapLayers.h"
 #include "battlefield/TankReach.h"
-#include "battlefield/GRIVClassicProperties.h"
 
 namespace orv::mapgen {
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "CampaignGenerator.h"
-#include "battlefield/MapValidator.h"
 #include "PictureSource.h"
 #include "RecordWriter.h"
 #include "battlefield/GRIVReadWriteFileJson.h"
+#include "battlefield/MapValidator.h"
 #include "platform/core/Log.h"
 
 namespace {
 
-using orv::mapgen::CampaignGenerator;
 using orv::MapValidator;
+using orv::mapgen::CampaignGenerator;
 using orv::mapgen::PictureSource;
 using orv::mapgen::RecordWriter;
 using orv::mapgen::Terrain;

@@ -13,10 +13,10 @@
 #include "MapContactSheet.h"
 #include "MapIconSheets.h"
 #include "MapPainter.h"
-#include "battlefield/MapValidator.h"
 #include "StagedSprites.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/MapValidator.h"
 #include "platform/files/Files.h"
 #include "profile/GRIVConfig.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CampaignGenerator.h"
-#include "battlefield/MapValidator.h"
 #include "RecordWriter.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/MapValidator.h"
 #include "platform/files/Files.h"
 #include "support/TempFolder.h"
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "battlefield/FieldGeometry.h"
-#include "battlefield/MapValidator.h"
 #include "TerrainGrid.h"
+#include "battlefield/FieldGeometry.h"
 #include "battlefield/GRIVClassicProperties.h"
+#include "battlefield/MapValidator.h"
 
 namespace orv::mapgen {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battlefield/MapValidator.h"
 #include "PictureSource.h"
 #include "battlefield/GRIVMapCodec.h"
+#include "battlefield/MapValidator.h"
 #include "platform/files/Files.h"
 #include "support/TempFolder.h"
 
