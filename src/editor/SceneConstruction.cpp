@@ -129,7 +129,7 @@ class Widgets {
 
 // --- the world: camera, background and the stage to draw on
 
-void CameraAndBackground(Engine& engine, const Widgets& ui, Canvas_& canvas) {
+GRIVBGChange& CameraAndBackground(Engine& engine, const Widgets& ui) {
   GameObject& camera = engine.CreateObject("Main Camera");
   camera.SetTag(Camera::kMainCameraTag);
   camera.transform().SetPosition({P::kCentre.x, P::kCentre.y, -10});
@@ -145,7 +145,7 @@ void CameraAndBackground(Engine& engine, const Widgets& ui, Canvas_& canvas) {
   themes._bgBrow = ui.sprite("bg_brow");
   themes._bgPurple = ui.sprite("bg_purple");
   background.AddComponent<GRIVScaleBG>();
-  canvas._tankBgChange = themes;
+  return themes;
 }
 
 // The editor's own tile set: the battlefield's pictures, without colliders or cell objects.
@@ -496,11 +496,13 @@ void Services(Engine& engine) {
 void BuildSceneConstruction(Engine& engine) {
   Services(engine);
   const Widgets ui(engine);
+  // The camera first: the drawing surface takes it when it is created.
+  GRIVBGChange& themes = CameraAndBackground(engine, ui);
   GameObject& holder = engine.CreateObject("ConstructionSceneController");
   auto& canvasController = holder.AddComponent<Canvas_>();
   auto& scene = holder.AddComponent<Scene_>();
   scene._canvasConstructionControll = canvasController;
-  CameraAndBackground(engine, ui, canvasController);
+  canvasController._tankBgChange = themes;
   GameObject& stage = Stage(engine, ui, canvasController);
 
   Canvas& canvas = UiBuilder::CreateCanvas(engine, "EditorCanvas");
