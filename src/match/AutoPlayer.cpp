@@ -261,11 +261,9 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   _OfferGuard(offer);
 
   const Point start = AutoPlayerMap::NearestPoint(at);
+  const std::vector<int> hazards = _BulletHazards();
   const std::vector<int> route = map_.Route(
-      start, [&](Point p) { return goal[Index(p)]; },
-      [&](Point p) {
-        return _IncomingAt(AutoPlayerMap::PointCentre(p), kBulletHazardReach) ? kBulletHazardCost : 0;
-      });
+      start, [&](Point p) { return goal[Index(p)]; }, [&](Point p) { return hazards[Index(p)]; });
   if (route.empty()) {
     wanted_.reset();
     const int facing = face[Index(start)];
@@ -312,23 +310,55 @@ void AutoPlayer::_LookAround(Engine& engine) {
   }
 }
 
+std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float within) const {
+  const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
+  const Vec2 offset = at - bullet.at;
+  const float ahead = offset.x * along.x + offset.y * along.y;
+  const float across = std::fabs(offset.x * along.y - offset.y * along.x);
+  if (ahead <= 0 || ahead > within || across >= kHitWidth) return std::nullopt;
+  // Bricks or steel between stop it first.
+  const float gap = ahead - P::kCoarseCell;
+  const AutoPlayerMap::Sight sight = map_.Look(at, bullet.direction ^ 1, gap);
+  if (gap > 0 && (sight.bricks > 0 || sight.distance < gap)) return std::nullopt;
+  return ahead;
+}
+
 std::optional<AutoPlayer::Incoming> AutoPlayer::_IncomingAt(Vec2 at, float within) const {
   std::optional<Incoming> nearest;
   for (const Bullet& bullet : bullets_) {
-    const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
-    const Vec2 offset = at - bullet.at;
-    const float ahead = offset.x * along.x + offset.y * along.y;
-    const float across = std::fabs(offset.x * along.y - offset.y * along.x);
-    if (ahead <= 0 || ahead > within || across >= kHitWidth) continue;
-    if (nearest && nearest->distance <= ahead) continue;
-    // Bricks or steel between stop it first.
-    const int from = bullet.direction ^ 1;
-    const float gap = ahead - P::kCoarseCell;
-    const AutoPlayerMap::Sight sight = map_.Look(at, from, gap);
-    if (gap > 0 && (sight.bricks > 0 || sight.distance < gap)) continue;
-    nearest = Incoming{from, ahead};
+    const std::optional<float> ahead = _Reaches(bullet, at, within);
+    if (ahead && (!nearest || *ahead < nearest->distance)) nearest = Incoming{bullet.direction ^ 1, *ahead};
   }
   return nearest;
+}
+
+std::vector<int> AutoPlayer::_BulletHazards() const {
+  std::vector<int> hazards(AutoPlayerMap::kPoints * AutoPlayerMap::kPoints, 0);
+  // The places a bullet can reach lie in a band along its line: a place or so to either side, and no
+  // farther ahead than the reach (one place more on each bound, for rounding; the exact test decides).
+  const auto span = [](float from, float to, float origin) {
+    const int low = static_cast<int>(std::floor((from - origin) / P::kCoarseCell));
+    const int high = static_cast<int>(std::ceil((to - origin) / P::kCoarseCell));
+    return std::pair{std::max(1, low), std::min(AutoPlayerMap::kPoints, high)};
+  };
+  for (const Bullet& bullet : bullets_) {
+    const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
+    const Vec2 farthest = bullet.at + along * kBulletHazardReach;
+    const Vec2 lo{std::min(bullet.at.x, farthest.x) - kHitWidth,
+                  std::min(bullet.at.y, farthest.y) - kHitWidth};
+    const Vec2 hi{std::max(bullet.at.x, farthest.x) + kHitWidth,
+                  std::max(bullet.at.y, farthest.y) + kHitWidth};
+    const auto [x0, x1] = span(lo.x, hi.x, P::kLeft);
+    const auto [y0, y1] = span(lo.y, hi.y, P::kBottom);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        int& hazard = hazards[Index({x, y})];
+        if (hazard == 0 && _Reaches(bullet, AutoPlayerMap::PointCentre({x, y}), kBulletHazardReach))
+          hazard = kBulletHazardCost;
+      }
+    }
+  }
+  return hazards;
 }
 
 void AutoPlayer::_Steer(Engine& engine, GameObject& player) {

@@ -84,6 +84,13 @@ class AutoPlayer : public EngineSystem {
     float distance = 0;
   };
   std::optional<Incoming> _IncomingAt(Vec2 at, float within) const;
+  struct Bullet;
+  // How far ahead of `bullet` the place `at` is, when the bullet will pass it within `within` with nothing
+  // between to stop it.
+  std::optional<float> _Reaches(const Bullet& bullet, Vec2 at, float within) const;
+  // What each tank place costs more to drive through for the enemy bullets about to cross it: found by
+  // walking each bullet's line a few places ahead.
+  std::vector<int> _BulletHazards() const;
   void _LookAround(Engine& engine);
   void _Hold(std::optional<int> direction);
   void _Finish(Engine& engine);

@@ -1,6 +1,7 @@
 #include "match/AutoPlayerMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -67,6 +68,31 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
         fill = Fill::Brick;
       }
       fills_[static_cast<std::size_t>(cy * kCells + cx)] = fill;
+    }
+  }
+  _BuildSightLines();
+}
+
+void AutoPlayerMap::_BuildSightLines() {
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int line = 0; line < kLines; ++line) {
+      SightLine& sight = sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
+      const int high = (line + 1) / 2;
+      const int low = line / 2;
+      for (int n = 0; n < kCells; ++n) {
+        const Fill a = axis == 0 ? At(high, n) : At(n, high);
+        const Fill b = axis == 0 ? At(low, n) : At(n, low);
+        const auto either = [&](Fill fill) { return a == fill || b == fill; };
+        Seen seen = Seen::Open;
+        if (either(Fill::Headquarters) || either(Fill::Wall)) {
+          seen = Seen::Headquarters;
+        } else if (either(Fill::Steel)) {
+          seen = Seen::Steel;
+        } else if (either(Fill::Brick)) {
+          seen = Seen::Brick;
+        }
+        sight.seen[static_cast<std::size_t>(n)] = seen;
+      }
     }
   }
 }
@@ -174,34 +200,83 @@ std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goa
   return route;
 }
 
+namespace {
+
+// The world coordinate at which a look's steps enter cell n of an axis: the least float whose cell, worked
+// out as CellOf does, is n or more. Comparing against these keeps the walk exact without a division per step.
+using Boundaries = std::array<float, AutoPlayerMap::kCells + 1>;
+
+Boundaries BoundariesFrom(float origin) {
+  const auto cellOf = [origin](float v) {
+    return static_cast<int>(std::floor((v - origin) / P::kCoarseCell));
+  };
+  Boundaries boundaries{};
+  boundaries[0] = -std::numeric_limits<float>::infinity();
+  for (int n = 1; n <= AutoPlayerMap::kCells; ++n) {
+    float low = origin + P::kCoarseCell * static_cast<float>(n - 1);   // in a cell below n
+    float high = origin + P::kCoarseCell * static_cast<float>(n + 1);  // in n or above
+    while (std::nextafter(low, high) < high) {
+      const float middle = low + (high - low) / 2;
+      const float probe = middle > low && middle < high ? middle : std::nextafter(low, high);
+      (cellOf(probe) >= n ? high : low) = probe;
+    }
+    boundaries[static_cast<std::size_t>(n)] = high;
+  }
+  return boundaries;
+}
+
+const Boundaries& BoundariesOf(int axis) {
+  static const std::array<Boundaries, 2> boundaries{BoundariesFrom(P::kBottom), BoundariesFrom(P::kLeft)};
+  return boundaries[static_cast<std::size_t>(axis)];
+}
+
+}  // namespace
+
 AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction, float upTo) const {
-  Sight sight;
   const Vec2 along = kDirections[static_cast<std::size_t>(direction)];
   const Vec2 step = along * (P::kCoarseCell / 2);
-  // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides.
+  const int axis = direction < 2 ? 0 : 1;  // 0: the look runs along y
+  const bool ahead = direction == 0 || direction == 2;
+  // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides,
+  // which make one sight line.
   const Vec2 side = Vec2{along.y, along.x} * 0.05f;
+  const auto a = CellOf(from + side);
+  const auto b = CellOf(from - side);
+  const int line = axis == 0 ? a[0] + b[0] : a[1] + b[1];
+  const SightLine& cells = sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
+  const Boundaries& boundaries = BoundariesOf(axis);
+  const bool limited = upTo < kFar;
+
+  Sight sight;
   Vec2 at = from;
-  std::array<int, 2> last{-1, -1};
+  int cell = -1;
   for (int i = 0; i < 2 * kCells; ++i) {
     at = at + step;
-    sight.distance = (at - from).Length();
-    if (sight.distance > upTo) return sight;
-    if (at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop) return sight;
-    const auto a = CellOf(at + side);
-    if (a == last) continue;
-    last = a;
-    const auto b = CellOf(at - side);
-    const Fill fills[] = {At(a[0], a[1]), At(b[0], b[1])};
-    const auto has = [&](Fill fill) {
-      return std::find(std::begin(fills), std::end(fills), fill) != std::end(fills);
-    };
-    if (has(Fill::Headquarters) || has(Fill::Wall)) {
-      sight.headquarters = true;
-      return sight;
+    if (limited) {
+      sight.distance = (at - from).Length();
+      if (sight.distance > upTo) return sight;
     }
-    if (has(Fill::Steel)) return sight;
-    if (has(Fill::Brick)) ++sight.bricks;
+    if (at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop) break;
+    const float v = axis == 0 ? at.y : at.x;
+    int now = cell;
+    if (cell < 0) {
+      now = CellOf(at)[static_cast<std::size_t>(1 - axis)];
+    } else if (ahead) {
+      if (now < kCells - 1 && v >= boundaries[static_cast<std::size_t>(now + 1)]) ++now;
+    } else if (v < boundaries[static_cast<std::size_t>(now)]) {
+      --now;
+    }
+    if (now == cell) continue;
+    cell = now;
+    const Seen seen = cells.seen[static_cast<std::size_t>(cell)];
+    if (seen == Seen::Headquarters) {
+      sight.headquarters = true;
+      break;
+    }
+    if (seen == Seen::Steel) break;
+    if (seen == Seen::Brick) ++sight.bricks;
   }
+  sight.distance = (at - from).Length();
   return sight;
 }
 

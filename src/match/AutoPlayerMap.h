@@ -52,9 +52,10 @@ class AutoPlayerMap {
   template <class Visit>
   void Walk(Point start, int direction, Visit&& visit) const;
 
-  // Looking from a world position along a direction: how many brick cells lie before the first steel cell,
-  // the headquarters, its wall or the edge (or before `upTo`, when that comes first), and whether the
-  // headquarters or its wall is what ends the look.
+  // Looking from a world position along a direction, the way a bullet flies (in steps of half a cell): how
+  // many brick cells lie before the first steel cell, the headquarters, its wall or the edge (or before
+  // `upTo`, when that comes first), and whether the headquarters or its wall is what ends the look. It walks
+  // the sight lines kept with the cells: a step costs an addition and a comparison.
   struct Sight {
     int bricks = 0;
     bool headquarters = false;
@@ -67,11 +68,22 @@ class AutoPlayerMap {
   static constexpr int kBrickCost = 6;
 
  private:
+  // What a bullet meets in one cell of a line (the cells on both sides of it, or the one it runs through).
+  enum class Seen : unsigned char { Open, Brick, Steel, Headquarters };
+  // A line of cells along one axis (0: up and down, 1: right and left), through a cell of the other axis or
+  // between two: index 2n through cell n, 2n - 1 between cells n - 1 and n.
+  struct SightLine {
+    std::array<Seen, kCells> seen{};
+  };
+  static constexpr int kLines = 2 * kCells - 1;
+  void _BuildSightLines();
+
   int _StepCost(Point p) const;
   std::vector<int> _Search(Point start, const std::vector<int>& goalCost,
                            const std::vector<int>& hazardCost) const;
 
   std::array<Fill, kCells * kCells> fills_{};
+  std::array<std::array<SightLine, kLines>, 2> sightLines_{};
   bool swimming_ = false;
   // What the layers were when last read: their change counts and whether they were shown.
   std::vector<std::uint64_t> seen_;

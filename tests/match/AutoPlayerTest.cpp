@@ -3,6 +3,7 @@
 #include <numeric>
 #include <optional>
 
+#include "battlefield/GRIVMapManager.h"
 #include "combat/GRIVPlayer.h"
 #include "match/AutoPlayer.h"
 #include "match/AutoPlayerMap.h"
@@ -13,6 +14,7 @@
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/tilemap/Tilemap.h"
 #include "profile/GRIVDataManager.h"
 #include "shop/GRIVAdsManager.h"
 #include "support/BattleFixture.h"
@@ -112,6 +114,43 @@ TEST_F(AutoPlayerTest, SeesItsHeadquartersAndTheirWallInTheLineOfFire) {
     EXPECT_EQ(map.Look(c.from, c.direction).headquarters, c.headquarters)
         << "from (" << c.from.x << ", " << c.from.y << ") towards " << c.direction;
   }
+}
+
+TEST_F(AutoPlayerTest, CountsTheBricksALookCrossesAndWhereItEnds) {
+  // A brick block (y 0.6 to 1.2) below a steel block (y 2.4 to 3.0), both x -2.4 to -1.8.
+  StartBattle(TestMap().Block(TILE_DATA::BRICK_01, 6, 2).Block(TILE_DATA::STEEL, 3, 2));
+  StopWaves();
+  AutoPlayerMap map;
+  map.Read(Map(), false);
+  struct Case {
+    Vec2 from;
+    int direction;
+    float upTo;
+    int bricks;
+    float distance;  // a look steps 0.15 at a time
+  };
+  const Case cases[] = {
+      {{-2.1f, -0.3f}, 0, AutoPlayerMap::kFar, 2, 2.7f},  // through both brick cells, stopped by the steel
+      {{-2.1f, -0.3f}, 0, 1.1f, 1, 1.2f},                 // cut short inside the bricks
+      {{-2.1f, -0.3f}, 0, 0.5f, 0, 0.6f},                 // short of them
+      {{-2.4f, -0.3f}, 0, AutoPlayerMap::kFar, 2, 2.7f},  // grazing the blocks' left edge
+      {{-1.5f, -0.2f}, 0, AutoPlayerMap::kFar, 0, 5.1f},  // the free column beside, out over the top edge
+      {{-2.1f, 3.9f}, 1, AutoPlayerMap::kFar, 0, 0.9f},   // down onto the steel from above
+  };
+  for (const Case& c : cases) {
+    const AutoPlayerMap::Sight sight = map.Look(c.from, c.direction, c.upTo);
+    EXPECT_EQ(sight.bricks, c.bricks) << "from (" << c.from.x << ", " << c.from.y << ") up to " << c.upTo;
+    EXPECT_NEAR(sight.distance, c.distance, 1e-4f) << "from (" << c.from.x << ", " << c.from.y << ")";
+    EXPECT_FALSE(sight.headquarters);
+  }
+  // Bricks shot away are seen at the next read: the lower left coarse cell (x -2.4 to -2.1, y 0.6 to 0.9) of
+  // the block emptied, a look up through that column crosses one brick cell.
+  const Vec2 column{-2.25f, -0.3f};
+  EXPECT_EQ(map.Look(column, 0).bricks, 2);
+  for (const Cell piece : {Cell{-18, 0}, Cell{-17, 0}, Cell{-18, 1}, Cell{-17, 1}})
+    Map().Layer("Brick")->EraseTile(piece);
+  map.Read(Map(), false);
+  EXPECT_EQ(map.Look(column, 0).bricks, 1);
 }
 
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
