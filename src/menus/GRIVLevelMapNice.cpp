@@ -28,7 +28,7 @@ using DM = GRIVDataManager;
 
 void GRIVLevelMapNice::Awake() {
   _SetCountMap();
-  _InitButtonLevels();
+  _InitInfoButtons();
   _EnabledRectMap();
 }
 
@@ -41,33 +41,36 @@ void GRIVLevelMapNice::_SetCountMap() {
   }
 }
 
-void GRIVLevelMapNice::_InitButtonLevels() {
+void GRIVLevelMapNice::_InitInfoButtons() {
   if (!scrollView || !scrollView->content || !btnLevels) return;
-  RectTransform& content = *scrollView->content;
-  const auto& stars = DM::DataStarMapNice();
   for (int j = 0; j < countMap; ++j) {
-    GameObject& object = engine().Instantiate(btnLevels, &content.gameObject());
-    auto* button = object.GetComponent<GRIVButtonLevel>();
-    if (!button) continue;
-    if (button->Text)
-      button->Text->SetText(
-          std::string(GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP[static_cast<std::size_t>(j)]));
-    if (button->Image && j < static_cast<int>(lsSprites.size()))
-      button->Image->SetSprite(lsSprites[static_cast<std::size_t>(j)]);
-    if (button->StarLevel)
-      button->StarLevel->ShowStars(j < static_cast<int>(stars.size()) ? stars[static_cast<std::size_t>(j)]
-                                                                      : 0);
-    if (button->Button) {
-      button->Button->onClick.RemoveAllListeners();
-      button->Button->onClick.AddListener(
-          WhileAlive(*this, [number = j + 1](GRIVLevelMapNice& self) { self._PlayLevels(number); }));
-    }
+    GameObject& object = engine().Instantiate(btnLevels, &scrollView->content->gameObject());
+    if (auto* button = object.GetComponent<GRIVButtonLevel>()) _InitButtonLevels(*button, j);
   }
+  _SizeContent(countMap);
+}
+
+void GRIVLevelMapNice::_InitButtonLevels(GRIVButtonLevel& button, int index) {
+  const auto& stars = DM::DataStarMapNice();
+  const auto j = static_cast<std::size_t>(index);
+  if (button.Text) button.Text->SetText(std::string(GRIVConfig::SAVE_MAP_NICE::NAME_AWESOME_MAP[j]));
+  if (button.Image && j < lsSprites.size()) button.Image->SetSprite(lsSprites[j]);
+  if (button.StarLevel) button.StarLevel->ShowStars(j < stars.size() ? stars[j] : 0);
+  if (button.Button) {
+    button.Button->onClick.RemoveAllListeners();
+    button.Button->onClick.AddListener(
+        WhileAlive(*this, [number = index + 1](GRIVLevelMapNice& self) { self._PlayLevels(number); }));
+  }
+}
+
+void GRIVLevelMapNice::_SizeContent(int count) {
+  if (!scrollView || !scrollView->content) return;
+  RectTransform& content = *scrollView->content;
   const auto* group = content.GetComponent<LayoutGroup>();
   const float spacing = group ? group->spacing : 0;
   const float padding = group ? group->padding.left + group->padding.right : 0;
   content.sizeDelta.x =
-      pixelWidthButton * static_cast<float>(countMap) + spacing * static_cast<float>(countMap - 1) + padding;
+      pixelWidthButton * static_cast<float>(count) + spacing * static_cast<float>(count - 1) + padding;
   content.SetAnchoredPosition({content.sizeDelta.x / 2, content.anchoredPosition().y});
 }
 
@@ -75,6 +78,11 @@ void GRIVLevelMapNice::_EnabledRectMap() {
   if (!scrollView) return;
   if (auto* rect = scrollView->GetComponent<GRIVRectMapNice>(); rect && !rect->enabled())
     rect->SetEnabled(true);
+}
+
+void GRIVLevelMapNice::_ModePlayAndLevels(int number) {
+  DM::SetIsModePlay(static_cast<int>(ModePlay::MapNice));
+  DM::SetIndexNiceMap(number >= 1 && number <= kCountMap ? number : 1);
 }
 
 void GRIVLevelMapNice::_PlayLevels(int number) {
@@ -87,8 +95,7 @@ void GRIVLevelMapNice::_PlayLevels(int number) {
   if (_isLoad) return;
   _isLoad = true;
   sound.PlayEffect(GRIVSoundEnum::BUTTON);
-  DM::SetIsModePlay(static_cast<int>(ModePlay::MapNice));
-  DM::SetIndexNiceMap(number >= 1 && number <= kCountMap ? number : 1);
+  _ModePlayAndLevels(number);
   DM::SetTimeDoneMap(std::to_string(WallClock::NowTicks()));
   engine().scenes().LoadScene(GRIVFlashScene::ScenePlay());
 }

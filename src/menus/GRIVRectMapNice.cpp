@@ -15,8 +15,12 @@ int GRIVRectMapNice::CentredItem(const std::vector<int>& stars, int startingItem
   return centred;
 }
 
+std::vector<int> GRIVRectMapNice::_Stars() const {
+  return GRIVDataManager::DataStarMapNice();
+}
+
 void GRIVRectMapNice::_UpdateRect() {
-  _CentreItem(CentredItem(GRIVDataManager::DataStarMapNice(), startingItem), cellSize);
+  _CentreItem(CentredItem(_Stars(), startingItem), cellSize);
 }
 
 }  // namespace orv

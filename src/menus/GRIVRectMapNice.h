@@ -18,6 +18,8 @@ class GRIVRectMapNice : public GRIVRectBase {
 
  protected:
   void _UpdateRect() override;
+  // The stars of the list's items.
+  virtual std::vector<int> _Stars() const;
 };
 
 }  // namespace orv

@@ -4,11 +4,15 @@
 
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVButtonLevel.h"
+#include "menus/GRIVBuySlotSaveConstruction.h"
 #include "menus/GRIVChangeAtSellectMap.h"
 #include "menus/GRIVGameMenuManager.h"
+#include "menus/GRIVLevelMapConstruction.h"
 #include "menus/GRIVLevelMapNice.h"
 #include "menus/GRIVListIconSelectMap.h"
+#include "menus/GRIVNotifyConstructions.h"
 #include "menus/GRIVRectLevel.h"
+#include "menus/GRIVRectMapConstruction.h"
 #include "menus/GRIVRectMapNice.h"
 #include "menus/GRIVRectModePlay.h"
 #include "menus/GRIVRectStage.h"
@@ -45,6 +49,7 @@ constexpr float kStageCard = 250;  // the strip's cell size
 constexpr Vec2 kStageCardSize{kStageCard, 150};
 constexpr float kPictureCard = 250;
 constexpr Vec2 kPictureCardSize{kPictureCard, 206};
+constexpr float kOwnMapRow = 260;
 constexpr float kCardSpacing = 20;
 constexpr Vec2 kPageSize{1100, 470};
 constexpr int kPages = 4;
@@ -191,17 +196,75 @@ void PictureRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
   list.scrollView = scroll;
 }
 
-void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
-  GameObject& r = ModeRow(ui, rows, "OwnMaps", "YOUR MAPS", 110);
-  // Own maps are drawn in the editor; the button leads there once the editor scene exists.
+// The last tile of the own maps: the way into the editor, or a slot for sale.
+Template BuySlotTile(W& ui) {
+  const Sprite face = ui.sprite("panel_inner");
+  const Sprite coin = ui.sprite("icon_gold");
+  const Sprite tank = ui.sprite("tank_player_1_up_0");
+  return {"BuySlotSave", [face, coin, tank](GameObject& root) {
+            RectTransform& rect = root.AddComponent<RectTransform>();
+            rect.sizeDelta = kPictureCardSize;
+            Image& image = root.AddComponent<Image>(face);
+            image.type = Image::Type::Sliced;
+            auto& tile = root.AddComponent<GRIVBuySlotSaveConstruction>();
+            root.AddComponent<Button>().onClick.AddListener(
+                WhileAlive(tile, &GRIVBuySlotSaveConstruction::OnPressMapConstructions));
+            const auto look = [&root](std::string name, const Sprite& picture, std::string caption) {
+              RectTransform& part = UiBuilder::CreateRect(root, std::move(name), Anchor::kCentre, {}, {});
+              part.Stretch();
+              Image& icon = UiBuilder::CreateImage(part.gameObject(), "Icon", picture, Anchor::kTop, {0, -24},
+                                                   {96, 96});
+              icon.raycastTarget = false;
+              icon.preserveAspect = true;
+              Text& text = UiBuilder::CreateText(part.gameObject(), "Text", std::move(caption), 22,
+                                                 Anchor::kBottom, {0, 16}, {236, 56});
+              text.bold = true;
+              return &part.gameObject();
+            };
+            tile._imgSlotSave = look("SlotSave", coin, "BUY A SLOT\n1000 GOLD");
+            tile._imgToConstruction = look("ToConstruction", tank, "CREATE A MAP");
+          }};
+}
+
+Template OwnMapNotice(W& ui) {
+  const Sprite panel = ui.sprite("panel");
+  return {"NotifyConstructions", [panel](GameObject& root) {
+            RectTransform& rect = root.AddComponent<RectTransform>();
+            rect.anchorMin = rect.anchorMax = rect.pivot = Anchor::kTop;
+            rect.sizeDelta = {520, 72};
+            rect.SetAnchoredPosition({0, -96});
+            Image& image = root.AddComponent<Image>(panel);
+            image.type = Image::Type::Sliced;
+            image.raycastTarget = false;
+            auto& notice = root.AddComponent<GRIVNotifyConstructions>();
+            Text& text = UiBuilder::CreateText(root, "Text", "", 26, Anchor::kCentre, {}, {480, 56});
+            text.bold = true;
+            notice._txtNotify = text;
+          }};
+}
+
+void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu, GameObject& screen) {
+  GameObject& r = ModeRow(ui, rows, "OwnMaps", "YOUR MAPS", kOwnMapRow);
   const bool editor = ui.engine().scenes().Has(GRIVFlashScene::SceneConstruction());
   Button& create = ui.TextButton(
-      r, "BtnConstruction", "button_blue", "CREATE A MAP", Anchor::kBottomLeft, {24, 8}, {300, 58},
+      r, "BtnConstruction", "button_blue", "CREATE A MAP", Anchor::kTopRight, {-24, 0}, {260, 40},
       editor ? WhileAlive(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
   create.SetInteractable(editor);
-  ui.Label(r, "Text", "Draw your own battlefields and play them here.", 22, Anchor::kBottomLeft, {348, 8},
-           {700, 58}, TextAnchor::MiddleLeft)
-      .SetColor(kQuiet);
+  ScrollView& scroll = CardStrip(r, "OwnMapList", 212, 0);
+  auto& place = scroll.gameObject().AddComponent<GRIVRectMapConstruction>();
+  place._scrollView = scroll;
+  place.cellSize = kPictureCard;
+  place.SetEnabled(false);
+  auto& list = scroll.gameObject().AddComponent<GRIVLevelMapConstruction>();
+  list.btnLevels = PictureButton(ui);
+  list.spriteMap = ui.sprite("icon_flag");
+  list._objBuySlotSave = BuySlotTile(ui);
+  list._objNotifiConstruction = OwnMapNotice(ui);
+  list._tfPnlSelect = screen;
+  list._rectMapConstruction = place;
+  list.menuManager = menu;
+  list.pixelWidthButton = kPictureCard;
+  list.scrollView = scroll;
 }
 
 GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& select) {
@@ -219,7 +282,7 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
       UiBuilder::CreateRect(m, "ModeList", Anchor::kCentre, {0, -46}, {-2 * kListMargin, 600});
   view.anchorMin.x = 0;
   view.anchorMax.x = 1;
-  const float height = 200 + 250 + 110 + 2 * 14;
+  const float height = 200 + 250 + kOwnMapRow + 2 * 14;
   ScrollView& scroll = ScrollArea(view.gameObject(), false, {0, height}, false);
   scroll.content->anchorMin.x = 0;
   scroll.content->anchorMax.x = 1;
@@ -230,7 +293,7 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   GameObject& rows = scroll.content->gameObject();
   ClassicRow(ui, rows, select);
   PictureRow(ui, rows, menu);
-  OwnMapRow(ui, rows, menu);
+  OwnMapRow(ui, rows, menu, screen);
   auto& place = view.gameObject().AddComponent<GRIVRectModePlay>();
   place._scrollView = scroll;
   place._sizeChild = 200;
