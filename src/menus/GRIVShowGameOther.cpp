@@ -6,6 +6,7 @@
 #include "menus/GRIVPromotion.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/device/Device.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -99,6 +100,7 @@ void GRIVShowGameOther::_SetVisible(bool visible) {
   _visible = visible;
   if (auto* image = btnShowGameOther->GetComponent<Image>()) image->SetEnabled(visible);
   if (auto* button = btnShowGameOther->GetComponent<Button>()) button->SetEnabled(visible);
+  if (auto* animator = btnShowGameOther->GetComponent<Animator>()) animator->SetEnabled(visible);
   btnShowGameOther->SetActive(visible);
 }
 

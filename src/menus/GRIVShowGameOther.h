@@ -28,7 +28,7 @@ class GRIVShowGameOther : public Component {
   static constexpr float kShowSeconds = 4.8f;
 
   bool FlagShowGameOther = false;
-  // Set when the scene is built: the button object (with an Image and a Button) and the popup.
+  // Set when the scene is built: the button object (with an Image, a Button and an Animator) and the popup.
   Ref<GameObject> btnShowGameOther;
   Ref<GRIVPromotion> _Promotion;
 

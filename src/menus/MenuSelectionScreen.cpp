@@ -56,11 +56,6 @@ constexpr int kPages = 4;
 constexpr int kColumns = 5;
 
 // A pulse of the scale, looped.
-AnimationClip Pulse(std::string name, float size) {
-  return {
-      std::move(name), 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {size, size, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}};
-}
-
 // A scroll view over its own rectangle (clipped to it) with a content rectangle, which hangs from the view's
 // centre (paging views, vertical lists) or its left edge (strips).
 ScrollView& ScrollArea(GameObject& view, bool horizontal, Vec2 contentSize, bool fromLeft) {
@@ -113,7 +108,7 @@ GameObject& StageCard(W& ui, GameObject& strip, int k, S& select) {
   card.AddComponent<Button>();
   auto& animator = card.AddComponent<Animator>();
   animator.AddClip({"Still", 1, true, {{0, {1, 1, 1}}}, {}, {}, {}});
-  animator.AddClip(Pulse("Attention", 1.08f));
+  animator.AddClip(W::Pulse("Attention", 1.08f));
   animator.AddTransition("Still", "Attention", S::kAttention, true);
   animator.AddTransition("Attention", "Still", S::kAttention, false);
   ui.Picture(card, "Chains", "chains", Anchor::kCentre, {0, -18}, {96, 96});
@@ -311,7 +306,7 @@ GameObject& MapButton(W& ui, GameObject& page, int position) {
   GameObject& button = face.gameObject();
   button.AddComponent<Button>();
   auto& animator = button.AddComponent<Animator>();
-  animator.AddClip(Pulse(S::kScaleStage, 1.12f));
+  animator.AddClip(W::Pulse(S::kScaleStage, 1.12f));
   animator.SetEnabled(false);
   ui.Picture(button, "Lock", "icon_lock", Anchor::kCentre, {}, {48, 48});
   for (int count = 1; count <= 3; ++count) {

@@ -96,6 +96,11 @@ std::function<void()> MenuWidgets::PressOf(Button& button) {
   };
 }
 
+AnimationClip MenuWidgets::Pulse(std::string name, float size) {
+  return {
+      std::move(name), 0.8f, true, {{0, {1, 1, 1}}, {0.4f, {size, size, 1}}, {0.8f, {1, 1, 1}}}, {}, {}, {}};
+}
+
 std::function<void()> MenuWidgets::Sounded(std::function<void()> then) const {
   return [engine = &engine_, then = std::move(then)] {
     GRIVSoundManager::Instance(*engine).PlayEffect(GRIVSoundEnum::BUTTON);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/render/PackArt.h"
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Anchor.h"
@@ -57,6 +58,8 @@ class MenuWidgets {
   static Closable& ClosedByBack(GameObject& popup, std::function<void()> back, Button* first = nullptr);
   // What the back key does to a popup whose way out is one of its buttons: that button's click.
   static std::function<void()> PressOf(Button& button);
+  // A looping clip that swells the object to `size` times and back in 0.8 s: the attention pulse.
+  static AnimationClip Pulse(std::string name, float size);
 
   // An action that plays the button sound, then runs `then`.
   std::function<void()> Sounded(std::function<void()> then) const;

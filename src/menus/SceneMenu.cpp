@@ -15,6 +15,7 @@
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -276,6 +277,7 @@ GRIVShowGameOther& PromotionButton(W& ui, GameObject& root, GRIVGameMenuManager&
   face.raycastTarget = true;
   face.gameObject().AddComponent<Button>().onClick.AddListener(
       WhileAlive(show, &GRIVShowGameOther::PressButtonClickShowPopupGameOther));
+  face.gameObject().AddComponent<Animator>().AddClip(W::Pulse("Pulse", 1.06f));
   Text& caption = ui.Label(face.gameObject(), "Caption", "NEW GAME", 20, {0.5f, 0}, {0, -18}, {176, 28},
                            TextAnchor::MiddleCenter, true);
   caption.SetColor(kGold);
