@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/purchases/LocalPurchases.h"
 
 namespace orv {
 
@@ -11,6 +12,7 @@ void AddLocalServices(Engine& engine) {
   engine.AddSystem<LocalAds>(engine);
   engine.AddSystem<LocalGameServices>(engine);
   engine.AddSystem<CurlHttpClient>();
+  engine.AddSystem<LocalPurchases>(engine);
 }
 
 }  // namespace orv

@@ -1,0 +1,126 @@
+#include "platform/purchases/ReceiptStore.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/storage/internal/Sqlite.h"
+
+namespace orv {
+
+using namespace sqlite;
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS receipts(product TEXT PRIMARY KEY NOT NULL, ticks INTEGER NOT NULL) WITHOUT "
+    "ROWID;";
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+struct ReceiptStore::Impl {
+  std::string name;  // the file, or "memory", for log lines
+  Database db;
+  Statement has;
+  Statement add;
+  Statement all;
+
+  std::optional<Failure> OpenAt(const char* path, bool durable) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(raw);
+    std::optional<Failure> failure = code == SQLITE_OK ? Setup(durable) : FailureOf(raw, code);
+    if (failure) db.reset();
+    return failure;
+  }
+
+  std::optional<Failure> Setup(bool durable) {
+    sqlite3* d = db.get();
+    sqlite3_extended_result_codes(d, 1);
+    sqlite3_busy_timeout(d, kBusyTimeoutMs);
+    std::string check;
+    if (auto failure = QueryText(d, "PRAGMA quick_check", check)) return failure;
+    if (check != "ok") return Failure{SQLITE_CORRUPT, check};
+    if (durable) {
+      std::string mode;
+      if (auto failure = QueryText(d, "PRAGMA journal_mode=WAL", mode)) return failure;
+      if (auto failure = Execute(d, "PRAGMA synchronous=FULL")) return failure;
+    }
+    if (auto failure = Execute(d, kSchema)) return failure;
+    if (auto failure = sqlite::Prepare(d, "SELECT 1 FROM receipts WHERE product = ?1", has)) return failure;
+    if (auto failure =
+            sqlite::Prepare(d, "INSERT OR IGNORE INTO receipts(product, ticks) VALUES(?1, ?2)", add))
+      return failure;
+    return sqlite::Prepare(d, "SELECT product, ticks FROM receipts ORDER BY ticks, product", all);
+  }
+};
+
+std::unique_ptr<ReceiptStore> ReceiptStore::Open(const std::filesystem::path& file) {
+  auto impl = std::make_unique<Impl>();
+  impl->name = file.string();
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  auto failure = impl->OpenAt(file.c_str(), true);
+  if (failure && IsUnreadableFile(*failure)) {
+    const auto aside = MoveAside(file);
+    Log::Warn() << "purchases: " << file << " is not a readable receipt store (" << failure->message
+                << "): moved aside to " << aside << ", starting with no receipts";
+    failure = impl->OpenAt(file.c_str(), true);
+  }
+  if (failure) {
+    Log::Error() << "purchases: cannot use " << file << " (" << failure->message << ")";
+    return nullptr;
+  }
+  return std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl)));
+}
+
+std::unique_ptr<ReceiptStore> ReceiptStore::OpenInMemory() {
+  auto impl = std::make_unique<Impl>();
+  impl->name = "memory";
+  if (auto failure = impl->OpenAt(":memory:", false)) {
+    Log::Error() << "purchases: cannot make a receipt store in memory (" << failure->message << ")";
+    return nullptr;
+  }
+  return std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl)));
+}
+
+ReceiptStore::ReceiptStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+ReceiptStore::~ReceiptStore() = default;
+
+bool ReceiptStore::Has(std::string_view product) const {
+  sqlite3_stmt* statement = impl_->has.get();
+  BindText(statement, 1, product);
+  const bool found = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_reset(statement);
+  return found;
+}
+
+bool ReceiptStore::Add(std::string_view product, std::int64_t ticks) {
+  sqlite3_stmt* statement = impl_->add.get();
+  BindText(statement, 1, product);
+  sqlite3_bind_int64(statement, 2, ticks);
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  if (code == SQLITE_DONE) return true;
+  Log::Error() << "purchases: cannot write a receipt to " << impl_->name << " ("
+               << sqlite3_errmsg(impl_->db.get()) << ")";
+  return false;
+}
+
+std::vector<Receipt> ReceiptStore::All() const {
+  sqlite3_stmt* statement = impl_->all.get();
+  std::vector<Receipt> receipts;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* product = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    receipts.push_back({product ? product : "", sqlite3_column_int64(statement, 1)});
+  }
+  sqlite3_reset(statement);
+  return receipts;
+}
+
+}  // namespace orv
