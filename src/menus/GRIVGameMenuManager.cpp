@@ -13,6 +13,7 @@
 #include "profile/GRIVProfileKeys.h"
 #include "services/GRIVLeaderBoardManager.h"
 #include "shop/GRIVAdsManager.h"
+#include "shop/GRIVShopControll.h"
 
 namespace orv {
 
@@ -174,6 +175,70 @@ void GRIVGameMenuManager::OpenStageNowAfterRating() {
   StartRoutine(_OpenSelectStage(0));
   if (_selectStageLevel) _selectStageLevel->ShowAnimationButtonStage(true, DM::GetLevelStageGame());
   DM::SetMoveMapGame(false);
+}
+
+void GRIVGameMenuManager::OpenPopupShopping() {
+  if (!_Guard()) return;
+  StartRoutine(_OpenShopping());
+}
+
+Routine GRIVGameMenuManager::_OpenShopping() {
+  co_await WaitForSeconds(timeLoading);
+  _PlaySound();
+  _ShowMain(false);
+  if (_popupShopping) _popupShopping->SetActive(true);
+  if (_shopControll) _shopControll->ShowPage(0);
+}
+
+void GRIVGameMenuManager::ClosePopupShopping() {
+  ChangeTextGold(DM::GetGoldPlayer());
+  StartRoutine(_ClosePanel(_popupShopping));
+}
+
+void GRIVGameMenuManager::_BtnBuyAtSelectMap() {
+  _MoveCursor(kCursorBuyAtSelectMap);
+  StartRoutine(_BuyAtSelectMap());
+}
+
+Routine GRIVGameMenuManager::_BuyAtSelectMap() {
+  co_await WaitForSeconds(timeLoading);
+  _PlaySound();
+  if (objectSelectStage) objectSelectStage->SetActive(false);
+  co_await WaitForSeconds(timeLoading);
+  if (_popupShopping) _popupShopping->SetActive(true);
+  co_await WaitForSeconds(timeLoading);
+  if (_shopControll) _shopControll->_ShowShop(1);
+}
+
+void GRIVGameMenuManager::BtnGoShopItem() {
+  if (DM::Life() > DM::kMaxLife - 1) {
+    BtnOnPopUpLife();
+    return;
+  }
+  BtnGoShopItemNonLife();
+}
+
+void GRIVGameMenuManager::BtnGoShopItemNonLife() {
+  if (_popupLife) _popupLife->SetActive(false);
+  StartRoutine(_GoShopItem());
+}
+
+Routine GRIVGameMenuManager::_GoShopItem() {
+  co_await WaitForSeconds(timeLoading);
+  _PlaySound();
+  _ShowMain(false);
+  for (const Ref<GameObject>& panel : {objectSelectStage, objectSetting, objectRatting, objectMoreGame,
+                                       _PopupNotifyLeaderBroad, objectBackGroundWatting}) {
+    if (panel) panel->SetActive(false);
+  }
+  co_await WaitForSeconds(timeLoading);
+  if (_popupShopping) _popupShopping->SetActive(true);
+  co_await WaitForSeconds(timeLoading);
+  if (_shopControll) _shopControll->_ShowShop(0);
+}
+
+void GRIVGameMenuManager::ShowPopupWatting(bool value) {
+  if (objectBackGroundWatting) objectBackGroundWatting->SetActive(value);
 }
 
 void GRIVGameMenuManager::_BtnConstruction() {

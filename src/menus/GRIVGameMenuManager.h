@@ -7,6 +7,7 @@ namespace orv {
 
 class GRIVMoreGame;
 class GRIVSelectStageLevel;
+class GRIVShopControll;
 class GRIVShowGameOther;
 class Text;
 
@@ -22,6 +23,7 @@ class GRIVGameMenuManager : public Component {
   static constexpr float kCursorConstruction = -146;
   static constexpr float kCursorSetting = -215;
   static constexpr float kCursorRatting = -285;
+  static constexpr float kCursorBuyAtSelectMap = -110;
 
   // Set when the scene is built.
   Ref<GRIVSelectStageLevel> _selectStageLevel;
@@ -36,6 +38,9 @@ class GRIVGameMenuManager : public Component {
   Ref<GameObject> objectRatting;
   Ref<GameObject> _PopupNotifyLeaderBroad;
   Ref<GameObject> _popupLife;
+  Ref<GameObject> _popupShopping;
+  Ref<GRIVShopControll> _shopControll;
+  Ref<GameObject> objectBackGroundWatting;
   Ref<Text> _txtGoldMenu;
 
   float timeLoading = 0.25f;
@@ -46,6 +51,12 @@ class GRIVGameMenuManager : public Component {
   void ClosePopupSetting();
   void OpenPopupRatting();
   void ClosePopupRatting();
+  void OpenPopupShopping();
+  void ClosePopupShopping();
+  void _BtnBuyAtSelectMap();
+  void BtnGoShopItem();
+  void BtnGoShopItemNonLife();
+  void ShowPopupWatting(bool value);
   void _BtnConstruction();
   void OnPressButtonLeaderBoard();
   void OnPressButtonMoreGame();
@@ -76,6 +87,9 @@ class GRIVGameMenuManager : public Component {
   Routine _ClosePanel(Ref<GameObject> panel);
   Routine _OpenPanel(Ref<GameObject> panel);
   Routine _ClosePopupRatting();
+  Routine _OpenShopping();
+  Routine _BuyAtSelectMap();
+  Routine _GoShopItem();
 
   bool _IsRating = false;
   bool _isDelay = false;

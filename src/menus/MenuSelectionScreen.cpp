@@ -354,7 +354,7 @@ GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
   return grid;
 }
 
-void SkinChooser(W& ui, GameObject& screen) {
+void SkinChooser(W& ui, GameObject& screen, GRIVGameMenuManager& menu) {
   RectTransform& rect = UiBuilder::CreateRect(screen, "TankSkin", Anchor::kTopLeft, {120, -12}, {220, 84});
   GameObject& root = rect.gameObject();
   auto& chooser = root.AddComponent<GRIVChangeAtSellectMap>();
@@ -375,12 +375,10 @@ void SkinChooser(W& ui, GameObject& screen) {
       skin("TankDefault", "tank_player_1_up_0", 70, &GRIVChangeAtSellectMap::_BtnUseTankDefault);
   Image& laser = skin("TankLaser", "tank_laser_1_up_0", 146, &GRIVChangeAtSellectMap::_BtnUseTankLaser);
   chooser._pnlTankLaser = laser;
-  // The default skin needs no buying; the laser skin is bought in the shop, which this menu does not have
-  // yet.
-  Button& buyLaser =
-      ui.TextButton(root, "BuyLaser", "button_yellow", "BUY", Anchor::kTopLeft, {146, -62}, {64, 22}, {});
+  // The default skin needs no buying; the laser skin is bought in the shop's skins page.
+  Button& buyLaser = ui.TextButton(root, "BuyLaser", "button_yellow", "BUY", Anchor::kTopLeft, {146, -62},
+                                   {64, 22}, WhileAlive(menu, &GRIVGameMenuManager::_BtnBuyAtSelectMap));
   if (auto* text = buyLaser.gameObject().GetComponentInChildren<Text>()) text->fontSize = 14;
-  buyLaser.SetInteractable(false);
   chooser._btnBuyLaser = buyLaser.gameObject();
 }
 
@@ -416,7 +414,7 @@ void BuildSelectionScreen(W& ui, GameObject& parent, GRIVGameMenuManager& menu) 
     stars.ListObjectStageLevel.push_back(StagePanel(ui, screen, k, select));
     select.ListImgStageMap.back()->SetActive(false);
   }
-  SkinChooser(ui, screen);
+  SkinChooser(ui, screen, menu);
   MessagePopup(ui, screen, select);
   select.lsBlackGround->SetActive(false);
   select.lsImgNotification->SetActive(false);

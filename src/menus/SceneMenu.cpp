@@ -12,6 +12,7 @@
 #include "menus/GRIVQuitGame.h"
 #include "menus/GRIVShowGameOther.h"
 #include "menus/MenuSelectionScreen.h"
+#include "menus/MenuShopPanel.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
@@ -28,6 +29,7 @@
 #include "profile/GRIVLifeTextControl.h"
 #include "profile/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
+#include "shop/GRIVIAPManager.h"
 
 namespace orv {
 
@@ -131,8 +133,10 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
                WhileAlive(menu, &GRIVGameMenuManager::OnPressButtonLeaderBoard));
   CornerButton(ui, main, "BtnMoreGame", "icon_play", "MORE GAMES", Anchor::kBottomLeft, {148, 44},
                WhileAlive(menu, &GRIVGameMenuManager::OnPressButtonMoreGame));
-  CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", Anchor::kBottomRight, {-148, 44}, {});
-  CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", Anchor::kBottomRight, {-32, 44}, {});
+  CornerButton(ui, main, "BtnShop", "icon_gold", "SHOP", Anchor::kBottomRight, {-148, 44},
+               WhileAlive(menu, &GRIVGameMenuManager::OpenPopupShopping));
+  CornerButton(ui, main, "BtnRemoveAds", "icon_no_ads", "NO ADS", Anchor::kBottomRight, {-32, 44},
+               WhileAlive(menu, &GRIVGameMenuManager::OpenPopupShopping));
   return main;
 }
 
@@ -210,10 +214,8 @@ void LifePopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
       .SetColor(kQuiet);
   display._txtTime = countdown;
 
-  // Lives are bought in the shop, which this menu does not have yet.
-  Button& shop =
-      ui.TextButton(popup, "BtnShop", "button_green", "GET LIVES", Anchor::kCentre, {0, -130}, {260, 58}, {});
-  shop.SetInteractable(false);
+  ui.TextButton(popup, "BtnShop", "button_green", "GET LIVES", Anchor::kCentre, {0, -130}, {260, 58},
+                WhileAlive(menu, &GRIVGameMenuManager::BtnGoShopItem));
   ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {242, 172}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopUpLife));
   W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopUpLife));
@@ -343,6 +345,9 @@ void BuildSceneMenu(Engine& engine) {
   MoreGamePanel(ui, root, menu);
   PromotionPopup(ui, root, promotion);
   LeaderBoardNotice(ui, root, menu);
+  GRIVIAPManager& iap = BuildShopPanel(ui, root, menu);
+  if (GameObject* noAds = root.FindChild("Menu/BtnRemoveAds"))
+    iap.btnMenuRemoveAds = noAds->GetComponent<Button>();
   QuitPopup(ui, root, quit);
 }
 

@@ -211,13 +211,10 @@ TEST_F(MainMenuTest, WithoutABackKeyThePlatformNeverAsks) {
   EXPECT_FALSE(Shown("PopupQuitGame"));
 }
 
-TEST_F(MainMenuTest, EntriesOfPartsNotInThisGameAreDisabled) {
+TEST_F(MainMenuTest, EveryCornerEntryIsEnabled) {
   OpenMenu();
-  for (const char* path : {"Menu/BtnShop", "Menu/BtnRemoveAds"}) {
-    EXPECT_FALSE(Ui(path).GetComponent<Button>()->interactable()) << path;
-  }
-  EXPECT_TRUE(Ui("Menu/BtnLeaderBoard").GetComponent<Button>()->interactable());
-  EXPECT_TRUE(Ui("Menu/BtnMoreGame").GetComponent<Button>()->interactable());
+  for (const char* path : {"Menu/BtnLeaderBoard", "Menu/BtnMoreGame", "Menu/BtnShop", "Menu/BtnRemoveAds"})
+    EXPECT_TRUE(Ui(path).GetComponent<Button>()->interactable()) << path;
 }
 
 }  // namespace
