@@ -26,8 +26,6 @@ class GRIVPromotion : public Component {
   void Show(bool value);
   void PressButtonDownLoad();
 
-  const std::string& linkDown() const { return _linkDown; }
-
  private:
   void _PlaySound();
 

@@ -42,7 +42,6 @@ class GRIVShowGameOther : public Component {
   const std::vector<std::string>& Tags() const { return tags; }
   const std::optional<std::string>& TagGame() const { return tagGame; }
   const Sprite& Showing() const { return _showing; }
-  bool Visible() const { return _visible; }
 
  protected:
   void Start() override;

@@ -13,13 +13,6 @@ void ScriptedHttpClient::ScriptBody(std::string prefix, std::string body) {
   Script(std::move(prefix), HttpReply::Success(std::move(body)));
 }
 
-void ScriptedHttpClient::Release() {
-  held_ = false;
-  auto waiting = std::move(waiting_);
-  waiting_.clear();
-  for (auto& [request, done] : waiting) Finish(std::move(done), ReplyTo(request));
-}
-
 std::size_t ScriptedHttpClient::RequestsStartingWith(std::string_view prefix) const {
   return static_cast<std::size_t>(std::count_if(requests_.begin(), requests_.end(), [prefix](const auto& r) {
     return std::string_view(r.url).starts_with(prefix);
@@ -28,10 +21,6 @@ std::size_t ScriptedHttpClient::RequestsStartingWith(std::string_view prefix) co
 
 void ScriptedHttpClient::Start(HttpRequest request, Done done) {
   requests_.push_back(request);
-  if (held_) {
-    waiting_.emplace_back(std::move(request), std::move(done));
-    return;
-  }
   Finish(std::move(done), ReplyTo(request));
 }
 

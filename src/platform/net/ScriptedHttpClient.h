@@ -8,17 +8,14 @@
 
 namespace orv {
 
-// A test double of the HTTP client: answers come from a script of addresses, at the start of the next frame
-// (or, while held, once released). An address nothing in the script matches fails as a network error.
+// A test double of the HTTP client: answers come from a script of addresses, at the start of the next frame.
+// An address nothing in the script matches fails as a network error.
 class ScriptedHttpClient final : public HttpClient {
  public:
   // The answer to every request whose address starts with `prefix`; the longest matching prefix wins.
   void Script(std::string prefix, HttpReply reply);
   // A 200 answer with this body.
   void ScriptBody(std::string prefix, std::string body);
-  // While held, requests wait; Release answers them all (at the start of the next frame).
-  void Hold() { held_ = true; }
-  void Release();
 
   // Every request that reached the client, refused ones excepted, in order.
   const std::vector<HttpRequest>& requests() const { return requests_; }
@@ -32,8 +29,6 @@ class ScriptedHttpClient final : public HttpClient {
 
   std::map<std::string, HttpReply> script_;
   std::vector<HttpRequest> requests_;
-  std::vector<std::pair<HttpRequest, Done>> waiting_;
-  bool held_ = false;
 };
 
 }  // namespace orv
