@@ -26,6 +26,7 @@
 #include "platform/files/AppFolders.h"
 #include "platform/files/DataFolderLock.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/SaveProblemNotice.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     }
     orv::ApplyMapOption(options.map);
   }
+  orv::SaveProblemNotice::ShowIfNeeded(engine);
   // A battle started directly begins a new run, as after the start-up: two spare tanks, score 0, level 1.
   if (options.scene == orv::kScenePlayName) orv::GRIVLoadingGame::ResetRunState();
   engine.scenes().LoadScene(options.scene);

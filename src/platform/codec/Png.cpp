@@ -33,6 +33,19 @@ bool ReadHeaderSize(std::span<const std::uint8_t> bytes, std::int64_t& width, st
   return true;
 }
 
+// Walks the chunks from the header to the end chunk: each must fit in the file. The decoder is not told where
+// the bytes end, so a chunk that claimed more than the file holds kept it busy for a minute on 1 KB.
+bool ChunksFitTheFile(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kChunkOverhead = 4 + 4 + 4;  // length, type, CRC
+  for (std::size_t at = kSignature.size(); bytes.size() - at >= kChunkOverhead;) {
+    const std::uint64_t length = ReadBigEndian32(bytes.data() + at);
+    if (length > bytes.size() - at - kChunkOverhead) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += kChunkOverhead + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
@@ -45,6 +58,10 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
   // Each side may be up to 2^32 - 1, so the product is compared by division: it could overflow.
   if (width <= 0 || height <= 0 || width > kMaxPixels / height) {
     Log::Warn() << "png: refused picture of " << width << " x " << height << " pixels";
+    return std::nullopt;
+  }
+  if (!ChunksFitTheFile(bytes)) {
+    Log::Warn() << "png: a chunk runs past the end of the file, or there is no end chunk";
     return std::nullopt;
   }
   RWopsPtr rw = ReadStreamOf(bytes.data(), bytes.size());

@@ -285,9 +285,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
   }
   if (failure && WritesRefused(file)) {
     // Only the permissions are in the way: the player keeps the progress stored so far for this run.
+    impl->saveProblem = WritesRefusedBecause(file);
     impl->access = Access::ReadOnly;
     if (impl->OpenFile()) impl->values.clear();
-    impl->saveProblem = file.string() + " cannot be written (" + failure->message + ")";
   } else if (failure) {
     impl->saveProblem = file.string() + " cannot be used (" + failure->message + ")";
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -58,6 +59,21 @@ TEST(Png, DecodeRejectsWhatIsNotAWholePng) {
     SCOPED_TRACE(length);
     EXPECT_FALSE(Png::Decode(std::span(valid.data(), length)).has_value());
   }
+}
+
+// The decoder is not told where the bytes end: a picture chunk that claims more than the file holds kept it
+// busy for a minute on a 1 KB file. Such a file, and one without its end chunk, is refused before decoding.
+TEST(Png, DecodeRefusesChunksThatRunPastTheEnd) {
+  std::vector<std::uint8_t> bytes = Png::Encode(Pattern(9, 7));
+  ASSERT_TRUE(Png::Decode(bytes).has_value());
+  const std::size_t data = 8 + 12 + 13;  // the first chunk after the header chunk
+  ASSERT_EQ(std::string(bytes.begin() + data + 4, bytes.begin() + data + 8), "IDAT");
+  auto claimsMore = bytes;
+  claimsMore[data + 1] = 0x04;  // a length of about 262 000 bytes
+  EXPECT_FALSE(Png::Decode(claimsMore).has_value());
+  auto noEnd = bytes;
+  noEnd.resize(bytes.size() - 12);
+  EXPECT_FALSE(Png::Decode(noEnd).has_value());
 }
 
 TEST(Png, DecodeRefusesHugeClaimedSizeBeforeAllocating) {

@@ -264,7 +264,7 @@ TEST_F(SqliteSettingsStoreTest, AStoreThatMayNotBeWrittenKeepsItsValuesAndSaysWh
     std::filesystem::permissions(folderReadOnly ? folder_.path() : file_, std::filesystem::perms::owner_all);
     SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
     EXPECT_EQ(store->GetInt("gold", 0), 500);
-    EXPECT_NE(store->SaveProblem().find("cannot be written"), std::string::npos) << store->SaveProblem();
+    EXPECT_NE(store->SaveProblem().find(": Permission denied"), std::string::npos) << store->SaveProblem();
     store->SetInt("gold", 600);
     EXPECT_FALSE(store->Save());
     EXPECT_TRUE(MovedAside(folder_.path()).empty());
