@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/input/Key.h"
+
 namespace orv {
 
 bool ParseScreenSize(const std::string& text, RunOptions& options) {
@@ -33,6 +35,9 @@ bool ParseRunStep(const std::string& text, RunOptions& options) {
     step.kind = RunStep::Kind::Click;
   } else if (kind == "scene") {
     step.kind = RunStep::Kind::Scene;
+  } else if (kind == "key") {
+    step.kind = RunStep::Kind::Key;
+    if (KeyFromName(text.substr(second + 1)) == Key::Unknown) return false;
   } else {
     return false;
   }

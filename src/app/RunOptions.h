@@ -7,9 +7,9 @@
 namespace orv {
 
 // One scripted step of a headless run: at a time since the start, press the button of the first active
-// object of a name, or load a scene.
+// object of a name, press a key (down, and up the next frame), or load a scene.
 struct RunStep {
-  enum class Kind { Click, Scene };
+  enum class Kind { Click, Key, Scene };
   double at = 0;
   Kind kind = Kind::Click;
   std::string target;
@@ -28,7 +28,8 @@ struct RunOptions {
 
 // Reads "WIDTHxHEIGHT" (each 64 to 8192) into the options; false when the text is not such a size.
 bool ParseScreenSize(const std::string& text, RunOptions& options);
-// Reads "SECONDS:click:OBJECT" or "SECONDS:scene:NAME" into a step of the options; false for other text.
+// Reads "SECONDS:click:OBJECT", "SECONDS:key:KEY" (a key name as the options page shows it) or
+// "SECONDS:scene:NAME" into a step of the options; false for other text.
 bool ParseRunStep(const std::string& text, RunOptions& options);
 
 }  // namespace orv

@@ -9,7 +9,9 @@
 #include "platform/input/DesktopEventPump.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenMode.h"
 #include "platform/render/Window.h"
+#include "profile/GameOptions.h"
 
 namespace orv {
 
@@ -23,12 +25,20 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
   auto& render = *engine.GetSystem<RenderSystem>();
   if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
   DesktopEventPump events(*window, *engine.GetSystem<InputSystem>());
+  // Full screen as the player left it, whether chosen on the options page or by F11.
+  auto& screen = engine.AddSystem<ScreenMode>(window);
+  bool remembered = GameOptions::FullScreen();
+  screen.SetFullscreen(remembered);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   engine.Frame(0);
   for (long long i = 0; (options.frames <= 0 || i < options.frames) && !engine.quitRequested(); ++i) {
     if (!events.Pump()) break;
+    if (screen.fullscreen() != remembered) {
+      remembered = screen.fullscreen();
+      GameOptions::SetFullScreen(remembered);
+    }
     const auto now = Clock::now();
     engine.Frame(std::chrono::duration<float>(now - last).count());
     last = now;

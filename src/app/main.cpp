@@ -39,6 +39,7 @@ struct Options {
   std::string scene = std::string(orv::kStartupSceneName);
   std::string map;
   std::string backend;
+  bool verbose = false;
 };
 
 }  // namespace
@@ -58,9 +59,11 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "folder for the profile, saved maps and the log");
   app.add_option("--scene", options.scene, "scene to start in")->capture_default_str();
   app.add_option("--screenshot", options.run.screenshotFile, "write the frame at --at seconds as a PNG file");
-  app.add_option("--at", options.run.screenshotAt, "seconds since start of the --screenshot frame")
-      ->check(CLI::NonNegativeNumber)
-      ->capture_default_str();
+  app.add_option("--at", options.run.screenshotAt,
+                 "seconds since start of the --screenshot frame (default: the first frame drawn)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--verbose", options.verbose,
+               "also print the game's informational lines (always in the log file)");
   app.add_option_function<std::string>(
          "--size", [&options](const std::string& size) { orv::ParseScreenSize(size, options.run); },
          "window size, or the picture size of a headless run, as WIDTHxHEIGHT (default 1280x720)")
@@ -80,11 +83,13 @@ int main(int argc, char** argv) {
            for (const auto& step : steps) orv::ParseRunStep(step, options.run);
          },
          "headless only: at SECONDS since the start, press a button (SECONDS:click:OBJECT, the first active "
-         "object of that name) or load a scene (SECONDS:scene:NAME); may be repeated")
+         "object of that name), press a key (SECONDS:key:KEY, e.g. 2:key:Escape) or load a scene "
+         "(SECONDS:scene:NAME); may be repeated")
       ->check([](const std::string& step) {
         orv::RunOptions probe;
-        return orv::ParseRunStep(step, probe) ? std::string()
-                                              : "expected SECONDS:click:OBJECT or SECONDS:scene:NAME";
+        return orv::ParseRunStep(step, probe)
+                   ? std::string()
+                   : "expected SECONDS:click:OBJECT, SECONDS:key:KEY or SECONDS:scene:NAME";
       });
   const orv::ProfileCommand profileCommand(app);
   app.add_option(
@@ -109,8 +114,8 @@ int main(int argc, char** argv) {
   }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
   orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");
-  // The match report on standard output stays readable; the log file still gets every line.
-  if (options.autoplay) orv::Log::SetConsoleLevel(orv::Log::Level::Info);
+  // Warnings and errors on the console; the log file gets every line.
+  orv::Log::SetConsoleLevel(options.verbose ? orv::Log::Level::Debug : orv::Log::Level::Warn);
   orv::Random::Seed(options.seed);
   if (!options.backend.empty()) orv::WebConfig::UseAddressForRun(options.backend);
 

@@ -4,6 +4,7 @@
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Log.h"
 #include "profile/GRIVDataManager.h"
+#include "profile/GameOptions.h"
 
 namespace orv {
 
@@ -24,6 +25,9 @@ void GRIVSoundManager::Awake() {
   if (!AwakeSingleton()) return;
   for (std::size_t i = 0; i < audioClips.size(); ++i) audioClips[i] = LoadClip(kEffectEntries[i]);
   for (std::size_t i = 0; i < backGroundClips.size(); ++i) backGroundClips[i] = LoadClip(kMusicEntries[i]);
+  // The player's volumes, from the options page.
+  SetupVolume(GameOptions::EffectsVolume());
+  SetupMusicVolume(GameOptions::MusicVolume());
 }
 
 EffectPlayer* GRIVSoundManager::effectAudio() const {
@@ -69,6 +73,10 @@ void GRIVSoundManager::UnPauseEffect() {
 
 void GRIVSoundManager::SetupVolume(float volume) {
   if (auto* player = effectAudio()) player->SetVolume(volume);
+}
+
+void GRIVSoundManager::SetupMusicVolume(float volume) {
+  if (auto* player = backgroundMusic()) player->SetVolume(volume);
 }
 
 void GRIVSoundManager::SwitchCurrentAudio() {

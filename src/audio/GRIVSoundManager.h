@@ -34,6 +34,7 @@ class GRIVSoundManager : public GRIVSingleton<GRIVSoundManager> {
   void PauseEffect();
   void UnPauseEffect();
   void SetupVolume(float volume);
+  void SetupMusicVolume(float volume);
   void SwitchCurrentAudio();
   void SwitchCurrentMusic();
 

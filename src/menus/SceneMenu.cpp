@@ -11,6 +11,7 @@
 #include "menus/GRIVPromotion.h"
 #include "menus/GRIVQuitGame.h"
 #include "menus/GRIVShowGameOther.h"
+#include "menus/MenuOptionsPage.h"
 #include "menus/MenuSelectionScreen.h"
 #include "menus/MenuShopPanel.h"
 #include "menus/MenuWidgets.h"
@@ -156,16 +157,22 @@ void SwitchRow(W& ui, GameObject& popup, std::string name, std::string label, st
 }
 
 void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
-  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {520, 360});
+  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {520, 420});
   auto& setting = popup.AddComponent<GRIVPopupSetting>();
   setting.objectSetting = popup;
   SwitchRow(ui, popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", 40,
             WhileAlive(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
   SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", -56,
             WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 152}, {64, 64},
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 182}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
+  // Volumes, full screen and the battle keys: a page over the settings.
+  GameObject& options = BuildOptionsPage(ui, root);
+  ui.TextButton(popup, "BtnOptions", "button_blue", "OPTIONS", Anchor::kCentre, {0, -140}, {260, 58},
+                ui.Sounded([page = Ref<GameObject>(options)] {
+                  if (page) page->SetActive(true);
+                }));
   popup.SetActive(false);
   menu.objectSetting = popup;
 }

@@ -7,10 +7,14 @@
 #include "match/ScenePlay.h"
 #include "menus/GRIVGameMenuManager.h"
 #include "menus/SceneMenu.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/ScreenMode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
+#include "profile/GameOptions.h"
 
 namespace orv {
 namespace {
@@ -113,6 +117,77 @@ TEST_F(DesktopMenuTest, ThePadDrivesTheMenuToo) {
   EXPECT_TRUE(Shown("PopupSetting"));
   pad(PadButton::B);
   EXPECT_FALSE(Shown("PopupSetting"));
+}
+
+class OptionsPageTest : public DesktopMenuTest {
+ protected:
+  void OpenOptions() {
+    OpenMenu();
+    ClickAndWait("Menu/Entries/BtnSetting");
+    Click("PopupSetting/BtnOptions");
+    ASSERT_TRUE(Shown("PopupOptions"));
+  }
+  std::string Shows(std::string_view path) { return Ui(path).GetComponentInChildren<orv::Text>()->text; }
+  static constexpr const char* kPage = "PopupOptions/Panel/";
+  std::string P(std::string_view rest) { return std::string(kPage) + std::string(rest); }
+};
+
+TEST_F(OptionsPageTest, TheVolumesReachTheMixerAtOnceAndAtTheNextStart) {
+  GameOptions::SetMusicVolume(0.4f);
+  OpenOptions();
+  EXPECT_FLOAT_EQ(Audio().musicVolume(), 0.4f) << "the stored volume on arrival";
+  EXPECT_FLOAT_EQ(Audio().effectVolume(), 1);
+  EXPECT_EQ(Shows(P("MusicVolume/Value")), "40%");
+  for (int i = 0; i < 3; ++i) Click(P("MusicVolume/BtnMore"));
+  EXPECT_NEAR(Audio().musicVolume(), 0.7f, 1e-5);
+  EXPECT_EQ(Shows(P("MusicVolume/Value")), "70%");
+  for (int i = 0; i < 12; ++i) Click(P("EffectsVolume/BtnLess"));
+  EXPECT_FLOAT_EQ(Audio().effectVolume(), 0) << "never below silence";
+  EXPECT_EQ(Shows(P("EffectsVolume/Value")), "0%");
+  Click(P("MusicVolume/BtnMore"));
+  Click(P("MusicVolume/BtnMore"));
+  Click(P("MusicVolume/BtnMore"));
+  Click(P("MusicVolume/BtnMore"));
+  EXPECT_FLOAT_EQ(Audio().musicVolume(), 1) << "never above full";
+  Restart();
+  EXPECT_FLOAT_EQ(GameOptions::EffectsVolume(), 0);
+  EXPECT_FLOAT_EQ(GameOptions::MusicVolume(), 1);
+}
+
+TEST_F(OptionsPageTest, FullScreenIsSwitchedAndRememberedAcrossStarts) {
+  auto& screen = engine().AddSystem<ScreenMode>();
+  OpenOptions();
+  EXPECT_EQ(Shows(P("FullScreen/BtnFullScreen")), "OFF");
+  Click(P("FullScreen/BtnFullScreen"));
+  EXPECT_EQ(Shows(P("FullScreen/BtnFullScreen")), "ON");
+  EXPECT_TRUE(screen.fullscreen());
+  Restart();
+  EXPECT_TRUE(GameOptions::FullScreen());
+}
+
+TEST_F(OptionsPageTest, ARowTakesTheNextKeyTheBackKeyKeepsTheOldOneAndResetBringsTheDefaultsBack) {
+  OpenOptions();
+  EXPECT_EQ(Shows(P("KeyFire/BtnKey")), "Space / Enter");
+  Click(P("KeyFire/BtnKey"));
+  ASSERT_TRUE(Shown("PopupPressKey"));
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Shown("PopupPressKey"));
+  EXPECT_TRUE(Shown("PopupOptions")) << "the back key only gave up waiting";
+  EXPECT_EQ(GameOptions::Keys(GameOptions::Action::Fire), (std::vector<Key>{Key::Space, Key::Enter}));
+
+  Click(P("KeyFire/BtnKey"));
+  PressKey(Key::W);
+  EXPECT_FALSE(Shown("PopupPressKey"));
+  EXPECT_EQ(Shows(P("KeyFire/BtnKey")), "W");
+  EXPECT_EQ(Shows(P("KeyUp/BtnKey")), "Up") << "W went from MOVE UP to FIRE";
+  EXPECT_EQ(engine().GetSystem<InputSystem>()->ActionKeys("Fire"), std::vector<Key>{Key::W});
+
+  Click(P("BtnReset"));
+  EXPECT_EQ(Shows(P("KeyFire/BtnKey")), "Space / Enter");
+  EXPECT_EQ(Shows(P("KeyUp/BtnKey")), "Up / W");
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Shown("PopupOptions"));
+  EXPECT_TRUE(Shown("PopupSetting")) << "the page closes back to the settings";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class MenuFixture : public ProfileFixture {
   GameObject& StageButton(int stage);
   GameObject& MapButton(int index);
   std::string PopupText();
+  RecordingAudioBackend& Audio() { return *audio_; }
   // How many button sounds were played since the last call.
   int ButtonSounds();
 

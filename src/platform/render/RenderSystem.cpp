@@ -55,7 +55,9 @@ void RenderSystem::NotifyResize() {
 }
 
 void RenderSystem::Render(Engine& engine) {
-  const bool captureDue = screenshot_ && engine.time().unscaledTime + 1e-9 >= screenshot_->at;
+  // Not before the scene has something to draw: the first frame runs before the first scene is built.
+  const bool captureDue = screenshot_ && engine.time().unscaledTime + 1e-9 >= screenshot_->at &&
+                          (!engine.Listed<Camera>().empty() || !engine.Listed<OverlayRenderable>().empty());
   if (drawOnlyCaptures_ && !captureDue) return;
   DrawFrame(engine);
   if (captureDue) {

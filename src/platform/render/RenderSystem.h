@@ -37,7 +37,8 @@ class RenderSystem : public EngineSystem {
 
   // true: only frames with a capture due are drawn (headless runs that take a screenshot, or none).
   void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures_ = on; }
-  // Writes the first frame drawn at or after `atSeconds` of real run time as a PNG.
+  // Writes the first frame drawn at or after `atSeconds` of real run time as a PNG (at 0: the first frame
+  // with a camera or an overlay to draw).
   void RequestScreenshot(std::filesystem::path file, double atSeconds);
   bool screenshotPending() const { return screenshot_.has_value(); }
   // Result of the last screenshot: the file written, or empty when writing failed.

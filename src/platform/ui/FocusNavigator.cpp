@@ -1,5 +1,6 @@
 #include "platform/ui/FocusNavigator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,12 +100,19 @@ bool FocusNavigator::MoveFocus(Engine& engine, Move move) {
 void FocusNavigator::FollowScope(Engine& engine) {
   Closable* top = BackStack::Of(engine).Top();
   const bool changed = top != scope_.get();
+  if (changed && scope_ && focused_) remembered_[scope_.get()] = focused_;
   scope_ = top ? Ref<Closable>(*top) : Ref<Closable>();
+  std::erase_if(remembered_, [](const auto& entry) { return !entry.second; });
   const auto candidates = Reachable(engine);
-  const bool stillReachable =
-      focused_ && std::find(candidates.begin(), candidates.end(), focused_.get()) != candidates.end();
-  if (!changed && stillReachable) return;
-  if (top && top->firstFocus && orv::Reachable(*top->firstFocus)) {
+  const auto reachable = [&candidates](const Button* b) {
+    return b && std::find(candidates.begin(), candidates.end(), b) != candidates.end();
+  };
+  if (!changed && reachable(focused_.get())) return;
+  // Back in a screen left for a popup: where the focus was; else the popup's first choice, else its first.
+  if (const auto it = remembered_.find(top);
+      changed && it != remembered_.end() && reachable(it->second.get())) {
+    focused_ = it->second;
+  } else if (top && top->firstFocus && reachable(top->firstFocus.get())) {
     focused_ = top->firstFocus;
   } else {
     focused_ = candidates.empty() ? Ref<Button>() : Ref<Button>(*candidates.front());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,8 @@ class FocusNavigator : public EngineSystem {
   void Keys(Engine& engine, const InputSystem& input);
 
   Ref<Closable> scope_;
+  // The focus each screen had when a popup opened over it (keys only: a closed popup's entry goes with it).
+  std::map<const Closable*, Ref<Button>> remembered_;
   Ref<Button> focused_;
   Ref<Button> hovered_;
   Ref<Button> pressedByKey_;

@@ -141,7 +141,7 @@ TEST_F(KeyboardUiTest, TheFocusStaysInsideTheTopmostPopupAndComesBackWhenItClose
   Press(Key::Left);
   EXPECT_EQ(Focused(), "leave") << "the buttons below the popup are out of reach";
   Press(Key::Escape);
-  EXPECT_EQ(Focused(), "play");
+  EXPECT_EQ(Focused(), "setting") << "where it was before the popup opened";
 }
 
 TEST_F(KeyboardUiTest, TheFocusIsDrawnWhileKeysWereUsedLastAndTheMouseShowsWhatItHovers) {
