@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -130,6 +131,7 @@ void ProductsPopups(W& ui, GameObject& root, GRIVShopProducts& products) {
   helpText._txtDescriptions = ui.Label(help, "Text", "", 24, Anchor::kCentre, {0, 20}, {560, 200});
   ui.IconButton(help, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {292, 162}, {64, 64},
                 CloseWith(ui, products, &GRIVShopProducts::ShowPopupHelp));
+  W::ClosedByBack(help, CloseWith(ui, products, &GRIVShopProducts::ShowPopupHelp));
   help.SetActive(false);
   products.HelpProducts = helpText;
 
@@ -137,6 +139,7 @@ void ProductsPopups(W& ui, GameObject& root, GRIVShopProducts& products) {
   GameObject& notify = ShopMessage(ui, root, "PopupNotify", "SHOP", "", &notice,
                                    CloseWith(ui, products, &GRIVShopProducts::ShowPopupNotify));
   notify.AddComponent<GRIVPnlNotifyShop>()._talkSomthing = notice;
+  W::ClosedByBack(notify, CloseWith(ui, products, &GRIVShopProducts::ShowPopupNotify));
   products._popupNotify = notify;
   products._popupNoAds = ShopMessage(ui, root, "PopupNoAds", "FREE GOLD",
                                      "No video is ready right now.\nPlease try again later.", nullptr,
@@ -147,6 +150,10 @@ void ProductsPopups(W& ui, GameObject& root, GRIVShopProducts& products) {
   products._popupSorry = ShopMessage(ui, root, "PopupSorry", "FREE GOLD",
                                      "The video was closed before its end.\nNo gold this time.", nullptr,
                                      CloseWith(ui, products, &GRIVShopProducts::ShowPopupSorry));
+  W::ClosedByBack(*products._popupNoAds, CloseWith(ui, products, &GRIVShopProducts::ShowPopupNoAds));
+  W::ClosedByBack(*products._popupCongratulations,
+                  CloseWith(ui, products, &GRIVShopProducts::ShowPopupCongratulations));
+  W::ClosedByBack(*products._popupSorry, CloseWith(ui, products, &GRIVShopProducts::ShowPopupSorry));
 }
 
 void ProductsPage(W& ui, GameObject& page, GRIVShopProducts& products, GRIVIAPManager& iap,
@@ -299,6 +306,7 @@ void IapPopup(W& ui, GameObject& root, GRIVIAPManager& iap) {
   iap._txtAgain = again.gameObject().GetComponentInChildren<Text>();
   iap._btnNo =
       ui.TextButton(popup, "BtnNo", "button_red", "NO", Anchor::kCentre, {130, -118}, {200, 58}, close);
+  W::ClosedByBack(popup, close);
   popup.SetActive(false);
 }
 
@@ -314,6 +322,7 @@ GRIVIAPManager& BuildShopPanel(MenuWidgets& ui, GameObject& root, GRIVGameMenuMa
   GameObject& p = panel.gameObject();
   ui.IconButton(p, "BtnClose", "button_red", "icon_close", Anchor::kTopRight, {16, 16}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopupShopping));
+  W::ClosedByBack(shop, WhileAlive(menu, &GRIVGameMenuManager::ClosePopupShopping));
 
   auto& iap = menu.gameObject().AddComponent<GRIVIAPManager>();
   GameObject& products = Page(p, "PageProducts");

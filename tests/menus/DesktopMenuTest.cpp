@@ -54,6 +54,7 @@ TEST_F(DesktopMenuTest, TheBackKeyClosesEachScreenAndPopupBeforeItAsksToQuit) {
       {"leaderboard notice", [](DesktopMenuTest& t) { t.Menu().ShowPopupNotify(true); },
        "PopupNotifyLeaderBoard"},
       {"selection", [](DesktopMenuTest& t) { t.ClickAndWait("Menu/Entries/BtnPlay"); }, "SelectStage"},
+      {"shop", [](DesktopMenuTest& t) { t.ClickAndWait("Menu/BtnShop"); }, "PopupShopping"},
   };
   for (const Layer& layer : layers) {
     SCOPED_TRACE(layer.name);

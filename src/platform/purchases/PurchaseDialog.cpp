@@ -6,6 +6,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -63,6 +64,10 @@ void PurchaseDialog::Build() {
   art.Paint(*cancel.gameObject().GetComponent<Image>(), "button_red", Color::Bytes(200, 70, 60));
   cancel.onClick.AddListener([this] { Cancel(); });
   cancel_ = cancel;
+  // The back key answers as Cancel does.
+  auto& back = gameObject().AddComponent<Closable>();
+  back.onBack = [this] { Cancel(); };
+  back.firstFocus = cancel;
 }
 
 void PurchaseDialog::Answer(bool confirmed) {
