@@ -7,6 +7,7 @@
 #include "app/AutoPlayRun.h"
 #include "app/HeadlessRunner.h"
 #include "app/MapOption.h"
+#include "app/MapsCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/ServicePreviewScenes.h"
 #include "app/SmokeScene.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
                    : "expected SECONDS:click:OBJECT, SECONDS:key:KEY or SECONDS:scene:NAME";
       });
   const orv::ProfileCommand profileCommand(app);
+  const orv::MapsCommand mapsCommand(app);
   app.add_option(
       "--map", options.map,
       "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
+  if (mapsCommand.chosen()) return mapsCommand.Run(std::cout, std::cerr);
   orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");
   // Warnings and errors on the console; the log file gets every line.
   orv::Log::SetConsoleLevel(options.verbose ? orv::Log::Level::Debug : orv::Log::Level::Warn);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/GRIVSoundManager.h"
+#include "editor/OwnMapTransfer.h"
 #include "menus/GRIVButtonLevel.h"
 #include "menus/GRIVBuySlotSaveConstruction.h"
 #include "menus/GRIVNotifyConstructions.h"
@@ -67,6 +69,16 @@ void GRIVLevelMapConstruction::_ModePlayAndLevels(int number) {
 
 void GRIVLevelMapConstruction::_EnabledRectMap() {
   if (_rectMapConstruction && !_rectMapConstruction->enabled()) _rectMapConstruction->SetEnabled(true);
+}
+
+void GRIVLevelMapConstruction::ImportMaps() {
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  const OwnMapTransfer::Result result = OwnMapTransfer::ImportFolderFiles();
+  _CallbackNotify(result.message);
+  if (!result.ok || !scrollView || !scrollView->content) return;
+  for (GameObject* tile : scrollView->content->gameObject().children()) engine().Destroy(*tile);
+  _SetCountMap();
+  _InitInfoButtons();
 }
 
 void GRIVLevelMapConstruction::_CallbackNotify(const std::string& txtNotify) {

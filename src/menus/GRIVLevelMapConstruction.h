@@ -23,6 +23,10 @@ class GRIVLevelMapConstruction : public GRIVLevelMapNice {
   Ref<GRIVRectMapConstruction> _rectMapConstruction;
   Sprite spriteMap;
 
+  // The import button: takes the map files of the data folder's import folder into free slots, tells how it
+  // went and lists the slots again.
+  void ImportMaps();
+
  protected:
   void _SetCountMap() override;
   void _InitInfoButtons() override;

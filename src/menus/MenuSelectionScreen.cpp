@@ -260,6 +260,8 @@ void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu, GameObject& s
   list.menuManager = menu;
   list.pixelWidthButton = kPictureCard;
   list.scrollView = scroll;
+  ui.TextButton(r, "BtnImport", "button_grey", "IMPORT", Anchor::kTopRight, {-300, 0}, {160, 40},
+                WhileAlive(list, &GRIVLevelMapConstruction::ImportMaps));
 }
 
 GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& select) {

@@ -90,6 +90,29 @@ void EditorFixture::PressChord(std::initializer_list<Key> keys) {
   Frames(1);
 }
 
+void EditorFixture::OpenSavedMapsTab() {
+  OpenMenu();
+  GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Construction));
+  ClickAndWait("Menu/Entries/BtnPlay");
+}
+
+GameObject& EditorFixture::OwnMapList() {
+  return Ui("SelectStage/Modes/ModeList/Content/OwnMaps/OwnMapList/Content");
+}
+
+std::vector<std::string> EditorFixture::OwnMapTiles() {
+  std::vector<std::string> tiles;
+  for (GameObject* child : OwnMapList().children()) {
+    if (child->destroyPending()) continue;
+    if (child->name() == "BuySlotSave") {
+      tiles.push_back(child->FindChild("SlotSave")->activeSelf() ? "buy" : "editor");
+    } else {
+      tiles.push_back(child->FindChild("Name")->GetComponent<Text>()->text);
+    }
+  }
+  return tiles;
+}
+
 std::vector<EditorFixture::SlotView> EditorFixture::Slots() {
   std::vector<SlotView> views;
   GameObject& row = EditorUi("PanelSave/Panel/Slots/Content");

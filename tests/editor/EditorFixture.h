@@ -46,6 +46,12 @@ class EditorFixture : public MenuFixture {
   void RightStroke(std::initializer_list<Cell> cells);
   void PressChord(std::initializer_list<Key> keys);
 
+  // The selection screen as after an own map's battle: its list of play modes shows the own maps.
+  void OpenSavedMapsTab();
+  GameObject& OwnMapList();
+  // The titles of the own-map buttons, then "buy" or "editor" for the last tile's look.
+  std::vector<std::string> OwnMapTiles();
+
   // The save panel's slots in row order.
   std::vector<SlotView> Slots();
   std::string NoticeText();

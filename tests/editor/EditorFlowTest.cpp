@@ -48,27 +48,6 @@ TEST_F(EditorFlowTest, EscapeClosesTheOpenPanelThenLeaves) {
 
 class SavedMapsTabTest : public EditorFixture {
  protected:
-  GameObject& OwnMapList() { return Ui("SelectStage/Modes/ModeList/Content/OwnMaps/OwnMapList/Content"); }
-  // The titles of the tab's map buttons, then "buy" or "editor" for the last tile's look.
-  std::vector<std::string> Tiles() {
-    std::vector<std::string> tiles;
-    for (GameObject* child : OwnMapList().children()) {
-      if (child->destroyPending()) continue;
-      if (child->name() == "BuySlotSave") {
-        tiles.push_back(child->FindChild("SlotSave")->activeSelf() ? "buy" : "editor");
-      } else {
-        tiles.push_back(child->FindChild("Name")->GetComponent<Text>()->text);
-      }
-    }
-    return tiles;
-  }
-  // The selection screen as after an own map's battle: the list of play modes shows its last row, the own
-  // maps.
-  void OpenTab() {
-    OpenMenu();
-    DM::SetIsModePlay(static_cast<int>(ModePlay::Construction));
-    ClickAndWait("Menu/Entries/BtnPlay");
-  }
   void SaveMaps(int count) {
     std::vector<std::string> names;
     for (int i = 1; i <= count; ++i) names.push_back(FileName(i));
@@ -81,12 +60,12 @@ class SavedMapsTabTest : public EditorFixture {
 };
 
 TEST_F(SavedMapsTabTest, ListsTheSavedSlotsThenTheTileIntoTheEditorOrTheSlotForSale) {
-  OpenTab();
-  EXPECT_THAT(Tiles(), testing::ElementsAre("editor"));
+  OpenSavedMapsTab();
+  EXPECT_THAT(OwnMapTiles(), testing::ElementsAre("editor"));
   SaveMaps(3);
   DM::SetDataConstructions(DM::DataNameConstructions(), {0, 2, 3});
-  OpenTab();
-  EXPECT_THAT(Tiles(), testing::ElementsAre("Your save 1", "Your save 2", "Your save 3", "buy"));
+  OpenSavedMapsTab();
+  EXPECT_THAT(OwnMapTiles(), testing::ElementsAre("Your save 1", "Your save 2", "Your save 3", "buy"));
   // Each button shows its slot's stars: none, two, three.
   const std::vector<GameObject*> buttons = OwnMapList().children();
   for (int slot = 0; slot < 3; ++slot) {
@@ -99,9 +78,9 @@ TEST_F(SavedMapsTabTest, ListsTheSavedSlotsThenTheTileIntoTheEditorOrTheSlotForS
 
   // More maps than slots (a profile from elsewhere): the slots catch up.
   SaveMaps(4);
-  OpenTab();
+  OpenSavedMapsTab();
   EXPECT_EQ(DM::NumberSlotSave(), 4);
-  EXPECT_EQ(Tiles().back(), "buy");
+  EXPECT_EQ(OwnMapTiles().back(), "buy");
 }
 
 TEST_F(SavedMapsTabTest, TheTileSellsASlotForAThousandGoldThenLeadsIntoTheEditor) {
@@ -109,15 +88,15 @@ TEST_F(SavedMapsTabTest, TheTileSellsASlotForAThousandGoldThenLeadsIntoTheEditor
   for (const auto& [gold, notice, slots] :
        {std::tuple{999, "Not enough gold!", 3}, std::tuple{1000, "Buy Slot Save Completed.", 4}}) {
     SCOPED_TRACE(gold);
-    OpenTab();
+    OpenSavedMapsTab();
     DM::SetGoldPlayer(gold);
     Click(*OwnMapList().children().back());
     EXPECT_EQ(TabNotice(), notice);
     EXPECT_EQ(DM::NumberSlotSave(), slots);
     EXPECT_EQ(DM::GetGoldPlayer(), gold == 1000 ? 0 : 999);
   }
-  OpenTab();
-  EXPECT_EQ(Tiles().back(), "editor");
+  OpenSavedMapsTab();
+  EXPECT_EQ(OwnMapTiles().back(), "editor");
   Click(*OwnMapList().children().back());
   Frames(2);
   EXPECT_EQ(ActiveScene(), "SceneConstruction");
@@ -145,7 +124,7 @@ TEST_F(SavedMapsTabTest, ASavedSlotStartedFromTheTabIsWonByTheScriptedPlayerAndK
   RunFor(1.1f);
   ASSERT_EQ(DM::DataNameConstructions().size(), 1u);
   ClickEditor("PanelSave/Panel/BtnClose");
-  OpenTab();
+  OpenSavedMapsTab();
 
   Random::Seed(6);
   Click(*OwnMapList().children().front());
