@@ -207,6 +207,25 @@ TEST_F(ShopTest, TheLivesPopupLeadsToTheShopUnlessTheLivesAreFull) {
   EXPECT_TRUE(Shown("Menu"));
 }
 
+TEST_F(ShopTest, TheBackKeyClosesTheTopmostPopupThenTheShop) {
+  OpenShop();
+  DM::SetGoldPlayer(0);
+  Click(P("TileShovel/BtnBuy"));
+  ASSERT_TRUE(Shown("PopupShopping/PopupNotify"));
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Shown("PopupShopping/PopupNotify"));
+  EXPECT_TRUE(Shown("PopupShopping"));
+  Click(P("TileRemoveAds/BtnBuy"));
+  ASSERT_TRUE(Shown("PopupShop"));
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Shown("PopupShop"));
+  EXPECT_TRUE(Shown("PopupShopping"));
+  PressKey(Key::Escape);
+  RunFor(0.3f);
+  EXPECT_FALSE(Shown("PopupShopping"));
+  EXPECT_TRUE(Shown("Menu"));
+}
+
 // The skin and theme bought here are the ones the next battle shows.
 class ShopArtTest : public ShopTest {
  protected:
@@ -380,7 +399,9 @@ TEST_F(LocalStoreShopTest, RemoveAdsBoughtEndsInterstitialsAndComesBackFromTheRe
   ASSERT_NE(local_->dialog(), nullptr);
   EXPECT_EQ(local_->dialog()->productText()->text, "Remove Ads");
   EXPECT_EQ(local_->dialog()->priceText()->text, "$2");
-  Confirm(false);
+  PressKey(Key::Escape);  // the back key cancels
+  Frames(1);
+  EXPECT_EQ(local_->dialog(), nullptr);
   EXPECT_TRUE(Shown("PopupShop/BtnAgain")) << "cancelled: the fail popup";
   EXPECT_FALSE(DM::getRemoveAds());
   Click("PopupShop/BtnAgain");
