@@ -1,6 +1,7 @@
 // orvello_maptools: looks at map records. "sheets" draws labelled contact sheets of campaign stages and of
 // the picture maps, "thumbs" draws one picture per map, "icons" the selection screen's map icon sheets,
-// "check" runs the map rules over record files.
+// "check" runs the map rules over record files, "number" gives a folder of new maps level numbers, and
+// "photograph" shows each map of a folder in the battle scene and keeps a picture of it.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -10,22 +11,28 @@
 #include <string>
 #include <vector>
 
+#include "LevelNumbering.h"
 #include "MapContactSheet.h"
 #include "MapIconSheets.h"
 #include "MapPainter.h"
+#include "MapPhotographer.h"
 #include "StagedSprites.h"
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/MapValidator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/files/Files.h"
 #include "profile/GRIVConfig.h"
 
 namespace {
 
 using orv::MapValidator;
+using orv::maptools::LevelNumbering;
 using orv::maptools::MapContactSheet;
 using orv::maptools::MapIconSheets;
 using orv::maptools::MapPainter;
+using orv::maptools::MapPhotographer;
 using orv::maptools::StagedSprites;
 
 constexpr int kMapsPerStage = 35;
@@ -164,10 +171,40 @@ int main(int argc, char** argv) {
   CLI::App* check =
       app.add_subcommand("check", "check record files (or folders of them) against the map rules");
   check->add_option("paths", paths, "Map_<n>.json and MapNice_<n>.json files or folders")->required();
+  std::string folder;
+  unsigned seed = 1;
+  CLI::App* number = app.add_subcommand(
+      "number", "print level numbers from 281 on for the shuffled .json map files of a folder");
+  number->add_option("DIR", folder, "the folder of new map files")->required();
+  number->add_option("--seed", seed, "seed of the shuffle")->capture_default_str();
+  std::string app_folder = (std::filesystem::path(argv[0]).parent_path() / ".." / "..").string();
+  CLI::App* photograph = app.add_subcommand(
+      "photograph", "a 1280x720 picture of each .json map file of a folder, shown in the battle scene");
+  photograph->add_option("DIR", folder, "the folder of map files")->required();
+  photograph->add_option("OUT", out, "folder for the pictures (made if missing)")->required();
+  photograph->add_option("--app-dir", app_folder, "the game's folder, holding StreamingAssets")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {
     if (check->parsed()) return Check(paths);
+    if (number->parsed()) {
+      std::error_code error;
+      if (!std::filesystem::is_directory(folder, error)) throw std::runtime_error("no folder " + folder);
+      std::vector<std::string> names = LevelNumbering::GetFileLevelIndex(folder);
+      orv::Random::Seed(seed);
+      LevelNumbering::Shuffle(names);
+      std::printf("%s\n", LevelNumbering::Pairs(names).c_str());
+      return 0;
+    }
+    if (photograph->parsed()) {
+      orv::Log::SetConsoleLevel(orv::Log::Level::Error);
+      const int written = MapPhotographer::Photograph(folder, out, app_folder, [](const std::string& line) {
+        std::printf("maptools: %s\n", line.c_str());
+      });
+      std::printf("maptools: %d pictures in %s\n", written, out.c_str());
+      return 0;
+    }
     const StagedSprites sprites = StagedSprites::Load(stage, MapPainter::Sheets());
     MapPainter painter(sprites);
     if (icons->parsed()) {
