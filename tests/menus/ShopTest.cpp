@@ -77,6 +77,18 @@ class ShopTest : public test::MenuFixture {
     return count;
   }
   std::string Notice() { return TextOf("PopupShopping/PopupNotify/Text"); }
+  // Draws the screen; with ORVELLO_SHOT_DIR set, also writes it there as shop-<name>-<W>x<H>.png.
+  void Shoot(const std::string& name) {
+    const RgbaImage picture = engine().GetSystem<RenderSystem>()->Capture(engine());
+    EXPECT_EQ(picture.width, width) << name;
+    const char* folder = std::getenv("ORVELLO_SHOT_DIR");
+    if (!folder) return;
+    const auto bytes = Png::Encode(picture);
+    const std::string file = std::string(folder) + "/shop-" + name + "-" + std::to_string(width) + "x" +
+                             std::to_string(height) + ".png";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
 
   bool localStore = false;
   ScriptedAds* ads_ = nullptr;
@@ -473,7 +485,14 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
       {"minus", product("TileShield"), "PopupShopping/Panel/PageProducts"},
       {"help", [this] { Click(P("TileShovel/BtnHelp")); }, "PopupShopping/PopupHelp"},
       {"notice-gold", product("TileHelper"), "PopupShopping/PopupNotify"},
-      {"notice-life", product("TileLife"), "PopupShopping/PopupNotify"},
+      {"notice-life",
+       [this] {
+         DM::SetGoldPlayer(1000);  // enough gold, but the lives are full
+         Click(P("TileLife/BtnBuy"));
+         EXPECT_EQ(Notice(), kLifeFull);
+         DM::SetGoldPlayer(100);
+       },
+       "PopupShopping/PopupNotify"},
       {"video-congratulations",
        [this] {
          Click(P("WatchVideo/BtnWatch"));
@@ -532,7 +551,6 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
        },
        "PopupShopping/Panel/PageProducts"},
   };
-  const char* folder = std::getenv("ORVELLO_SHOT_DIR");
   for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
     TearDown();
     width = w;
@@ -552,15 +570,32 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
       shot.open();
       RunFor(0.2f);  // the shake settles; the "-N" is on its way
       EXPECT_TRUE(Shown(shot.shown)) << shot.name << " " << w;
-      const RgbaImage picture = engine().GetSystem<RenderSystem>()->Capture(engine());
-      EXPECT_EQ(picture.width, w);
-      if (!folder) continue;
-      const auto bytes = Png::Encode(picture);
-      const std::string file = std::string(folder) + "/shop-" + shot.name + "-" + std::to_string(w) + "x" +
-                               std::to_string(h) + ".png";
-      std::ofstream(file, std::ios::binary)
-          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      Shoot(shot.name);
     }
+  }
+}
+
+class LocalStoreArtTest : public LocalStoreShopTest {
+ protected:
+  void SetUp() override {
+    useBuildPacks = true;
+    LocalStoreShopTest::SetUp();
+  }
+};
+
+TEST_F(LocalStoreArtTest, TheConfirmationDialogOnWideAndSquareScreens) {
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    TearDown();
+    width = w;
+    height = h;
+    SetUp();
+    OpenShop();
+    Click(P("TileRemoveAds/BtnBuy"));
+    Click("PopupShop/BtnAgain");
+    ASSERT_NE(local_->dialog(), nullptr);
+    Frames(1);
+    Shoot("store-dialog");
+    Confirm(false);
   }
 }
 
