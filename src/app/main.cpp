@@ -26,6 +26,7 @@
 #include "platform/core/Random.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/DataFolderLock.h"
+#include "platform/files/Files.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/SaveProblemNotice.h"
 
@@ -116,7 +117,16 @@ int main(int argc, char** argv) {
   }
   if (profileCommand.chosen()) return profileCommand.Run(std::cin, std::cout, std::cerr);
   if (mapsCommand.chosen()) return mapsCommand.Run(std::cout, std::cerr);
-  orv::Log::SetFile(orv::AppFolders::PersistentData() / "orvello.log");
+  // The log is appended to: a FIFO under its name would block the start, a link would send it elsewhere.
+  const auto logFile = orv::AppFolders::PersistentData() / "orvello.log";
+  const orv::FileRefusal logKind = orv::Files::CheckRegularFile(logFile);
+  if ((logKind == orv::FileRefusal::None || logKind == orv::FileRefusal::Missing) &&
+      orv::Files::StaysInside(orv::AppFolders::PersistentData(), logFile)) {
+    orv::Log::SetFile(logFile);
+  } else {
+    std::fprintf(stderr, "orvello: not writing the log to %s: it is no regular file of the data folder\n",
+                 logFile.c_str());
+  }
   // Warnings and errors on the console; the log file gets every line.
   orv::Log::SetConsoleLevel(options.verbose ? orv::Log::Level::Debug : orv::Log::Level::Warn);
   orv::Random::Seed(options.seed);

@@ -167,7 +167,15 @@ bool Files::StaysInside(const fs::path& folder, const fs::path& path) {
   std::error_code error;
   const fs::path root = fs::weakly_canonical(folder, error);
   if (error) return false;
-  const fs::path resolved = fs::weakly_canonical(path, error);
+  // A link to a missing file is followed by hand: resolving would keep its name, and a write through it
+  // would make the file wherever it leads.
+  fs::path current = path;
+  for (int hop = 0; hop < 40 && fs::is_symlink(current, error) && !fs::exists(current, error); ++hop) {
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) return false;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(current, error);
   if (error) return false;
   // Compared element by element, so "/data2" is not inside "/data".
   auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());

@@ -95,7 +95,8 @@ std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::filesystem::
   impl->name = file.string();
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  auto failure = impl->OpenAt(file.c_str(), true);
+  auto failure = UnsafeFileFailure(file);
+  if (!failure) failure = impl->OpenAt(file.c_str(), true);
   if (failure && IsUnreadableFile(*failure)) {
     const auto aside = MoveAside(file);
     Log::Warn() << "leaderboards: " << file << " is not a readable leaderboard store (" << failure->message

@@ -64,7 +64,8 @@ std::unique_ptr<ReceiptStore> ReceiptStore::Open(const std::filesystem::path& fi
   impl->name = file.string();
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  auto failure = impl->OpenAt(file.c_str(), true);
+  auto failure = UnsafeFileFailure(file);
+  if (!failure) failure = impl->OpenAt(file.c_str(), true);
   if (failure && IsUnreadableFile(*failure)) {
     const auto aside = MoveAside(file);
     Log::Warn() << "purchases: " << file << " is not a readable receipt store (" << failure->message

@@ -81,29 +81,6 @@ bool SameValue(const Value& a, const Value& b) {
   return a == b;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
-  return std::filesystem::path(file.string() + suffix);
-}
-
-// Why the store's file, or one of its journal files, cannot be opened safely: SQLite would block on a FIFO
-// and follow a link anywhere. Empty when every one of them is a regular file in the store's folder, or
-// absent.
-std::string UnsafeEntry(const std::filesystem::path& file) {
-  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const auto entry = WithSuffix(file, suffix);
-    const FileRefusal kind = Files::CheckRegularFile(entry);
-    std::error_code error;
-    const bool dangling = kind == FileRefusal::Missing && std::filesystem::is_symlink(entry, error);
-    if (kind == FileRefusal::Missing && !dangling) continue;
-    if (kind != FileRefusal::None && kind != FileRefusal::Missing)
-      return entry.filename().string() + " " + Files::Describe(kind);
-    if (!Files::StaysInside(folder, entry))
-      return entry.filename().string() + " is a link that leads outside " + folder.string();
-  }
-  return {};
-}
-
 // Why the file or its folder refuses this process's writes (permissions, a read-only file system); empty
 // when neither does.
 std::string WritesRefusedBecause(const std::filesystem::path& file) {
@@ -254,11 +231,11 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
   auto impl = std::make_unique<Impl>();
   impl->file = file;
   impl->access = access;
-  const std::string unsafe = UnsafeEntry(file);
+  const auto unsafe = UnsafeFileFailure(file);
   std::error_code error;
   if (access == Access::ReadOnly) {
-    if (!unsafe.empty()) {
-      Log::Warn() << "settings: not reading " << file << " (" << unsafe << "): reading defaults";
+    if (unsafe) {
+      Log::Warn() << "settings: not reading " << file << " (" << unsafe->message << "): reading defaults";
     } else if (std::filesystem::exists(file, error)) {
       if (auto failure = impl->OpenFile()) {
         Log::Warn() << "settings: cannot read " << file << " (" << failure->message << "): reading defaults";
@@ -268,8 +245,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
   }
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   std::optional<Failure> failure;
-  if (!unsafe.empty()) {
-    failure = Failure{SQLITE_NOTADB, unsafe};
+  if (unsafe) {
+    failure = unsafe;
   } else if (const std::string refused = WritesRefusedBecause(file); !refused.empty()) {
     // SQLite would open such a file and fail only at the first save, or not at all in a read-only folder.
     failure = Failure{SQLITE_READONLY, refused};

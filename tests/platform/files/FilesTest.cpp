@@ -135,6 +135,8 @@ TEST(Files, StaysInsideFollowsLinks) {
   EXPECT_TRUE(Files::StaysInside(folder.path(), folder / "in-link"));
   EXPECT_TRUE(Files::StaysInside(folder.path(), folder / "not-yet-made.db"));
   EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "out-link"));
+  std::filesystem::create_symlink(outside / "not-yet-made.log", folder / "dangling-out-link");
+  EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "dangling-out-link"));
   EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "out-dir" / "secret"));
   EXPECT_FALSE(Files::StaysInside(folder.path(), folder / "maps" / ".." / ".." / "elsewhere"));
   // A sibling whose name starts like the folder's is not inside it.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -53,19 +54,26 @@ TEST(LeaderboardStore, RemembersTheSignInPerPlayer) {
   EXPECT_FALSE(store->IsSignedIn("me"));
 }
 
+// Bytes that are no store, and a FIFO under the store's name (SQLite would wait on it for ever).
 TEST(LeaderboardStore, MovesAnUnreadableFileAsideAndStartsEmpty) {
-  test::TempFolder folder;
-  const auto file = folder / LeaderboardStore::kFileName;
-  std::ofstream(file) << "these bytes are no leaderboard store, whatever their length may be............";
-  auto store = LeaderboardStore::Open(file);
-  ASSERT_TRUE(store);
-  EXPECT_TRUE(store->Top(kScore, 10).empty());
-  EXPECT_TRUE(store->Submit(kScore, "me", 1, 1));
-  int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    aside += entry.path().filename().string().starts_with("leaderboards.db.unreadable-");
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "bytes that are no store");
+    test::TempFolder folder;
+    const auto file = folder / LeaderboardStore::kFileName;
+    if (fifo)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      std::ofstream(file) << "these bytes are no leaderboard store, whatever their length may be............";
+    auto store = LeaderboardStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Top(kScore, 10).empty());
+    EXPECT_TRUE(store->Submit(kScore, "me", 1, 1));
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      aside += entry.path().filename().string().starts_with("leaderboards.db.unreadable-");
+    }
+    EXPECT_EQ(aside, 1);
   }
-  EXPECT_EQ(aside, 1);
 }
 
 TEST(LeaderboardStore, GivesNothingWhereNoFileCanBeKept) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 #include "platform/device/WallClock.h"
@@ -84,8 +85,10 @@ TEST_F(LocalGameServicesTest, SignInIsNeededOnceAndHoldsAcrossRuns) {
 }
 
 TEST_F(LocalGameServicesTest, SignInFailsWhereNoLeaderboardFileCanBeKept) {
-  std::filesystem::create_directories(folder / "blocked");
-  auto& broken = engine.AddSystem<LocalGameServices>(engine, folder / "blocked");
+  // A plain file where the store's folder should be: a folder under the store's own name would be moved
+  // aside like any other unusable store file.
+  std::ofstream(folder / "blocked") << "x";
+  auto& broken = engine.AddSystem<LocalGameServices>(engine, folder / "blocked" / "leaderboards.db");
   std::optional<bool> signedIn;
   broken.LogIn([&](bool success) { signedIn = success; });
   Frames(1);

@@ -226,6 +226,9 @@ TEST_F(SqliteSettingsStoreTest, BadStoreFilesEndInACleanStart) {
          std::filesystem::create_symlink(outsideStore, file);
        },
        true, "leads outside"},
+      {"a link out of the data folder to a file not made yet",
+       [&](const auto& file) { std::filesystem::create_symlink(outside.path() / "new.db", file); }, true,
+       "leads outside"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,6 +248,7 @@ TEST_F(SqliteSettingsStoreTest, BadStoreFilesEndInACleanStart) {
     EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("after", 0), 2);
   }
   EXPECT_EQ(SqliteSettingsStore::Open(outsideStore)->Keys(), std::vector<std::string>{"elsewhere"});
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "new.db"));
 }
 
 // A store the player may read but not write (permissions): the progress so far is played with, and the

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/files/Files.h"
+
 namespace orv::sqlite {
 
 namespace {
@@ -54,6 +56,23 @@ std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text
 bool IsUnreadableFile(const Failure& failure) {
   const int primary = failure.code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::optional<Failure> UnsafeFileFailure(const std::filesystem::path& file) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const auto entry = WithSuffix(file, suffix);
+    const FileRefusal kind = Files::CheckRegularFile(entry);
+    std::error_code error;
+    const bool dangling = kind == FileRefusal::Missing && std::filesystem::is_symlink(entry, error);
+    if (kind == FileRefusal::Missing && !dangling) continue;
+    if (kind != FileRefusal::None && kind != FileRefusal::Missing)
+      return Failure{SQLITE_NOTADB, entry.filename().string() + " " + Files::Describe(kind)};
+    if (!Files::StaysInside(folder, entry))
+      return Failure{SQLITE_NOTADB,
+                     entry.filename().string() + " is a link that leads outside " + folder.string()};
+  }
+  return std::nullopt;
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {

@@ -36,6 +36,10 @@ std::optional<Failure> Prepare(sqlite3* db, const char* sql, Statement& statemen
 std::optional<Failure> QueryText(sqlite3* db, const char* sql, std::string& text);
 // The failure says the file is no database, or a damaged one.
 bool IsUnreadableFile(const Failure& failure);
+// A failure that counts as an unreadable file when the file or one of its journal files is not a regular
+// file (SQLite would block on a FIFO) or is a link out of the file's folder; nothing when each is a regular
+// file there, or absent.
+std::optional<Failure> UnsafeFileFailure(const std::filesystem::path& file);
 // Moves the file and its journal files aside as "<file>.unreadable-<date>", so that a new store can take its
 // place and the old bytes stay for whoever wants to look at them. Returns the new name of the file.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
