@@ -76,21 +76,23 @@ std::string WebService::createRequestLink(std::string_view apiName, std::string_
   return WebConfig::Instance().WsAPI() + createAPIName(apiName, gameName, dev) + createAPIRequire(sign);
 }
 
-void WebService::Send(HttpRequest request, std::shared_ptr<std::optional<HttpReply>> into) {
+Routine WebService::FetchText(std::string uri, std::shared_ptr<std::optional<HttpReply>> into) {
   auto* client = engine().GetSystem<HttpClient>();
   if (!client) {
     *into = HttpReply::Failure("no HTTP client");
-    return;
+    co_return;
   }
-  client->Get(std::move(request), [into](HttpReply reply) { *into = std::move(reply); });
+  client->Get(HttpRequest{.url = std::move(uri),
+                          .timeoutSeconds = requestTimeoutSeconds,
+                          .maxBytes = HttpRequest::kTextLimit},
+              [into](HttpReply reply) { *into = std::move(reply); });
+  std::function<bool()> arrived = [into] { return into->has_value(); };
+  co_await WaitUntil(arrived);
 }
 
 Routine WebService::RequestAppInfo(WSCallback callback, std::string uri) {
   auto reply = std::make_shared<std::optional<HttpReply>>();
-  Send(HttpRequest{.url = uri, .timeoutSeconds = requestTimeoutSeconds, .maxBytes = HttpRequest::kTextLimit},
-       reply);
-  std::function<bool()> arrived = [reply] { return reply->has_value(); };
-  co_await WaitUntil(arrived);
+  co_await FetchText(std::move(uri), reply);
   if (!(*reply)->ok) {
     callback("", false, -1);
     co_return;
@@ -110,10 +112,7 @@ Routine WebService::RequestAppInfo(WSCallback callback, std::string uri) {
 
 Routine WebService::RequestPromoteList(WSCallback callback, std::string uri) {
   auto reply = std::make_shared<std::optional<HttpReply>>();
-  Send(HttpRequest{.url = uri, .timeoutSeconds = requestTimeoutSeconds, .maxBytes = HttpRequest::kTextLimit},
-       reply);
-  std::function<bool()> arrived = [reply] { return reply->has_value(); };
-  co_await WaitUntil(arrived);
+  co_await FetchText(std::move(uri), reply);
   if (!(*reply)->ok) {
     callback("", false, -1);
     co_return;

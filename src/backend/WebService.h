@@ -77,8 +77,8 @@ class WebService : public Component {
  private:
   Routine RequestAppInfo(WSCallback callback, std::string uri);
   Routine RequestPromoteList(WSCallback callback, std::string uri);
-  // Sends the GET; the reply lands in `into` on the main thread.
-  void Send(HttpRequest request, std::shared_ptr<std::optional<HttpReply>> into);
+  // Sends a GET for a text and waits for its reply, which lands in `into` on the main thread.
+  Routine FetchText(std::string uri, std::shared_ptr<std::optional<HttpReply>> into);
   void LoadPicture(const std::string& gameName);
 
   std::string _token;
