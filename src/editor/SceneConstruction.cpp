@@ -388,8 +388,8 @@ Template SlotTemplate(const Widgets& ui) {
             sign.raycastTarget = false;
             sign.preserveAspect = true;
             slot._imaPlus = sign.gameObject();
-            Button& main =
-                UiBuilder::CreateButton(root, "BtnSave", green, "", Anchor::kBottom, {0, 14}, {160, 52});
+            Button& main = UiBuilder::CreateButton(root, "BtnSaveOrReplace", green, "", Anchor::kBottom,
+                                                   {0, 14}, {160, 52});
             slot._btnSaveOrReplace = main;
             slot._txtBtn = main.gameObject().GetComponentInChildren<Text>();
             if (slot._txtBtn) slot._txtBtn->bold = true;
@@ -452,7 +452,7 @@ GRIVPanelSaveConstruction& SavePanel(const Widgets& ui, GameObject& root, Scene_
   save._preBtnSave = SlotTemplate(ui);
   save._mapSave = stage;
 
-  Button& start = ui.TextButton(panel, "BtnStart", "button_green", "START", Anchor::kBottom, {0, 24},
+  Button& start = ui.TextButton(panel, "BtnStartSaved", "button_green", "START", Anchor::kBottom, {0, 24},
                                 {240, 58}, Call(save, &GRIVPanelSaveConstruction::BtnStart));
   save._btnStart = start.gameObject();
   ui.IconButton(panel, "BtnClose", "button_red", "icon_close", Anchor::kTopRight, {-16, -16}, {64, 64},

@@ -120,7 +120,7 @@ TEST_F(SavedMapsTabTest, ASavedSlotStartedFromTheTabIsWonByTheScriptedPlayerAndK
           {2, -12}});
   ClickEditor("BtnSave");
   Frames(1);
-  ClickEditor("PanelSave/Panel/Slots/Content/SlotSave/BtnSave");
+  ClickEditor("PanelSave/Panel/Slots/Content/SlotSave/BtnSaveOrReplace");
   RunFor(1.1f);
   ASSERT_EQ(DM::DataNameConstructions().size(), 1u);
   ClickEditor("PanelSave/Panel/BtnClose");

@@ -62,7 +62,7 @@ class EditorSaveTest : public EditorFixture {
 TEST_F(EditorSaveTest, AFreshProfileOffersOneFreeSlotAndThreeSavesFillTheRow) {
   OpenPanel();
   EXPECT_THAT(Slots(), testing::ElementsAre(IsSlot("", "SAVE", false)));
-  EXPECT_FALSE(EditorUi("PanelSave/Panel/BtnStart").activeSelf());
+  EXPECT_FALSE(EditorUi("PanelSave/Panel/BtnStartSaved").activeSelf());
 
   Click(Panel().Slots().at(0)->BtnSaveOrReplace()->gameObject());
   EXPECT_TRUE(EditorUi("PanelSaving").activeSelf());
@@ -71,7 +71,7 @@ TEST_F(EditorSaveTest, AFreshProfileOffersOneFreeSlotAndThreeSavesFillTheRow) {
   EXPECT_FALSE(EditorUi("PanelSaving").activeSelf());
   EXPECT_TRUE(NoticeShown());
   EXPECT_EQ(NoticeText(), "Save complete!");
-  EXPECT_TRUE(EditorUi("PanelSave/Panel/BtnStart").activeSelf());
+  EXPECT_TRUE(EditorUi("PanelSave/Panel/BtnStartSaved").activeSelf());
   // Every main button is hidden until the panel is opened again.
   EXPECT_THAT(Slots(), testing::ElementsAre(IsSlot("YOUR SAVE: 1", "", false), IsSlot("", "", false)));
   RunFor(1.5f);
@@ -183,7 +183,7 @@ TEST_F(EditorSaveTest, PlayNowWritesAFileButNoSlotAndPlaysItUnsaved) {
 TEST_F(EditorSaveTest, TheStartButtonPlaysTheMapJustSaved) {
   OpenPanel();
   SaveInto(0);
-  ClickEditor("PanelSave/Panel/BtnStart");
+  ClickEditor("PanelSave/Panel/BtnStartSaved");
   Frames(2);
   EXPECT_EQ(ActiveScene(), "ScenePlay");
   EXPECT_EQ(DM::IsModePlay(), static_cast<int>(ModePlay::Construction));

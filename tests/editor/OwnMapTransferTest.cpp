@@ -56,7 +56,7 @@ TEST_F(OwnMapTransferTest, AnExportedSlotImportsIntoAFreshProfile) {
   Stroke({{5, 5}, {6, 5}});
   ClickEditor("BtnSave");
   Frames(1);
-  ClickEditor("PanelSave/Panel/Slots/Content/SlotSave/BtnSave");
+  ClickEditor("PanelSave/Panel/Slots/Content/SlotSave/BtnSaveOrReplace");
   RunFor(1.1f);
   const fs::path shared = folder() / "shared.json";
   const auto exported = OwnMapTransfer::Export(1, shared);
