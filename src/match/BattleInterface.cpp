@@ -7,6 +7,7 @@
 #include "combat/GRIVJoyStick.h"
 #include "match/BattleAssets.h"
 #include "match/FloatingText.h"
+#include "match/GRIVControlsHint.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVPopupResult.h"
 #include "match/GRIVTankManager.h"
@@ -437,6 +438,24 @@ void ResultPopup(GameObject& root, const BattleAssets& assets, GRIVGamePlayManag
   match._pnlResult = result;
 }
 
+// Over the middle of the battlefield, as wide as the field on a 4:3 screen and clear of the side controls
+// and the player's tank; it takes no taps.
+void ControlsHint(GameObject& root, const BattleAssets& assets) {
+  Image& panel = UiBuilder::CreateImage(root, "PnlControlsHint", assets.sprite("panel"), Anchor::kCentre,
+                                        {0, 40}, {460, 236});
+  panel.raycastTarget = false;
+  panel.SetColor(Color::Bytes(255, 255, 255, 235));
+  GameObject& hint = panel.gameObject();
+  auto& controls = hint.AddComponent<GRIVControlsHint>();
+  Title(hint, "Title", "CONTROLS", 30, {0, -12}, {420, 40});
+  controls._txtControls =
+      Label(hint, "TxtControls", "", 19, Anchor::kCentre, {0, 0}, {440, 120}, TextAnchor::MiddleCenter);
+  Text& dismiss =
+      Label(hint, "TxtDismiss", "", 18, Anchor::kBottom, {0, 16}, {440, 28}, TextAnchor::MiddleCenter, true);
+  dismiss.SetColor(kTitle);
+  controls._txtDismiss = dismiss;
+}
+
 void Popups(Engine& engine, const BattleAssets& assets, GRIVGamePlayManager& match) {
   GameObject& root =
       ByHeight(UiBuilder::CreateCanvas(engine, "Popups", BattleInterface::kPopupOrder)).gameObject();
@@ -456,6 +475,7 @@ void Popups(Engine& engine, const BattleAssets& assets, GRIVGamePlayManager& mat
   OfferPopup(root, assets, match);
   VideoPopup(root, assets, match);
   ResultPopup(root, assets, match);
+  ControlsHint(root, assets);
 }
 
 }  // namespace

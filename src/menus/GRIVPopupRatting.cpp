@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 
 namespace orv {
@@ -12,7 +13,11 @@ std::string GRIVPopupRatting::StorePage() {
 }
 
 void GRIVPopupRatting::ClickOpenRateUs() {
-  Device::OpenURL(StorePage());
+  const std::string page = StorePage();
+  if (!Device::OpenURL(page)) {
+    if (_txtStorePage) _txtStorePage->SetText("No browser could be started.\nThe store page is at\n" + page);
+    if (_popupStorePage) _popupStorePage->SetActive(true);
+  }
   GRIVDataManager::setWinGame(-1);
 }
 

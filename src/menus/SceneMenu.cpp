@@ -200,6 +200,16 @@ void RattingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
                     });
   // Leaving the question by the back key answers it later.
   W::ClosedByBack(popup, W::PressOf(later));
+  // Where no browser starts, the address to type in.
+  GameObject& fallback = ui.Popup(root, "PopupStorePage", "RATE US", {640, 320});
+  answers._txtStorePage = ui.Label(fallback, "Text", "", 24, Anchor::kCentre, {0, 20}, {580, 130});
+  Button& ok = ui.TextButton(fallback, "BtnOk", "button_green", "OK", Anchor::kCentre, {0, -106}, {200, 58},
+                             ui.Sounded([p = Ref<GameObject>(fallback)] {
+                               if (p) p->SetActive(false);
+                             }));
+  W::ClosedByBack(fallback, W::PressOf(ok));
+  fallback.SetActive(false);
+  answers._popupStorePage = fallback;
   popup.SetActive(false);
   menu.objectRatting = popup;
 }

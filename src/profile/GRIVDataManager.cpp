@@ -640,6 +640,12 @@ bool GRIVDataManager::GetSeenVideoGetLife() {
 void GRIVDataManager::SetSeenVideoGetLife(bool value) {
   Write(K::SeenVideoGetLife, value);
 }
+bool GRIVDataManager::ControlsHintShown() {
+  return ReadBool(K::ControlsHintShown);
+}
+void GRIVDataManager::SetControlsHintShown(bool value) {
+  Write(K::ControlsHintShown, value);
+}
 bool GRIVDataManager::GetMoveMapGame() {
   return ReadBool(K::MoveMapGame);
 }

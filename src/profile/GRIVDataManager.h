@@ -161,6 +161,8 @@ class GRIVDataManager {
   static void setWinGame(int wins);
   static bool GetSeenVideoGetLife();
   static void SetSeenVideoGetLife(bool value);
+  static bool ControlsHintShown();
+  static void SetControlsHintShown(bool value);
   static bool GetMoveMapGame();
   static void SetMoveMapGame(bool value);
   static std::int64_t getBestScoreLeaderBoard();

@@ -81,6 +81,7 @@ constexpr std::array kAllKeys{G::LifePlayer,
                               G::TimeOpenApplication,
                               G::IsTankHelper,
                               G::IsPlayGameShowRating,
+                              G::ControlsHintShown,
                               G::FirstPlayGame};
 
 }  // namespace

@@ -127,6 +127,9 @@ struct GRIVProfileKeys {
   static constexpr K IsTankHelper{"KEY_SHOW_TANK_HELPER", V::Bool, kCached, 0};
   static constexpr K IsPlayGameShowRating{"KEY_SHOW_RATING_PLAY_GAME", V::Bool, kCached, 0};
 
+  // The controls hint over the first battle was dismissed.
+  static constexpr K ControlsHintShown{"KEY_CONTROLS_HINT_SHOWN", V::Bool, kSaved, 0};
+
   // Written by the main menu on the first launch; its absence marks a first launch.
   static constexpr K FirstPlayGame{"KEY_FIRST_PLAY_GAME", V::Bool, kSaved, 0};
 

@@ -123,8 +123,8 @@ void GameOptions::ApplyKeys(InputSystem& input) {
   for (const Binding& binding : Bindings()) input.SetActionKeys(binding.name, Keys(binding.action));
 }
 
-std::string GameOptions::KeysText(Action action) {
-  const std::string text = JoinKeys(Keys(action), " / ");
+std::string GameOptions::KeysText(Action action, std::string_view separator) {
+  const std::string text = JoinKeys(Keys(action), separator);
   return text.empty() ? "-" : text;
 }
 

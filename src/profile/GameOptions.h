@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ class GameOptions {
   // The keys of every action, as the input system reads them.
   static void ApplyKeys(InputSystem& input);
   // The keys of an action as shown: "Space / Enter"; "-" when none.
-  static std::string KeysText(Action action);
+  static std::string KeysText(Action action, std::string_view separator = " / ");
 
  private:
   static void Save();

@@ -90,6 +90,17 @@ TEST_F(MainMenuTest, TheRatingAnswers) {
   ClickAndWait("Menu/Entries/BtnRate");
   ClickAndWait("PopupRatting/BtnLater");
   EXPECT_EQ(DM::getWinGame(), -1) << "\"later\" keeps a refusal";
+
+  // No browser: the address shows instead of nothing.
+  EXPECT_FALSE(Shown("PopupStorePage"));
+  device.browserStarts = false;
+  ClickAndWait("Menu/Entries/BtnRate");
+  ClickAndWait("PopupRatting/BtnRateNow");
+  ASSERT_TRUE(Shown("PopupStorePage"));
+  EXPECT_EQ(Text("PopupStorePage/Text"),
+            "No browser could be started.\nThe store page is at\n" + GRIVPopupRatting::StorePage());
+  PressKey(Key::Escape);
+  EXPECT_FALSE(Shown("PopupStorePage"));
 }
 
 TEST_F(MainMenuTest, BackFromABattleReopensTheStageOrTheStrip) {

@@ -20,10 +20,12 @@ class FakeDeviceInfo final : public DeviceInfo {
   std::string AppVersion() override { return "0.0.0"; }
   NetworkReachability Reachability() override { return reachability; }
   bool OpenURL(const std::string& url) override {
+    if (!browserStarts) return false;
     opened.push_back(url);
     return true;
   }
 
+  bool browserStarts = true;
   std::vector<std::string> opened;  // the addresses handed to the browser, in order
 };
 

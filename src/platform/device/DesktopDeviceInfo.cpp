@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -20,6 +21,16 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kIdentifierBytes = 20;
+
+// Whether a program of that name can be run from a folder of PATH.
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
 
 std::string Trim(std::string text) {
   const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -114,6 +125,11 @@ std::string DesktopDeviceInfo::AppVersion() {
 }
 
 bool DesktopDeviceInfo::OpenURL(const std::string& url) {
+  // Nothing waits for the browser, so a missing opener is the one failure seen here.
+  if (!OnPath("xdg-open")) {
+    Log::Warn() << "no xdg-open to open " << url;
+    return false;
+  }
   // A grandchild runs xdg-open, so that nothing waits for the browser and no zombie is left behind.
   const pid_t child = fork();
   if (child < 0) {
