@@ -5,7 +5,6 @@
 #include "editor/GRIVCanvasConstructionController.h"
 #include "editor/GRIVPanelSaveConstruction.h"
 #include "platform/core/Engine.h"
-#include "platform/input/InputSystem.h"
 
 namespace orv {
 
@@ -59,18 +58,6 @@ void GRIVConstructionSceneController::_OffPanelStart() {
   Click(engine());
   if (_panelStart) _panelStart->SetActive(false);
   _Lock(false);
-}
-
-void GRIVConstructionSceneController::Update() {
-  const auto* input = engine().GetSystem<InputSystem>();
-  if (!input || !input->backKeyDown()) return;
-  if (_panelStart && _panelStart->activeSelf()) {
-    _OffPanelStart();
-  } else if (_panelSave && _panelSave->activeSelf()) {
-    _BtnOffPanelSave();
-  } else {
-    _BtnExit();
-  }
 }
 
 }  // namespace orv

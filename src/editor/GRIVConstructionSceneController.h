@@ -25,10 +25,6 @@ class GRIVConstructionSceneController : public Component {
   void _BtnPlayNow();
   void _OffPanelStart();
 
- protected:
-  // Escape closes the open panel, else leaves for the menu.
-  void Update() override;
-
  private:
   void _Lock(bool locked);
   bool _exiting = false;

@@ -34,6 +34,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -420,6 +421,8 @@ GameObject& WaitingPanel(const Widgets& ui, GameObject& root) {
   GameObject& panel = *waiting.children().front();
   anim._txtTitle = panel.GetComponentInChildren<Text>();
   anim._txtAnim = ui.Label(panel, "Dots", ".", 40, Anchor::kCentre, {0, -24}, {300, 60});
+  // The back key waits for the file as well.
+  waiting.AddComponent<Closable>().mayClose = [] { return false; };
   waiting.SetActive(false);
   return waiting;
 }
@@ -457,6 +460,9 @@ GRIVPanelSaveConstruction& SavePanel(const Widgets& ui, GameObject& root, Scene_
   save._btnStart = start.gameObject();
   ui.IconButton(panel, "BtnClose", "button_red", "icon_close", Anchor::kTopRight, {-16, -16}, {64, 64},
                 Call(scene, &Scene_::_BtnOffPanelSave));
+  auto& back = popup.AddComponent<Closable>();
+  back.onBack = Call(scene, &Scene_::_BtnOffPanelSave);
+  back.mayClose = [panel = Ref<GRIVPanelSaveConstruction>(save)] { return !panel || !panel->IsWaiting(); };
   popup.SetActive(false);
   scene._panelSave = popup;
   scene._saveAndPlay = save;
@@ -472,6 +478,7 @@ void StartPanel(const Widgets& ui, GameObject& root, Scene_& scene) {
                 Call(scene, &Scene_::_BtnPlayNow));
   ui.IconButton(panel, "BtnClose", "button_red", "icon_close", Anchor::kTopRight, {-16, -16}, {64, 64},
                 Call(scene, &Scene_::_OffPanelStart));
+  popup.AddComponent<Closable>().onBack = Call(scene, &Scene_::_OffPanelStart);
   popup.SetActive(false);
   scene._panelStart = popup;
 }
@@ -503,6 +510,12 @@ void BuildSceneConstruction(Engine& engine) {
   auto& scene = holder.AddComponent<Scene_>();
   scene._canvasConstructionControll = canvasController;
   canvasController._tankBgChange = themes;
+  // With nothing open the back key leaves for the menu; the keys stay with the drawing's cursor, so this
+  // screen offers no buttons to them.
+  auto& leave = holder.AddComponent<Closable>();
+  leave.base = true;
+  leave.onBack = Call(scene, &Scene_::_BtnExit);
+  leave.scope = engine.CreateObject("NoKeyFocus", &holder);
   GameObject& stage = Stage(engine, ui, canvasController);
 
   Canvas& canvas = UiBuilder::CreateCanvas(engine, "EditorCanvas");

@@ -173,8 +173,8 @@ TEST_F(EditorCanvasTest, OpenPanelsStopPaintingUntilClosed) {
   for (const char* open : {"BtnSave", "BtnStart"}) {
     SCOPED_TRACE(open);
     ClickEditor(open);
+    // (Space here would press the popup's focused button, as in every popup.)
     Stroke({{0, 0}});
-    PressKey(Key::Space);
     EXPECT_EQ(EditorLayer("Steel").usedTileCount(), 0);
     ClickEditor(std::string(open) == "BtnSave" ? "PanelSave/Panel/BtnClose" : "PanelStart/Panel/BtnClose");
   }

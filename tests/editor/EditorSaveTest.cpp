@@ -154,6 +154,10 @@ TEST_F(EditorSaveTest, ASecondSaveWhileOneWaitsIsIgnored) {
   Click(free);
   Panel().BtnSave(0);
   Panel()._BtnPlayNow();
+  // Nor does the back key close anything meanwhile.
+  PressKey(Key::Escape);
+  EXPECT_TRUE(EditorUi("PanelSaving").activeSelf());
+  EXPECT_TRUE(EditorUi("PanelSave").activeSelf());
   RunFor(kSaveWait + 0.1f);
   EXPECT_EQ(DM::DataNameConstructions(), (std::vector<std::string>{FileName(1)}));
   EXPECT_EQ(DM::IndexMap(), 2);
