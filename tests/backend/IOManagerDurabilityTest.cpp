@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "backend/IOManager.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/SqliteSettingsStore.h"
+#include "support/KillAtRandom.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
@@ -45,30 +42,11 @@ TEST_F(IOManagerDurabilityTest, SavedWritesSurviveAKillAtAnyMomentAndCachedOnesO
     StartFresh();
     ForgetClassState();
     Settings::Close();  // the child opens its own connection
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      WriteUntilKilled(storeFile(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-
     // Let a random number of saves return, then kill at a random moment.
-    int lastReported = -1;
-    const int waitFor = static_cast<int>(random() % 30);
-    for (int reported;
-         lastReported < waitFor && read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
-      lastReported = reported;
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    for (int reported; read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
-      lastReported = reported;
-    close(pipeEnds[0]);
+    const auto child = test::KillAfterReports([this](int report) { WriteUntilKilled(storeFile(), report); },
+                                              static_cast<int>(random() % 30), random);
+    ASSERT_TRUE(child.killed) << "round " << round;
+    const int lastReported = child.lastReported;
 
     Restart();
     auto& opened = dynamic_cast<SqliteSettingsStore&>(store());

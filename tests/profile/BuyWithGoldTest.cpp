@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "platform/storage/Settings.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
+#include "support/KillAtRandom.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
@@ -76,28 +73,10 @@ TEST_F(BuyWithGoldTest, AKillAtAnyMomentNeverLeavesGoldTakenWithoutTheItem) {
     DM::SetNumberSlotSave(3);
     ForgetClassState();
     Settings::Close();  // the child opens its own connection
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      BuyUntilKilled(storeFile(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    int lastReported = 0;
-    const int waitFor = static_cast<int>(random() % 40);
-    for (int reported;
-         lastReported < waitFor && read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
-      lastReported = reported;
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    for (int reported; read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;)
-      lastReported = reported;
-    close(pipeEnds[0]);
+    const auto child = test::KillAfterReports([this](int report) { BuyUntilKilled(storeFile(), report); },
+                                              static_cast<int>(random() % 40), random, 0);
+    ASSERT_TRUE(child.killed) << "round " << round;
+    const int lastReported = child.lastReported;
 
     Restart();
     const int bought = DM::GetAmountItemShovel();
