@@ -32,8 +32,10 @@ void BuildStartupScene(Engine& engine) {
   GameObject& root = canvas.gameObject();
   auto& screen = root.AddComponent<LoadingScreen>();
   screen.loading = loading;
-  // 16:9 and at least as large as the canvas from 4:3 to 21:9 (the menu's background lies the same way).
-  Image& background = UiBuilder::CreateImage(root, "Background", {}, Anchor::kCentre, {}, {1712, 963});
+  // Over the whole screen at the picture's own shape, whatever the window's (as the menu's background).
+  Image& background = UiBuilder::CreateImage(root, "Background", {}, Anchor::kCentre, {}, {});
+  background.rectTransform()->Stretch();
+  background.coverRect = true;
   background.SetColor(Color::Bytes(12, 12, 18));
   background.raycastTarget = false;
   screen.background = background;

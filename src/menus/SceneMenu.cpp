@@ -40,17 +40,16 @@ using W = MenuWidgets;
 const Color kGold = Color::Bytes(250, 214, 90);
 const Color kQuiet = Color::Bytes(190, 196, 214);
 
-// A 16:9 picture at least as large as the canvas on every aspect from 4:3 to 21:9 (the canvas keeps the
-// 1280 x 720 reference on both axes), so the background covers the screen without being distorted.
-constexpr Vec2 kBackgroundSize{1712, 963};
-
 void Services(Engine& engine) {
   if (!GRIVSoundManager::Live()) engine.CreateObject("GRIVSoundManager").AddComponent<GRIVSoundManager>();
   if (!GRIVSpawnLife::Live()) engine.CreateObject("GRIVSpawnLife").AddComponent<GRIVSpawnLife>();
 }
 
 void Background(W& ui, GameObject& root) {
-  ui.Picture(root, "Background", "bg_purple", Anchor::kCentre, {}, kBackgroundSize);
+  // Over the whole screen at the picture's own shape, whatever the window's.
+  Image& background = ui.Picture(root, "Background", "bg_purple", Anchor::kCentre, {}, {});
+  background.rectTransform()->Stretch();
+  background.coverRect = true;
 }
 
 // The lives and the gold, top right, over every screen of the menu.

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "MenuFixture.h"
 #include "match/ScenePlay.h"
@@ -9,6 +11,7 @@
 #include "menus/SceneMenu.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenMode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
@@ -190,6 +193,27 @@ TEST_F(OptionsPageTest, ARowTakesTheNextKeyTheBackKeyKeepsTheOldOneAndResetBring
   EXPECT_FALSE(Shown("PopupOptions"));
   EXPECT_TRUE(Shown("PopupSetting")) << "the page closes back to the settings";
 }
+
+// The background covers every window shape: no bars at the sides of a wide window or above a tall one.
+class BackgroundShapes : public test::MenuFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    std::tie(width, height) = GetParam();
+    MenuFixture::SetUp();
+  }
+};
+
+TEST_P(BackgroundShapes, TheMenusBackgroundReachesEveryCorner) {
+  OpenMenu();
+  const RgbaImage picture = engine().GetSystem<RenderSystem>()->Capture(engine());
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{width - 2, height - 2}, std::pair{1, height - 2}}) {
+    const std::uint8_t* p = picture.At(x, y);
+    EXPECT_GT(p[0] + p[1] + p[2], 0) << x << "," << y << " is bare";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BackgroundShapes,
+                         ::testing::Values(std::pair{2800, 900}, std::pair{800, 1000}, std::pair{1024, 768}));
 
 }  // namespace
 }  // namespace orv

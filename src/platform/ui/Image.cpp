@@ -40,8 +40,10 @@ void Image::DrawGraphic(UiDrawContext& context, const RectTransform& rect) {
     case Type::Simple:
       break;
   }
-  if (preserveAspect && sprite_.rect.w > 0 && sprite_.rect.h > 0) {
-    const float scale = std::min(dest.w / sprite_.rect.w, dest.h / sprite_.rect.h);
+  if ((preserveAspect || coverRect) && sprite_.rect.w > 0 && sprite_.rect.h > 0) {
+    const float wide = dest.w / sprite_.rect.w;
+    const float tall = dest.h / sprite_.rect.h;
+    const float scale = coverRect ? std::max(wide, tall) : std::min(wide, tall);
     const float w = sprite_.rect.w * scale;
     const float h = sprite_.rect.h * scale;
     dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};

@@ -7,7 +7,8 @@
 namespace orv {
 
 // A UI picture: its sprite over the rectangle (a plain tinted rectangle without one).
-//   Simple  stretched over the rectangle (preserveAspect fits it inside instead)
+//   Simple  stretched over the rectangle (preserveAspect fits it inside instead, coverRect covers it whole
+//           at the picture's own shape, the overflow cut off evenly: backgrounds for any window shape)
 //   Sliced  nine-slice by the sprite's borders, borders at one sprite pixel per canvas unit
 //   Filled  only the left fillAmount of the picture (bars)
 class Image : public Graphic, public SpriteHolder {
@@ -22,6 +23,7 @@ class Image : public Graphic, public SpriteHolder {
 
   Type type = Type::Simple;
   bool preserveAspect = false;
+  bool coverRect = false;
   float fillAmount = 1;
 
   // Sizes the rectangle to the sprite's pixels.
