@@ -36,6 +36,7 @@ OwnMapTransfer::Result OwnMapTransfer::Export(int slot, const fs::path& file) {
       GRIVReadWriteFileJson::ReadFileJson(GRIVCreateAndLoadMaps::_GetPathCreate(names[slot - 1]));
   if (text.empty()) return {false, "the map of slot " + std::to_string(slot) + " cannot be read"};
   std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (!Files::WriteAllText(file, text, error))
     return {false, "cannot write " + file.string() + ": " + error.message()};
   return {true, "slot " + std::to_string(slot) + " written to " + file.string()};
