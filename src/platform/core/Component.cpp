@@ -7,6 +7,14 @@
 
 namespace orv {
 
+signed char& Component::KnownKind(std::size_t made, std::size_t wanted) {
+  static std::vector<std::vector<signed char>> known;
+  if (known.size() <= made) known.resize(made + 1);
+  std::vector<signed char>& row = known[made];
+  if (row.size() <= wanted) row.resize(wanted + 1, -1);
+  return row[wanted];
+}
+
 Component::~Component() {
   SetListed(false);
 }

@@ -108,6 +108,12 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   std::uint64_t serial_ = 0;  // creation order
+  // The class it was made as (TypeIdOf), for look-ups by type without a dynamic_cast each time.
+  std::size_t typeId_ = kUnknownType;
+  static constexpr std::size_t kUnknownType = static_cast<std::size_t>(-1);
+  // Whether a component made as class `made` is also a `wanted`: -1 not yet known, else 0 or 1. Class-level,
+  // filled at the first look-up of each pair.
+  static signed char& KnownKind(std::size_t made, std::size_t wanted);
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;

@@ -116,14 +116,22 @@ class Engine {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& system = *owned;
     systems_.push_back(std::move(owned));
+    systemOfType_.clear();
     return system;
   }
+  // The first system that is a T; the answer is kept per type until a system is added.
   template <class T>
   T* GetSystem() const {
+    const std::size_t type = TypeIdOf<T>();
+    if (type < systemOfType_.size() && systemOfType_[type].known)
+      return static_cast<T*>(systemOfType_[type].system);
+    T* found = nullptr;
     for (const auto& s : systems_) {
-      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
     }
-    return nullptr;
+    if (systemOfType_.size() <= type) systemOfType_.resize(type + 1);
+    systemOfType_[type] = {true, found};
+    return found;
   }
 
   // The application asked to end (the runner stops after this frame).
@@ -168,6 +176,11 @@ class Engine {
   TweenEngine tweens_;
   SceneManager scenes_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  struct KnownSystem {
+    bool known = false;
+    void* system = nullptr;  // the T* found
+  };
+  mutable std::vector<KnownSystem> systemOfType_;   // by TypeIdOf<T>
   std::vector<std::vector<Component*>> listed_;     // by the kind's type id, unordered
   std::list<std::unique_ptr<GameObject>> objects_;  // creation order; erasing one is O(1)
   std::uint64_t nextSerial_ = 0;

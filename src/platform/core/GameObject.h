@@ -58,6 +58,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    component.typeId_ = TypeIdOf<T>();
     Attach(std::move(owned));
     return component;
   }
@@ -67,7 +68,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = As<T>(*c)) return typed;
     }
     return nullptr;
   }
@@ -76,9 +77,24 @@ class GameObject final : public Object {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = As<T>(*c)) found.push_back(typed);
     }
     return found;
+  }
+  // The component as a T (subclasses included), or nullptr: what dynamic_cast answers, remembered per class
+  // the component was made as, so that look-ups on hot paths cost a table read.
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return &component;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      if (component.typeId_ == Component::kUnknownType) return dynamic_cast<T*>(&component);
+      signed char& known = Component::KnownKind(component.typeId_, TypeIdOf<T>());
+      if (known < 0) known = dynamic_cast<T*>(&component) ? 1 : 0;
+      return known ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);  // an interface beside Component
+    }
   }
   // Depth first, this object first; inactive objects are skipped unless includeInactive.
   template <class T>

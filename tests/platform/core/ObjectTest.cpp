@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "platform/core/WhileAlive.h"
 #include "support/EngineTest.h"
@@ -127,6 +128,35 @@ TEST_F(ObjectTest, InstantiateBuildsTheTemplateAndPlacesIt) {
   EXPECT_EQ(copy.childCount(), 1u);
   EXPECT_THAT(journal,
               ::testing::ElementsAre("root.Awake", "root.OnEnable", "trail.Awake", "trail.OnEnable"));
+}
+
+struct Shape : Component {};
+struct Square : Shape {};
+struct Tint {
+  virtual ~Tint() = default;
+};
+struct TintedSquare : Square, Tint {};
+struct Sound : Component {};
+
+TEST_F(ObjectTest, LookupsByTypeFindSubclassesAndInterfacesAlikeEachTime) {
+  GameObject& object = engine.CreateObject("shapes");
+  auto& tinted = object.AddComponent<TintedSquare>();
+  auto& shape = object.AddComponent<Shape>();
+  GameObject& other = engine.CreateObject("sound");
+  auto& sound = other.AddComponent<Sound>();
+  // Twice each: the second answer comes from what the first one learnt.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(object.GetComponent<Shape>(), &tinted);
+    EXPECT_EQ(object.GetComponent<Square>(), &tinted);
+    EXPECT_EQ(object.GetComponent<Tint>(), static_cast<Tint*>(&tinted));
+    EXPECT_EQ(object.GetComponents<Shape>(), (std::vector<Shape*>{&tinted, &shape}));
+    EXPECT_EQ(object.GetComponent<Sound>(), nullptr);
+    EXPECT_EQ(other.GetComponent<Sound>(), &sound);
+    EXPECT_EQ(other.GetComponent<Shape>(), nullptr);
+  }
+  object.RemoveComponent(tinted);
+  EXPECT_EQ(object.GetComponent<Shape>(), &shape);
+  EXPECT_EQ(object.GetComponent<Square>(), nullptr);
 }
 
 // A kind the engine keeps a list of, and one derived from it (listed as its base).

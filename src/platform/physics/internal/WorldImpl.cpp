@@ -292,7 +292,7 @@ void WorldImpl::MarkDirty(Collider2D& collider, bool rebuild) {
 
 void WorldImpl::MarkCollidersBelow(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider2D*>(component.get());
+    auto* collider = GameObject::As<Collider2D>(*component);
     if (collider && collider->state_->world) MarkDirty(*collider, false);
   }
   for (GameObject* child : object.children()) MarkCollidersBelow(*child);
@@ -402,7 +402,7 @@ void WorldImpl::Unplace(ColliderState& s, FixtureSlot& slot) {
 Rigidbody2D* WorldImpl::FindBody(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent()) {
     for (const auto& component : at->components()) {
-      auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+      auto* body = GameObject::As<Rigidbody2D>(*component);
       if (body && body->state_->world) return body;
     }
   }
@@ -413,9 +413,9 @@ Rigidbody2D* WorldImpl::FindBody(const GameObject& object) {
 
 void WorldImpl::TransformChanged(GameObject& object) {
   for (const auto& component : object.components()) {
-    if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
+    if (auto* body = GameObject::As<Rigidbody2D>(*component)) {
       if (body->state_->world) MarkDirty(*body);
-    } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+    } else if (auto* collider = GameObject::As<Collider2D>(*component)) {
       if (collider->state_->world) MarkDirty(*collider, false);
     }
   }
@@ -423,7 +423,7 @@ void WorldImpl::TransformChanged(GameObject& object) {
 
 void WorldImpl::LayerChanged(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider2D*>(component.get());
+    auto* collider = GameObject::As<Collider2D>(*component);
     if (!collider) continue;
     for (auto& [key, slot] : collider->state_->slots) {
       if (slot.fixture) slot.fixture->Refilter();
