@@ -5,7 +5,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 
@@ -89,8 +92,47 @@ void GRIVScrollSnapRect::UpdatePageRectLevels() {
   if (_isStart) SetPage(startingPage);
 }
 
+void GRIVScrollSnapRect::_ShowPageMarks() {
+  if (prevButton) prevButton->gameObject().SetActive(_currentPage > 0);
+  if (nextButton) nextButton->gameObject().SetActive(_currentPage < _pageCount - 1);
+  for (std::size_t i = 0; i < pageDots.size(); ++i) {
+    if (pageDots[i]) pageDots[i]->SetColor(static_cast<int>(i) == _currentPage ? kDotCurrent : kDotOther);
+  }
+}
+
+void GRIVScrollSnapRect::_FollowWheel() {
+  const auto* input = engine().GetSystem<InputSystem>();
+  if (!input || input->wheelThisFrame() == 0) return;
+  const auto* view = GetComponent<RectTransform>();
+  const auto& at = input->hoverPosition();
+  if (view && at && !view->ContainsScreenPoint(*at)) return;
+  // Away from the user: back a page, as a list scrolls up.
+  LerpToPage(_currentPage + (input->wheelThisFrame() > 0 ? -1 : 1));
+}
+
+void GRIVScrollSnapRect::_FollowFocus() {
+  const auto* navigator = engine().GetSystem<FocusNavigator>();
+  Button* focused = navigator && navigator->showFocus() ? navigator->focused() : nullptr;
+  // Only when the focus moves: the arrows and swipes may leave it on another page.
+  if (focused == _lastFocus.get()) return;
+  _lastFocus = focused ? Ref<Button>(*focused) : Ref<Button>();
+  if (!focused) return;
+  const GameObject* page = &focused->gameObject();
+  while (page && page->parent() != &_container->gameObject()) page = page->parent();
+  if (!page) return;
+  const auto& pages = _container->gameObject().children();
+  const auto index = static_cast<int>(std::find(pages.begin(), pages.end(), page) - pages.begin());
+  if (index != _currentPage) LerpToPage(index);
+}
+
 void GRIVScrollSnapRect::Update() {
-  if (!_lerp || !_container) return;
+  if (!_container) return;
+  if (!_dragging) {
+    _FollowWheel();
+    _FollowFocus();
+  }
+  _ShowPageMarks();
+  if (!_lerp) return;
   const float decelerate = std::clamp(decelerationRate * time().unscaledDeltaTime, 0.0f, 1.0f);
   const Vec2 position = _ContentPosition();
   const Vec2 next = position + (_lerpTo - position) * decelerate;

@@ -347,6 +347,15 @@ GameObject& StagePanel(W& ui, GameObject& screen, int k, S& select) {
                                   {-596, -40}, {64, 96}, ui.Sounded({}));
   snap.nextButton = ui.IconButton(panel, "BtnNext", "button_blue", "icon_next", Anchor::kCentre, {596, -40},
                                   {64, 96}, ui.Sounded({}));
+  // A dot per page below them, the current one lit.
+  RectTransform& dots = UiBuilder::CreateRect(panel, "PageDots", Anchor::kCentre,
+                                              {0, -40 - kPageSize.y / 2 - 16}, {kPages * 28.0f, 16});
+  for (int p = 0; p < kPages; ++p) {
+    Image& dot = UiBuilder::CreateImage(dots.gameObject(), "Dot_" + std::to_string(p), {}, Anchor::kLeft,
+                                        {6 + 28.0f * static_cast<float>(p), 0}, {16, 16});
+    dot.raycastTarget = false;
+    snap.pageDots.push_back(dot);
+  }
 
   auto& start = panel.AddComponent<GRIVRectLevel>();
   start._minLevel = k * S::kMapsPerStage;

@@ -8,6 +8,7 @@
 #include "MenuFixture.h"
 #include "match/ScenePlay.h"
 #include "menus/GRIVGameMenuManager.h"
+#include "menus/GRIVScrollSnapRect.h"
 #include "menus/SceneMenu.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/input/InputSystem.h"
@@ -15,6 +16,7 @@
 #include "platform/render/ScreenMode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GameOptions.h"
@@ -192,6 +194,39 @@ TEST_F(OptionsPageTest, ARowTakesTheNextKeyTheBackKeyKeepsTheOldOneAndResetBring
   PressKey(Key::Escape);
   EXPECT_FALSE(Shown("PopupOptions"));
   EXPECT_TRUE(Shown("PopupSetting")) << "the page closes back to the settings";
+}
+
+TEST_F(DesktopMenuTest, AStagesPagesShowTheirArrowsAndDotsAndTurnByWheelAndByTheFocus) {
+  OpenMenu();
+  ClickAndWait("Menu/Entries/BtnPlay");
+  Click(StageButton(1));
+  RunFor(0.3f);
+  auto& pages = *Ui("SelectStage/StageMap_1/Maps").GetComponent<GRIVScrollSnapRect>();
+  auto* input = engine().GetSystem<InputSystem>();
+  const auto expectPage = [&](int page) {
+    EXPECT_EQ(pages.currentPage(), page);
+    EXPECT_EQ(Shown("SelectStage/StageMap_1/BtnPrevious"), page > 0);
+    EXPECT_EQ(Shown("SelectStage/StageMap_1/BtnNext"), page < 3);
+    for (int d = 0; d < 4; ++d) {
+      const Color shown =
+          Ui("SelectStage/StageMap_1/PageDots/Dot_" + std::to_string(d)).GetComponent<Image>()->color();
+      EXPECT_EQ(shown, d == page ? GRIVScrollSnapRect::kDotCurrent : GRIVScrollSnapRect::kDotOther) << d;
+    }
+  };
+  expectPage(0);
+  for (int page = 1; page <= 3; ++page) {
+    input->InjectWheel(-1);
+    RunFor(0.5f);
+    expectPage(page);
+  }
+  input->InjectWheel(-1);
+  RunFor(0.5f);
+  expectPage(3);
+  // A key moving the focus onto a map of another page brings that page into view.
+  PressKey(Key::Up);
+  FocusNavigator::Of(engine()).Focus(*MapButton(12).GetComponent<Button>());
+  RunFor(0.5f);
+  expectPage(1);
 }
 
 // The background covers every window shape: no bars at the sides of a wide window or above a tall one.
