@@ -1,11 +1,13 @@
 // A whole match on campaign map index 0, played by the scripted player (--autoplay) on the headless clock
 // (1/60 s frames) without drawing anything: the built packs, the real scene, the local ads and game services.
 // One iteration is one match, seeds 1, 2, ... in turn. Reports simulated seconds per wall second over all
-// matches, the matches won, and the process's peak resident memory.
+// matches, the same per second of the process's CPU time (steadier on a shared, loaded machine), the matches
+// won, and the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -71,18 +73,22 @@ void BM_AutoplayMatch(benchmark::State& state) {
 
   double gameSeconds = 0;
   double wallSeconds = 0;
+  double cpuSeconds = 0;
   int won = 0;
   int matches = 0;
   for (auto _ : state) {
     const auto begun = std::chrono::steady_clock::now();
+    const std::clock_t cpuBegun = std::clock();
     const MatchReport report = PlayOneMatch(static_cast<unsigned>(++matches));
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    cpuSeconds += static_cast<double>(std::clock() - cpuBegun) / CLOCKS_PER_SEC;
     gameSeconds += report.gameSeconds;
     won += report.won ? 1 : 0;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["sim_seconds_per_wall_second"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["sim_seconds_per_cpu_second"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
   state.counters["game_seconds_per_match"] = matches > 0 ? gameSeconds / matches : 0;
   state.counters["matches_won"] = won;
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
