@@ -1,5 +1,6 @@
 #include "combat/GRIVJoyStick.h"
 
+#include "combat/TankDirection.h"
 #include "match/GRIVTankManager.h"
 #include "platform/input/Joystick.h"
 
@@ -11,9 +12,9 @@ void GRIVJoyStick::Update() {
   const float vertical = variableJoystick->Vertical();
   const bool held = variableJoystick->isHeld();
   if (horizontal != 0 && held) {
-    tankManager->StartMoveTank(horizontal > 0 ? 2 : 3);
+    tankManager->StartMoveTank(IndexOf(horizontal > 0 ? TankDirection::Right : TankDirection::Left));
   } else if (vertical != 0 && held) {
-    tankManager->StartMoveTank(vertical > 0 ? 0 : 1);
+    tankManager->StartMoveTank(IndexOf(vertical > 0 ? TankDirection::Up : TankDirection::Down));
   }
   if (!held) tankManager->StopMoveTank();
 }

@@ -1,6 +1,7 @@
 #include "combat/GRIVSpriteManager.h"
 
 #include "combat/GRIVAnimControll.h"
+#include "combat/TankDirection.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/GRIVDataManager.h"
@@ -27,21 +28,6 @@ const GRIVSpriteManager::TankLooks& GRIVSpriteManager::Looks(INDEX_TANK colour) 
   return *imaTankPlayer;
 }
 
-float GRIVSpriteManager::AngleOfDirection(int direction) {
-  switch (direction) {
-    case 0:
-      return 0;
-    case 1:
-      return 180;
-    case 2:
-      return 270;
-    case 3:
-      return 90;
-    default:
-      return -1;
-  }
-}
-
 void GRIVSpriteManager::ChangeImageMoveTank(GameObject& objectTanks, int indexMoveTanks, int levelTanks,
                                             INDEX_TANK sellectTank) {
   const TankLooks& looks = Looks(sellectTank);
@@ -51,8 +37,8 @@ void GRIVSpriteManager::ChangeImageMoveTank(GameObject& objectTanks, int indexMo
   if (auto* animation = objectTanks.GetComponentInChildren<GRIVAnimControll>(true)) {
     animation->SetTrack(looks.tracks[level]);
   }
-  const float angle = AngleOfDirection(indexMoveTanks);
-  if (angle >= 0) objectTanks.transform().SetEulerZ(angle);
+  if (const std::optional<TankDirection> facing = TankDirectionOf(indexMoveTanks))
+    objectTanks.transform().SetEulerZ(FacingDegrees(*facing));
 }
 
 }  // namespace orv

@@ -32,8 +32,6 @@ class GRIVSpriteManager : public Component {
   void _ChangeSkinTankPlayer();
 
   const TankLooks& Looks(INDEX_TANK colour) const;
-  // The facing angle of a direction index, or -1 for a value that is not a direction.
-  static float AngleOfDirection(int direction);
 
  protected:
   void Awake() override { _ChangeSkinTankPlayer(); }

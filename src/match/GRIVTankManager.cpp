@@ -23,6 +23,7 @@
 #include "combat/GRIVSpriteManager.h"
 #include "combat/GRIVTankController.h"
 #include "combat/GRIVTriggerTank.h"
+#include "combat/TankDirection.h"
 #include "combat/TankPictureEnums.h"
 #include "match/GRIVGamePlayManager.h"
 #include "match/GRIVGetComponent.h"
@@ -111,38 +112,38 @@ void GRIVTankManager::StartMoveTank(int direction) {
   isMovingPlayer = isMoving = true;
   if (auto* body = tank->GetComponent<Rigidbody2D>()) body->SetBodyType(RigidbodyType2D::Dynamic);
   if (tankController) tankController->_MoveDirectionTank(direction);
+  const std::optional<TankDirection> way = TankDirectionOf(direction);
   if (direction != static_cast<int>(lineType)) {
     lineType = static_cast<GRIVLineCastType>(direction);
-    _SnapToLane(*tank, direction);
+    _SnapToLane(*tank,
+                way && IsSideways(*way) ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM);
   }
-  if (direction < 0 || direction > 3 || !tankController) return;
+  if (!way || !tankController) return;
   tankController->StartMoveTank(direction);
   if (const auto* player = tank->GetComponent<GRIVPlayer>(); player && spriteManager) {
     spriteManager->ChangeImageMoveTank(*tank, direction, player->Level(), INDEX_TANK::TANK_PLAYER);
   }
   if (_corMoveTank) StopRoutine(_corMoveTank);
-  switch (direction) {
-    case 0:
+  switch (*way) {
+    case TankDirection::Up:
       _corMoveTank = StartRoutine(tankController->MoveTankTop(*tank, direction, direction));
       break;
-    case 1:
+    case TankDirection::Down:
       _corMoveTank = StartRoutine(tankController->MoveTankDown(*tank, direction, direction));
       break;
-    case 2:
+    case TankDirection::Right:
       _corMoveTank = StartRoutine(tankController->MoveTankRight(*tank, direction, direction));
       break;
-    default:
+    case TankDirection::Left:
       _corMoveTank = StartRoutine(tankController->MoveTankLeft(*tank, direction, direction));
       break;
   }
 }
 
-void GRIVTankManager::_SnapToLane(GameObject& tank, int direction) {
+void GRIVTankManager::_SnapToLane(GameObject& tank, GRIVEnumDirection axis) {
   const auto* map = GRIVGetComponent::Instance(engine()).MapManager();
   const Tilemap* grid = map ? map->LaneGrid() : nullptr;
   if (!grid) return;
-  const auto axis =
-      direction == 2 || direction == 3 ? GRIVEnumDirection::LEFT_RIGHT : GRIVEnumDirection::UP_BOTTOM;
   const Vec2 onLane = GRIVSumPointTileMap::LanePosition(*grid, tank.transform().position().xy(), axis);
   tank.transform().SetPosition({onLane.x, onLane.y, 0});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/GRIVDestroyType.h"
+#include "ai/GRIVEnumDirection.h"
 #include "ai/GRIVLineCastType.h"
 #include "combat/EnemyKind.h"
 #include "platform/core/Component.h"
@@ -114,7 +115,7 @@ class GRIVTankManager : public Component {
   void _CreateTankPlayer(const Template& recipe);
   void _SetupTankPlayer(GameObject& tank);
   void CheckMovingPlayer();
-  void _SnapToLane(GameObject& tank, int direction);
+  void _SnapToLane(GameObject& tank, GRIVEnumDirection axis);
   // Makes one entry of the queue `kind`: the last BASIC, else the weakest kind nearest the end or entry 0.
   void _Promote(EnemyKind kind);
   // The role the stage tables give order number `key` on map `level` (1-based); none: the plain role.
