@@ -21,7 +21,8 @@ void GRIVTriggerBrick::OnTriggerEnter2D(Collider2D& other) {
   const bool ordinary = gameObject().parent() && GRIVExplosion::GetValSTETileMapBrick(*gameObject().parent());
   destroyedBrick = ordinary ? explosion->ListValueBrick()[block] : explosion->ListValueBrickEagle()[block];
   const Vec2 offset = bullet.transform().position().xy() - explosion->ListPositionArrayBrick()[block];
-  if (!TileStrips::MarkHit(destroyedBrick, DirectionOfFacing(bullet.transform().eulerZ()), offset)) return;
+  const std::optional<TankDirection> flight = DirectionOfFacing(bullet.transform().eulerZ());
+  if (!flight || !TileStrips::MarkHit(destroyedBrick, *flight, offset)) return;
   explosion->RefreshTileBrick(destroyedBrick, block, ordinary);
 }
 

@@ -25,7 +25,8 @@ void GRIVTriggerSteel::OnTriggerEnter2D(Collider2D& other) {
   const int block = steel->IndexSteel();
   destroyedSteel = explosion->ListValueSteel()[block];
   const Vec2 offset = bullet.transform().position().xy() - explosion->ListPositionArraySteel()[block];
-  if (!TileStrips::MarkHit(destroyedSteel, DirectionOfFacing(bullet.transform().eulerZ()), offset)) return;
+  const std::optional<TankDirection> flight = DirectionOfFacing(bullet.transform().eulerZ());
+  if (!flight || !TileStrips::MarkHit(destroyedSteel, *flight, offset)) return;
   explosion->RefreshTileSteel(destroyedSteel, block);
 }
 

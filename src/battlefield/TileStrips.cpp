@@ -18,20 +18,19 @@ Part PartOf(float across) {
 
 }  // namespace
 
-bool TileStrips::MarkHit(std::span<bool> values, int flightDirection, Vec2 offset) {
+bool TileStrips::MarkHit(std::span<bool> values, TankDirection flightDirection, Vec2 offset) {
   const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(values.size()))));
-  if (n < 2 || n * n != static_cast<int>(values.size()) || flightDirection < 0 || flightDirection > 3)
-    return false;
+  if (n < 2 || n * n != static_cast<int>(values.size())) return false;
   // A bullet flying sideways strikes a column (strips are columns, the part picks rows); flying up or down it
   // strikes a row (strips are rows, the part picks columns).
-  const bool sideways = flightDirection == 2 || flightDirection == 3;
+  const bool sideways = IsSideways(flightDirection);
   const Part part = PartOf(sideways ? offset.y : offset.x);
   if (part == Part::None) return false;
   const int half = n / 2;
   const int crossFrom = part == Part::HighHalf ? half : 0;
   const int crossTo = part == Part::LowHalf ? half : n;
   // Flying left or down the bullet meets the high side first (right column, top row).
-  const bool fromHighSide = flightDirection == 3 || flightDirection == 1;
+  const bool fromHighSide = flightDirection == TankDirection::Left || flightDirection == TankDirection::Down;
   auto piece = [&](int strip, int across) { return sideways ? n * strip + across : n * across + strip; };
 
   for (int step = 0; step < n; ++step) {

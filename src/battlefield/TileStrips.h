@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "combat/TankDirection.h"
 #include "platform/core/Vector.h"
 
 namespace orv {
@@ -16,10 +17,10 @@ class TileStrips {
   // The block's middle band, in world units either side of its centre.
   static constexpr float kMiddle = 0.2f;
 
-  // flightDirection: 0 up, 1 down, 2 right, 3 left. offset: the bullet's position minus the block centre.
+  // offset: the bullet's position minus the block centre.
   // Tries the strips from the hit side inwards and marks the whole of the first that still has a piece.
   // Returns false when nothing was marked.
-  static bool MarkHit(std::span<bool> values, int flightDirection, Vec2 offset);
+  static bool MarkHit(std::span<bool> values, TankDirection flightDirection, Vec2 offset);
 };
 
 }  // namespace orv

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+
+#include "combat/TankDirection.h"
 
 namespace orv {
 
@@ -11,20 +14,20 @@ inline int WholeDegrees(float degrees) {
   return whole < 0 ? whole + 360 : whole;
 }
 
-// The direction index (0 up, 1 down, 2 right, 3 left) of a facing angle: 0° up, 90° left, 180° down, 270°
-// right; 4 (none) for an angle between the quarter turns.
-inline int DirectionOfFacing(float degrees) {
+// The direction a facing angle points (0° up, 90° left, 180° down, 270° right); none for an angle between the
+// quarter turns.
+inline std::optional<TankDirection> DirectionOfFacing(float degrees) {
   switch (WholeDegrees(degrees)) {
     case 0:
-      return 0;
+      return TankDirection::Up;
     case 180:
-      return 1;
+      return TankDirection::Down;
     case 270:
-      return 2;
+      return TankDirection::Right;
     case 90:
-      return 3;
+      return TankDirection::Left;
     default:
-      return 4;
+      return std::nullopt;
   }
 }
 

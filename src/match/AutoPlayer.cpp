@@ -39,9 +39,10 @@ constexpr float kHitWidth = 0.33f;
 // beside it on the bottom row. The post nearest an enemy is preferred.
 struct GuardPost {
   Point at;
-  int facing;
+  TankDirection facing;
 };
-constexpr GuardPost kGuardPosts[] = {{{13, 4}, 0}, {{10, 1}, 3}, {{16, 1}, 2}};
+constexpr GuardPost kGuardPosts[] = {
+    {{13, 4}, TankDirection::Up}, {{10, 1}, TankDirection::Left}, {{16, 1}, TankDirection::Right}};
 constexpr int kGuardCost = 10;
 constexpr int kOtherPostCost = 20;
 // What it costs more to shoot an enemy, by its threat: one that can shoot the headquarters comes first.
@@ -145,17 +146,17 @@ bool AutoPlayer::_AnswerPopups(Engine& engine) {
   return match->IsGameOver() || match->IsWin();
 }
 
-void AutoPlayer::_Hold(std::optional<int> direction) {
+void AutoPlayer::_Hold(std::optional<TankDirection> direction) {
   if (held_ == direction) return;
-  if (held_) input_->InjectKey(kArrows[*held_], false);
-  if (direction) input_->InjectKey(kArrows[*direction], true);
+  if (held_) input_->InjectKey(kArrows[IndexOf(*held_)], false);
+  if (direction) input_->InjectKey(kArrows[IndexOf(*direction)], true);
   held_ = direction;
 }
 
-std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, int direction) const {
+std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection direction) const {
   const AutoPlayerMap::Sight sight = map_.Look(at, direction);
   if (sight.headquarters) return std::nullopt;
-  const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(direction)];
+  const Vec2 along = UnitVector(direction);
   std::optional<Shot> nearest;
   for (const Enemy& enemy : enemies_) {
     // Where the enemy will be when a bullet fired now gets there: it keeps its way for that long.
@@ -171,20 +172,20 @@ std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, int direction) c
   return nearest;
 }
 
-std::optional<int> AutoPlayer::_Engage(Vec2 at) const {
+std::optional<TankDirection> AutoPlayer::_Engage(Vec2 at) const {
   std::optional<Shot> best;
-  for (int direction = 0; direction < 4; ++direction) {
+  for (TankDirection direction : kTankDirections) {
     const std::optional<Shot> shot = _ShotAlong(at, direction);
     // An enemy with an open line can shoot the player; one lined up with the headquarters must go first.
     if (!shot || (shot->bricks > 0 && shot->threat != Threat::LinedUp)) continue;
     const auto rank = [](const Shot& s) { return std::pair{s.threat != Threat::LinedUp, s.distance}; };
     if (!best || rank(*shot) < rank(*best)) best = shot;
   }
-  return best ? std::optional<int>(best->direction) : std::nullopt;
+  return best ? std::optional<TankDirection>(best->direction) : std::nullopt;
 }
 
 AutoPlayer::Threat AutoPlayer::_ThreatOf(Vec2 enemy) const {
-  for (int facing = 0; facing < 4; ++facing) {
+  for (TankDirection facing : kTankDirections) {
     const AutoPlayerMap::Sight sight = map_.Look(enemy, facing);
     if (sight.headquarters && sight.bricks <= kOpenWallBricks) return Threat::LinedUp;
   }
@@ -219,8 +220,8 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
 
   constexpr std::size_t kAll = AutoPlayerMap::kPoints * AutoPlayerMap::kPoints;
   std::vector<int> goal(kAll, -1);
-  std::vector<int> face(kAll, -1);
-  const auto offer = [&](Point p, int cost, int facing) {
+  std::vector<std::optional<TankDirection>> face(kAll);
+  const auto offer = [&](Point p, int cost, std::optional<TankDirection> facing) {
     const std::size_t i = Index(p);
     if (goal[i] < 0 || cost < goal[i]) {
       goal[i] = cost;
@@ -233,12 +234,12 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
     const Point e = AutoPlayerMap::NearestPoint(enemy.at);
     const Vec2 onGrid = AutoPlayerMap::PointCentre(e);
     const int bias = kThreatCost[static_cast<std::size_t>(enemy.threat)];
-    for (int facing = 0; facing < 4; ++facing) {
-      const Vec2 towards = AutoPlayerMap::kDirections[static_cast<std::size_t>(facing)];
+    for (TankDirection facing : kTankDirections) {
+      const Vec2 towards = UnitVector(facing);
       const bool vertical = towards.x == 0;
       if (std::fabs(vertical ? onGrid.x - enemy.at.x : onGrid.y - enemy.at.y) > kHitWidth / 2) continue;
       // The places from which a bullet fired along `towards` reaches the enemy: walk back from it.
-      const int back = facing ^ 1;
+      const TankDirection back = Opposite(facing);
       int steps = 0;
       map_.Walk(e, back, [&](Point p, int bricks) {
         if (++steps >= 2) offer(p, bias + 2 * bricks + (steps < 3 ? 4 : 0), facing);
@@ -251,7 +252,7 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
     if (!made) return;
     for (const Ref<GameObject>& item : made->lsNameItem) {
       if (!item || !item->activeInHierarchy()) continue;
-      offer(AutoPlayerMap::NearestPoint(item->transform().position().xy()), cost, -1);
+      offer(AutoPlayerMap::NearestPoint(item->transform().position().xy()), cost, std::nullopt);
     }
   };
   if (const GRIVItemManager* items = directory.ItemManager()) {
@@ -262,12 +263,11 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
 
   const Point start = AutoPlayerMap::NearestPoint(at);
   const std::vector<int> hazards = _BulletHazards();
-  const std::vector<int> route = map_.Route(
+  const std::vector<TankDirection> route = map_.Route(
       start, [&](Point p) { return goal[Index(p)]; }, [&](Point p) { return hazards[Index(p)]; });
   if (route.empty()) {
     wanted_.reset();
-    const int facing = face[Index(start)];
-    faceAfter_ = facing >= 0 ? std::optional<int>(facing) : std::nullopt;
+    faceAfter_ = face[Index(start)];
   } else {
     wanted_ = route.front();
     faceAfter_.reset();
@@ -297,7 +297,8 @@ void AutoPlayer::_LookAround(Engine& engine) {
         track = {enemy, now, velocity.Length() > kFastestTank ? Vec2{} : velocity};
       }
       enemies_.push_back({enemy, _ThreatOf(enemy), track.velocity});
-      bullets_.push_back({enemy, DirectionOfFacing(tank->transform().eulerZ())});
+      if (const std::optional<TankDirection> gun = DirectionOfFacing(tank->transform().eulerZ()))
+        bullets_.push_back({enemy, *gun});
     }
   }
   if (const GRIVBulletManager* bullets = directory.BulletManager()) {
@@ -305,20 +306,20 @@ void AutoPlayer::_LookAround(Engine& engine) {
       const auto* flight = bullet->GetComponent<GRIVBullet>();
       if (!flight) continue;
       bullets_.push_back({bullet->transform().position().xy(),
-                          std::clamp(static_cast<int>(flight->ParameterBullet()), 0, 3)});
+                          *TankDirectionOf(std::clamp(static_cast<int>(flight->ParameterBullet()), 0, 3))});
     }
   }
 }
 
 std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float within) const {
-  const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
+  const Vec2 along = UnitVector(bullet.direction);
   const Vec2 offset = at - bullet.at;
   const float ahead = offset.x * along.x + offset.y * along.y;
   const float across = std::fabs(offset.x * along.y - offset.y * along.x);
   if (ahead <= 0 || ahead > within || across >= kHitWidth) return std::nullopt;
   // Bricks or steel between stop it first.
   const float gap = ahead - P::kCoarseCell;
-  const AutoPlayerMap::Sight sight = map_.Look(at, bullet.direction ^ 1, gap);
+  const AutoPlayerMap::Sight sight = map_.Look(at, Opposite(bullet.direction), gap);
   if (gap > 0 && (sight.bricks > 0 || sight.distance < gap)) return std::nullopt;
   return ahead;
 }
@@ -327,7 +328,8 @@ std::optional<AutoPlayer::Incoming> AutoPlayer::_IncomingAt(Vec2 at, float withi
   std::optional<Incoming> nearest;
   for (const Bullet& bullet : bullets_) {
     const std::optional<float> ahead = _Reaches(bullet, at, within);
-    if (ahead && (!nearest || *ahead < nearest->distance)) nearest = Incoming{bullet.direction ^ 1, *ahead};
+    if (ahead && (!nearest || *ahead < nearest->distance))
+      nearest = Incoming{Opposite(bullet.direction), *ahead};
   }
   return nearest;
 }
@@ -342,7 +344,7 @@ std::vector<int> AutoPlayer::_BulletHazards() const {
     return std::pair{std::max(1, low), std::min(AutoPlayerMap::kPoints, high)};
   };
   for (const Bullet& bullet : bullets_) {
-    const Vec2 along = AutoPlayerMap::kDirections[static_cast<std::size_t>(bullet.direction)];
+    const Vec2 along = UnitVector(bullet.direction);
     const Vec2 farthest = bullet.at + along * kBulletHazardReach;
     const Vec2 lo{std::min(bullet.at.x, farthest.x) - kHitWidth,
                   std::min(bullet.at.y, farthest.y) - kHitWidth};
@@ -363,7 +365,7 @@ std::vector<int> AutoPlayer::_BulletHazards() const {
 
 void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   const Vec2 at = player.transform().position().xy();
-  const int facing = DirectionOfFacing(player.transform().eulerZ());
+  const std::optional<TankDirection> facing = DirectionOfFacing(player.transform().eulerZ());
 
   _LookAround(engine);
   if (frame_ % kDecisionFrames == 0) _Decide(engine, at);
@@ -373,34 +375,39 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   const std::optional<Incoming> incoming = _IncomingAt(at, kBulletWatch);
   if (incoming) {
     // Turned towards a bullet coming at it, the tank shoots it down.
-    _Hold(incoming->from == facing ? std::nullopt : std::optional<int>(incoming->from));
+    _Hold(incoming->from == facing ? std::nullopt : std::optional<TankDirection>(incoming->from));
   } else if (dodgeFrames_ > 0) {
     --dodgeFrames_;
     _Hold(dodge_);
   } else if (stillFrames_ > kStuckFrames && held_) {
     // Stuck against a tank or a corner: a few steps across, then the plan again.
-    dodge_ = (*held_ < 2 ? 2 : 0) + random_.Range(0, 2);
+    const TankDirection across = IsSideways(*held_) ? TankDirection::Up : TankDirection::Right;
+    dodge_ = random_.Range(0, 2) == 0 ? across : Opposite(across);
     dodgeFrames_ = kDodgeFrames;
     stillFrames_ = 0;
     _Hold(dodge_);
-  } else if (const std::optional<int> target = _Engage(at)) {
+  } else if (const std::optional<TankDirection> target = _Engage(at)) {
     // Turned towards the enemy, the tank stands and fires.
     _Hold(*target == facing ? std::nullopt : target);
   } else if (wanted_) {
     // Not into the way of a bullet about to pass: the plan waits until it has.
-    const Vec2 next = at + AutoPlayerMap::kDirections[static_cast<std::size_t>(*wanted_)] * P::kCoarseCell;
+    const Vec2 next = at + UnitVector(*wanted_) * P::kCoarseCell;
     _Hold(_IncomingAt(next, kStepDanger) ? std::nullopt : wanted_);
-  } else if (faceAfter_ && *faceAfter_ != facing) {
+  } else if (faceAfter_ && faceAfter_ != facing) {
     _Hold(faceAfter_);
   } else {
     _Hold(std::nullopt);
   }
 
-  // Fire at an enemy in line; against bricks in the way, unless the headquarters lies behind them.
-  const bool blocked = stillFrames_ > kStuckFrames / 3 && held_ && *held_ == facing;
-  const bool shootDown = incoming && incoming->from == facing && !map_.Look(at, facing).headquarters;
-  const bool fire =
-      shootDown || _ShotAlong(at, facing).has_value() || (blocked && !map_.Look(at, facing).headquarters);
+  // Fire at an enemy in line; against bricks in the way, unless the headquarters lies behind them. A tank
+  // caught between quarter turns has no line to fire along.
+  bool fire = false;
+  if (facing) {
+    const bool blocked = stillFrames_ > kStuckFrames / 3 && held_ == facing;
+    const bool headquartersAhead = map_.Look(at, *facing).headquarters;
+    const bool shootDown = incoming && incoming->from == *facing && !headquartersAhead;
+    fire = shootDown || _ShotAlong(at, *facing).has_value() || (blocked && !headquartersAhead);
+  }
   if (fireHeld_) {
     input_->InjectKey(Key::Space, false);
     fireHeld_ = false;

@@ -70,17 +70,17 @@ class AutoPlayer : public EngineSystem {
   // The nearest enemy a bullet fired from `at` along a direction would meet (never a direction that ends at
   // the headquarters), and how many bricks lie before it.
   struct Shot {
-    int direction = 0;
+    TankDirection direction = TankDirection::Up;
     float distance = 0;
     int bricks = 0;
     Threat threat = Threat::Far;
   };
-  std::optional<Shot> _ShotAlong(Vec2 at, int direction) const;
+  std::optional<Shot> _ShotAlong(Vec2 at, TankDirection direction) const;
   // The direction to turn to and fire at once, if any.
-  std::optional<int> _Engage(Vec2 at) const;
+  std::optional<TankDirection> _Engage(Vec2 at) const;
   // An enemy bullet flying at `at` along an open line: the direction it comes from, and how far it is.
   struct Incoming {
-    int from = 0;
+    TankDirection from = TankDirection::Up;
     float distance = 0;
   };
   std::optional<Incoming> _IncomingAt(Vec2 at, float within) const;
@@ -92,7 +92,7 @@ class AutoPlayer : public EngineSystem {
   // walking each bullet's line a few places ahead.
   std::vector<int> _BulletHazards() const;
   void _LookAround(Engine& engine);
-  void _Hold(std::optional<int> direction);
+  void _Hold(std::optional<TankDirection> direction);
   void _Finish(Engine& engine);
 
   Finished finished_;
@@ -110,19 +110,19 @@ class AutoPlayer : public EngineSystem {
   // What can hit the player: an enemy bullet in flight, or an enemy's gun (it fires every half second).
   struct Bullet {
     Vec2 at;
-    int direction = 0;
+    TankDirection direction = TankDirection::Up;
   };
   std::vector<Bullet> bullets_;
   long long frame_ = 0;
   long long lastTap_ = -100;
-  std::optional<int> held_;       // the arrow held, as a direction
-  std::optional<int> wanted_;     // where the last decision goes
-  std::optional<int> faceAfter_;  // the way to face on arrival, to shoot
+  std::optional<TankDirection> held_;       // the arrow held, as a direction
+  std::optional<TankDirection> wanted_;     // where the last decision goes
+  std::optional<TankDirection> faceAfter_;  // the way to face on arrival, to shoot
   bool fireHeld_ = false;
   Vec2 lastAt_;
   int stillFrames_ = 0;
   int dodgeFrames_ = 0;
-  int dodge_ = 0;
+  TankDirection dodge_ = TankDirection::Up;
 };
 
 }  // namespace orv

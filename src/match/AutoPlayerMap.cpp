@@ -149,12 +149,12 @@ int AutoPlayerMap::_StepCost(Point p) const {
   return cost;
 }
 
-std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost,
-                                        const std::vector<int>& hazardCost) const {
+std::vector<TankDirection> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost,
+                                                  const std::vector<int>& hazardCost) const {
   constexpr int kUnknown = std::numeric_limits<int>::max();
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
   std::vector<int> cost(kPoints * kPoints, kUnknown);
-  std::vector<int> cameBy(kPoints * kPoints, -1);
+  std::vector<TankDirection> cameBy(kPoints * kPoints, TankDirection::Up);
   using Entry = std::pair<int, int>;  // cost, point index
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   cost[index(start)] = 0;
@@ -172,9 +172,8 @@ std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goa
       best = at;
     }
     const Point p{at % kPoints + 1, at / kPoints + 1};
-    for (int d = 0; d < 4; ++d) {
-      const Point next{p.x + static_cast<int>(kDirections[static_cast<std::size_t>(d)].x),
-                       p.y + static_cast<int>(kDirections[static_cast<std::size_t>(d)].y)};
+    for (TankDirection d : kTankDirections) {
+      const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
       if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
       const int terrain = _StepCost(next);
       if (terrain < 0) continue;
@@ -187,12 +186,12 @@ std::vector<int> AutoPlayerMap::_Search(Point start, const std::vector<int>& goa
       }
     }
   }
-  std::vector<int> route;
+  std::vector<TankDirection> route;
   if (best < 0) return route;
   for (int at = best; at != static_cast<int>(index(start));) {
-    const int d = cameBy[static_cast<std::size_t>(at)];
+    const TankDirection d = cameBy[static_cast<std::size_t>(at)];
     route.push_back(d);
-    const Vec2 back = kDirections[static_cast<std::size_t>(d)];
+    const Vec2 back = UnitVector(d);
     const Point p{at % kPoints + 1 - static_cast<int>(back.x), at / kPoints + 1 - static_cast<int>(back.y)};
     at = static_cast<int>(index(p));
   }
@@ -232,11 +231,11 @@ const Boundaries& BoundariesOf(int axis) {
 
 }  // namespace
 
-AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, int direction, float upTo) const {
-  const Vec2 along = kDirections[static_cast<std::size_t>(direction)];
+AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, float upTo) const {
+  const Vec2 along = UnitVector(direction);
   const Vec2 step = along * (P::kCoarseCell / 2);
-  const int axis = direction < 2 ? 0 : 1;  // 0: the look runs along y
-  const bool ahead = direction == 0 || direction == 2;
+  const int axis = IsSideways(direction) ? 1 : 0;  // 0: the look runs along y
+  const bool ahead = direction == TankDirection::Up || direction == TankDirection::Right;
   // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides,
   // which make one sight line.
   const Vec2 side = Vec2{along.y, along.x} * 0.05f;

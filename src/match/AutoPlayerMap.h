@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "combat/TankDirection.h"
 #include "platform/core/Vector.h"
 
 namespace orv {
@@ -19,8 +20,6 @@ class AutoPlayerMap {
   static constexpr int kPoints = 25;  // tank places per axis
   // `Wall`: the bricks around the headquarters, which the player must not shoot away itself.
   enum class Fill : unsigned char { Empty, Brick, Steel, Water, Headquarters, Wall };
-  // Directions in the player's numbers: 0 up, 1 down, 2 right, 3 left.
-  static constexpr std::array<Vec2, 4> kDirections{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
 
   struct Point {
     int x = 0;  // 1 to 25
@@ -44,13 +43,13 @@ class AutoPlayerMap {
   // gives for the point it enters; steel and water (unless swimming) and the headquarters stop it. The
   // directions of the way, first step first; empty when `start` is a goal or nothing can be reached.
   template <class Goal, class Hazard>
-  std::vector<int> Route(Point start, Goal&& goal, Hazard&& hazard) const;
+  std::vector<TankDirection> Route(Point start, Goal&& goal, Hazard&& hazard) const;
 
   // Walks the tank places from `start` along a direction, the way a bullet fired back towards `start` flies:
   // calls visit(point, bricks) at each place reached, `bricks` being the brick cells between it and `start`;
   // stops at steel, the headquarters, its wall or the edge.
   template <class Visit>
-  void Walk(Point start, int direction, Visit&& visit) const;
+  void Walk(Point start, TankDirection direction, Visit&& visit) const;
 
   // Looking from a world position along a direction, the way a bullet flies (in steps of half a cell): how
   // many brick cells lie before the first steel cell, the headquarters, its wall or the edge (or before
@@ -61,7 +60,7 @@ class AutoPlayerMap {
     bool headquarters = false;
     float distance = 0;  // to where the look ends
   };
-  Sight Look(Vec2 from, int direction, float upTo = kFar) const;
+  Sight Look(Vec2 from, TankDirection direction, float upTo = kFar) const;
 
   static constexpr float kFar = 100;
 
@@ -79,8 +78,8 @@ class AutoPlayerMap {
   void _BuildSightLines();
 
   int _StepCost(Point p) const;
-  std::vector<int> _Search(Point start, const std::vector<int>& goalCost,
-                           const std::vector<int>& hazardCost) const;
+  std::vector<TankDirection> _Search(Point start, const std::vector<int>& goalCost,
+                                     const std::vector<int>& hazardCost) const;
 
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
@@ -90,7 +89,7 @@ class AutoPlayerMap {
 };
 
 template <class Goal, class Hazard>
-std::vector<int> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard&& hazard) const {
+std::vector<TankDirection> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard&& hazard) const {
   std::vector<int> goalCost(kPoints * kPoints, -1);
   std::vector<int> hazardCost(kPoints * kPoints, 0);
   for (int y = 1; y <= kPoints; ++y) {
@@ -104,8 +103,8 @@ std::vector<int> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard&& hazard)
 }
 
 template <class Visit>
-void AutoPlayerMap::Walk(Point start, int direction, Visit&& visit) const {
-  const Vec2 d = kDirections[static_cast<std::size_t>(direction)];
+void AutoPlayerMap::Walk(Point start, TankDirection direction, Visit&& visit) const {
+  const Vec2 d = UnitVector(direction);
   const int dx = static_cast<int>(d.x);
   const int dy = static_cast<int>(d.y);
   int bricks = 0;

@@ -8,13 +8,14 @@
 namespace orv {
 namespace {
 
-constexpr int kUp = 0, kDown = 1, kRight = 2, kLeft = 3;
+constexpr TankDirection kUp = TankDirection::Up, kDown = TankDirection::Down, kRight = TankDirection::Right,
+                        kLeft = TankDirection::Left;
 
 // One row of the removal table: the bullet's flight, where it strikes, and the strips it takes off in turn
 // from a full block.
 struct StripCase {
   const char* name;
-  int direction;
+  TankDirection direction;
   Vec2 offset;
   std::vector<std::vector<int>> brickStrips;
   std::vector<std::vector<int>> steelStrips;
@@ -58,7 +59,8 @@ class TileStripsTest : public ::testing::TestWithParam<StripCase> {};
 
 // Repeated hits take the strips off one after another, each exactly its own pieces; once they are all gone a
 // further hit changes nothing.
-void ExpectStripsInTurn(int size, int direction, Vec2 offset, const std::vector<std::vector<int>>& strips) {
+void ExpectStripsInTurn(int size, TankDirection direction, Vec2 offset,
+                        const std::vector<std::vector<int>>& strips) {
   std::vector<char> gone(static_cast<std::size_t>(size), false);
   for (const auto& strip : strips) {
     std::vector<bool> before(gone.begin(), gone.end());
@@ -108,7 +110,7 @@ TEST(TileStrips, UpperHitSkipsAGoneStripEvenWhenTheOtherHalfStands) {
 }
 
 TEST(TileStrips, ExactlyOnTheEdgeOfTheMiddleBandRemovesNothing) {
-  for (int direction : {kUp, kDown, kRight, kLeft}) {
+  for (TankDirection direction : kTankDirections) {
     for (float across : {TileStrips::kMiddle, -TileStrips::kMiddle}) {
       const bool sideways = direction == kRight || direction == kLeft;
       const Vec2 offset = sideways ? Vec2{0, across} : Vec2{across, 0};

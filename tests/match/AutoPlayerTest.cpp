@@ -98,21 +98,21 @@ TEST_F(AutoPlayerTest, SeesItsHeadquartersAndTheirWallInTheLineOfFire) {
 
   struct Case {
     Vec2 from;
-    int direction;  // 0 up, 1 down, 2 right, 3 left
+    TankDirection direction;
     bool headquarters;
   };
   const Case cases[] = {
-      {{0.3f, 1.0f}, 1, true},     // straight down onto it
-      {{0.6f, 0.0f}, 1, true},     // down the wall's right half
-      {{-2.0f, -2.7f}, 2, true},   // along the bottom row from the left
-      {{2.5f, -2.4f}, 3, true},    // from the right, level with its top edge
-      {{-0.6f, -2.33f}, 2, true},  // grazing the top of the wall
-      {{-2.0f, -1.8f}, 2, false},  // the lane above the wall
-      {{1.2f, 1.0f}, 1, false},    // the column beside the wall
+      {{0.3f, 1.0f}, TankDirection::Down, true},      // straight down onto it
+      {{0.6f, 0.0f}, TankDirection::Down, true},      // down the wall's right half
+      {{-2.0f, -2.7f}, TankDirection::Right, true},   // along the bottom row from the left
+      {{2.5f, -2.4f}, TankDirection::Left, true},     // from the right, level with its top edge
+      {{-0.6f, -2.33f}, TankDirection::Right, true},  // grazing the top of the wall
+      {{-2.0f, -1.8f}, TankDirection::Right, false},  // the lane above the wall
+      {{1.2f, 1.0f}, TankDirection::Down, false},     // the column beside the wall
   };
   for (const Case& c : cases) {
     EXPECT_EQ(map.Look(c.from, c.direction).headquarters, c.headquarters)
-        << "from (" << c.from.x << ", " << c.from.y << ") towards " << c.direction;
+        << "from (" << c.from.x << ", " << c.from.y << ") towards " << IndexOf(c.direction);
   }
 }
 
@@ -124,18 +124,26 @@ TEST_F(AutoPlayerTest, CountsTheBricksALookCrossesAndWhereItEnds) {
   map.Read(Map(), false);
   struct Case {
     Vec2 from;
-    int direction;
+    TankDirection direction;
     float upTo;
     int bricks;
     float distance;  // a look steps 0.15 at a time
   };
   const Case cases[] = {
-      {{-2.1f, -0.3f}, 0, AutoPlayerMap::kFar, 2, 2.7f},  // through both brick cells, stopped by the steel
-      {{-2.1f, -0.3f}, 0, 1.1f, 1, 1.2f},                 // cut short inside the bricks
-      {{-2.1f, -0.3f}, 0, 0.5f, 0, 0.6f},                 // short of them
-      {{-2.4f, -0.3f}, 0, AutoPlayerMap::kFar, 2, 2.7f},  // grazing the blocks' left edge
-      {{-1.5f, -0.2f}, 0, AutoPlayerMap::kFar, 0, 5.1f},  // the free column beside, out over the top edge
-      {{-2.1f, 3.9f}, 1, AutoPlayerMap::kFar, 0, 0.9f},   // down onto the steel from above
+      {{-2.1f, -0.3f},
+       TankDirection::Up,
+       AutoPlayerMap::kFar,
+       2,
+       2.7f},                                              // through both brick cells, stopped by the steel
+      {{-2.1f, -0.3f}, TankDirection::Up, 1.1f, 1, 1.2f},  // cut short inside the bricks
+      {{-2.1f, -0.3f}, TankDirection::Up, 0.5f, 0, 0.6f},  // short of them
+      {{-2.4f, -0.3f}, TankDirection::Up, AutoPlayerMap::kFar, 2, 2.7f},  // grazing the blocks' left edge
+      {{-1.5f, -0.2f},
+       TankDirection::Up,
+       AutoPlayerMap::kFar,
+       0,
+       5.1f},  // the free column beside, out over the top edge
+      {{-2.1f, 3.9f}, TankDirection::Down, AutoPlayerMap::kFar, 0, 0.9f},  // down onto the steel from above
   };
   for (const Case& c : cases) {
     const AutoPlayerMap::Sight sight = map.Look(c.from, c.direction, c.upTo);
@@ -146,11 +154,11 @@ TEST_F(AutoPlayerTest, CountsTheBricksALookCrossesAndWhereItEnds) {
   // Bricks shot away are seen at the next read: the lower left coarse cell (x -2.4 to -2.1, y 0.6 to 0.9) of
   // the block emptied, a look up through that column crosses one brick cell.
   const Vec2 column{-2.25f, -0.3f};
-  EXPECT_EQ(map.Look(column, 0).bricks, 2);
+  EXPECT_EQ(map.Look(column, TankDirection::Up).bricks, 2);
   for (const Cell piece : {Cell{-18, 0}, Cell{-17, 0}, Cell{-18, 1}, Cell{-17, 1}})
     Map().Layer("Brick")->EraseTile(piece);
   map.Read(Map(), false);
-  EXPECT_EQ(map.Look(column, 0).bricks, 1);
+  EXPECT_EQ(map.Look(column, TankDirection::Up).bricks, 1);
 }
 
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
