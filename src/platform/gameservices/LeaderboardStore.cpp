@@ -93,20 +93,10 @@ struct LeaderboardStore::Impl {
 std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::filesystem::path& file) {
   auto impl = std::make_unique<Impl>();
   impl->name = file.string();
-  std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  auto failure = UnsafeFileFailure(file);
-  if (!failure) failure = impl->OpenAt(file.c_str(), true);
-  if (failure && IsUnreadableFile(*failure)) {
-    const auto aside = MoveAside(file);
-    Log::Warn() << "leaderboards: " << file << " is not a readable leaderboard store (" << failure->message
-                << "): moved aside to " << aside << ", starting with empty leaderboards";
-    failure = impl->OpenAt(file.c_str(), true);
-  }
-  if (failure) {
-    Log::Error() << "leaderboards: cannot use " << file << " (" << failure->message << ")";
+  if (OpenOrMoveAside(
+          file, [&] { return impl->OpenAt(file.c_str(), true); }, "leaderboards", "leaderboard store",
+          "empty leaderboards"))
     return nullptr;
-  }
   return std::unique_ptr<LeaderboardStore>(new LeaderboardStore(std::move(impl)));
 }
 

@@ -62,20 +62,10 @@ struct ReceiptStore::Impl {
 std::unique_ptr<ReceiptStore> ReceiptStore::Open(const std::filesystem::path& file) {
   auto impl = std::make_unique<Impl>();
   impl->name = file.string();
-  std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  auto failure = UnsafeFileFailure(file);
-  if (!failure) failure = impl->OpenAt(file.c_str(), true);
-  if (failure && IsUnreadableFile(*failure)) {
-    const auto aside = MoveAside(file);
-    Log::Warn() << "purchases: " << file << " is not a readable receipt store (" << failure->message
-                << "): moved aside to " << aside << ", starting with no receipts";
-    failure = impl->OpenAt(file.c_str(), true);
-  }
-  if (failure) {
-    Log::Error() << "purchases: cannot use " << file << " (" << failure->message << ")";
+  if (OpenOrMoveAside(
+          file, [&] { return impl->OpenAt(file.c_str(), true); }, "purchases", "receipt store",
+          "no receipts"))
     return nullptr;
-  }
   return std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl)));
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/files/Files.h"
 
 namespace orv::sqlite {
@@ -90,6 +91,23 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     if (present(from)) std::filesystem::rename(from, WithSuffix(target, journal), error);
   }
   return target;
+}
+
+std::optional<Failure> OpenOrMoveAside(const std::filesystem::path& file,
+                                       const std::function<std::optional<Failure>()>& open,
+                                       std::string_view area, std::string_view kind, std::string_view fresh) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  auto failure = UnsafeFileFailure(file);
+  if (!failure) failure = open();
+  if (failure && IsUnreadableFile(*failure)) {
+    const auto aside = MoveAside(file);
+    Log::Warn() << area << ": " << file << " is not a readable " << kind << " (" << failure->message
+                << "): moved aside to " << aside << ", starting with " << fresh;
+    failure = open();
+  }
+  if (failure) Log::Error() << area << ": cannot use " << file << " (" << failure->message << ")";
+  return failure;
 }
 
 }  // namespace orv::sqlite

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Shared pieces of the SQLite stores of the platform (settings, local leaderboards). Only .cpp files of the
 // platform include this: SQLite stays private to it.
@@ -43,5 +45,12 @@ std::optional<Failure> UnsafeFileFailure(const std::filesystem::path& file);
 // Moves the file and its journal files aside as "<file>.unreadable-<date>", so that a new store can take its
 // place and the old bytes stay for whoever wants to look at them. Returns the new name of the file.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+// Opens a store of its own file with `open`, after making its folder; a file that is not a safe, readable
+// database is moved aside with a log line and opened anew, empty. `area` prefixes the log lines
+// ("purchases"), `kind` names the store ("receipt store") and `fresh` what the game starts with then ("no
+// receipts"). Returns the failure that remains, logged.
+std::optional<Failure> OpenOrMoveAside(const std::filesystem::path& file,
+                                       const std::function<std::optional<Failure>()>& open,
+                                       std::string_view area, std::string_view kind, std::string_view fresh);
 
 }  // namespace orv::sqlite
