@@ -1,10 +1,13 @@
 #include "battlefield/GRIVLoadingGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battlefield/GRIVFlashScene.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/device/WallClock.h"
 #include "platform/ui/Canvas.h"
 #include "profile/GRIVDataManager.h"
@@ -19,6 +22,7 @@ using DM = GRIVDataManager;
 void GRIVLoadingGame::Start() {
   if (!GRIVFlashScene::PacksOpen()) return;
   _startTime = time().time;
+  menuAwaited_ = true;
   DM::SetTimeOpenApplication(std::to_string(WallClock::NowTicks()));
   GRIVFirebaseManager::Instance(engine()).LogTrackingEventScene("SCENE_FLASH", "OPEN", 1);
   ResetRunState();
@@ -36,6 +40,14 @@ void GRIVLoadingGame::ResetRunState() {
   DM::SetLifePlayer(2);
   DM::setReviavalTank(0);
   DM::SetItemSwimming(false);
+}
+
+void GRIVLoadingGame::NoteMenuShown(double clockSeconds) {
+  if (!menuAwaited_) return;
+  menuAwaited_ = false;
+  Log::Info() << "startup: menu shown after " << std::lround(ProcessClock::MillisecondsSinceStart())
+              << " ms (engine clock " << std::lround(1000 * clockSeconds) << " ms, hold "
+              << std::lround(1000 * kMinimumSeconds) << " ms)";
 }
 
 Routine GRIVLoadingGame::_LoadingScene() {

@@ -27,6 +27,11 @@ class GRIVLoadingGame : public Component {
   // Resets what lasts one run of the app (the tank's level, the score, the spare tanks, ...), as the start-up
   // does; also for a battle started directly from the command line.
   static void ResetRunState();
+  // The menu's first frame: the first time after a start-up, logs how long after the process began it came
+  // ("startup: menu shown after ... ms"), beside the engine's real clock then (`clockSeconds`): windowed the
+  // two agree and the hold of kMinimumSeconds is part of both; headless the clock is virtual, so the wall
+  // figure is what the start-up costs.
+  static void NoteMenuShown(double clockSeconds);
 
  protected:
   void Start() override;
@@ -36,6 +41,8 @@ class GRIVLoadingGame : public Component {
 
   std::shared_ptr<AsyncOperation> _async;
   double _startTime = 0;
+  // A start-up ran in this process and its menu has not been shown yet.
+  static inline bool menuAwaited_ = false;
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include "audio/GRIVSoundManager.h"
 #include "backend/IOManager.h"
 #include "battlefield/GRIVFlashScene.h"
+#include "battlefield/GRIVLoadingGame.h"
 #include "menus/GRIVMoreGame.h"
 #include "menus/GRIVSelectStageLevel.h"
 #include "menus/GRIVShowGameOther.h"
@@ -23,6 +24,7 @@ using K = GRIVProfileKeys;
 }  // namespace
 
 void GRIVGameMenuManager::Start() {
+  GRIVLoadingGame::NoteMenuShown(time().unscaledTime);
   if (!GRIVAdsManager::IsInit(engine())) GRIVAdsManager::InitAds(engine());
   auto& sound = GRIVSoundManager::Instance(engine());
   sound.ChangeBackGroundMusic(GRIVMusicEnum::MAINMENU);

@@ -7,6 +7,7 @@
 #include "battlefield/StartupScene.h"
 #include "menus/SceneMenu.h"
 #include "platform/content/ContentPackWriter.h"
+#include "platform/core/Log.h"
 #include "platform/files/AppFolders.h"
 #include "platform/files/Files.h"
 #include "profile/GRIVDataManager.h"
@@ -34,6 +35,23 @@ TEST_F(StartupTest, TheMenuShowsOnceLoadedAndNoEarlierThanThreeSeconds) {
   RunFor(4 * kFrame);
   EXPECT_EQ(ActiveScene(), kSceneMenuName);
   EXPECT_GE(engine().time().time, GRIVLoadingGame::kMinimumSeconds);
+}
+
+TEST_F(StartupTest, TheLogTellsOnceHowLongAfterTheProcessBeganTheMenuShowed) {
+  const std::filesystem::path log = folder() / "startup.log";
+  ASSERT_TRUE(Log::SetFile(log));
+  StartApp();
+  RunFor(GRIVLoadingGame::kMinimumSeconds + 0.5f);
+  ASSERT_EQ(ActiveScene(), kSceneMenuName);
+  // Back to the menu from elsewhere later in the run: no second start-up figure.
+  engine().scenes().LoadScene(kSceneMenuName);
+  RunFor(0.5f);
+  const std::string text = Files::ReadAllText(log).value_or("");
+  const auto first = text.find("startup: menu shown after ");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(" ms (engine clock ", first), std::string::npos);
+  EXPECT_NE(text.find("hold 3000 ms)", first), std::string::npos);
+  EXPECT_EQ(text.find("startup: menu shown", first + 1), std::string::npos);
 }
 
 TEST_F(StartupTest, AMenuThatDoesNotLoadIsNeverShown) {
