@@ -15,16 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file "settings.db" of a freshly emptied folder of this process.
+// A folder of this process, removed when the run ends.
+struct ScratchFolder {
+  fs::path path = (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                  ("orvello-fuzz-settings-" + std::to_string(::getpid()));
+  ~ScratchFolder() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
+// The file "settings.db" of the freshly emptied scratch folder.
 fs::path FreshStoreFile() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("orvello-fuzz-settings-" + std::to_string(::getpid()));
-  }();
+  static const ScratchFolder folder;
   std::error_code error;
-  fs::remove_all(folder, error);
-  fs::create_directories(folder);
-  return folder / "settings.db";
+  fs::remove_all(folder.path, error);
+  fs::create_directories(folder.path);
+  return folder.path / "settings.db";
 }
 
 // A small valid store, whose log the input may replace.

@@ -55,7 +55,6 @@ constexpr std::string_view kSheets[] = {"tiles", "tanks", "battle", "backgrounds
 const Color kGold = Color::Bytes(250, 214, 90);
 const Color kQuiet = Color::Bytes(190, 196, 214);
 const Color kReservedTint = Color::Bytes(255, 120, 120, 120);
-constexpr Vec2 kBackgroundSize{1712, 963};
 // The reserved layer marks its cells with a tile of its own.
 constexpr std::uint32_t kReservedTile = 0;
 
