@@ -10,9 +10,8 @@
 #include "battlefield/GRIVMapCodec.h"
 #include "battlefield/StageTemplate.h"
 #include "battlefield/TILE_DATA.h"
+#include "combat/BattleBackdrop.h"
 #include "combat/GRIVBGChange.h"
-#include "combat/GRIVScaleBG.h"
-#include "combat/GRIVScaleCameraOthoragphic.h"
 #include "editor/GRIVAnimSaveMapConstruction.h"
 #include "editor/GRIVBtnSaveMapConstruction.h"
 #include "editor/GRIVCanvasBtnBackGround.h"
@@ -24,7 +23,6 @@
 #include "editor/GRIVConstructionSceneController.h"
 #include "editor/GRIVPanelSaveConstruction.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Camera.h"
 #include "platform/render/PackArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TilemapRenderer.h"
@@ -69,6 +67,7 @@ std::function<void()> Call(T& target, void (T::*method)()) {
 class Widgets {
  public:
   explicit Widgets(Engine& engine) : art_(engine, kSheets) {}
+  const PackArt& art() const { return art_; }
   Sprite sprite(std::string_view name) const { return art_.sprite(name); }
 
   Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 position,
@@ -128,25 +127,6 @@ class Widgets {
 };
 
 // --- the world: camera, background and the stage to draw on
-
-GRIVBGChange& CameraAndBackground(Engine& engine, const Widgets& ui) {
-  GameObject& camera = engine.CreateObject("Main Camera");
-  camera.SetTag(Camera::kMainCameraTag);
-  camera.transform().SetPosition({P::kCentre.x, P::kCentre.y, -10});
-  camera.AddComponent<Camera>();
-  camera.AddComponent<GRIVScaleCameraOthoragphic>();
-
-  GameObject& background = engine.CreateObject("Background");
-  background.transform().SetPosition({P::kCentre.x, P::kCentre.y, 0});
-  background.AddComponent<SpriteRenderer>(ui.sprite("bg_default"), BattleSorting::kBackground);
-  auto& themes = background.AddComponent<GRIVBGChange>();
-  themes._bgBlack = ui.sprite("bg_default");
-  themes._bgGrass = ui.sprite("bg_grass");
-  themes._bgBrow = ui.sprite("bg_brow");
-  themes._bgPurple = ui.sprite("bg_purple");
-  background.AddComponent<GRIVScaleBG>();
-  return themes;
-}
 
 // The editor's own tile set: the battlefield's pictures, without colliders or cell objects.
 std::shared_ptr<TileSet> EditorTiles() {
@@ -503,7 +483,7 @@ void BuildSceneConstruction(Engine& engine) {
   Services(engine);
   const Widgets ui(engine);
   // The camera first: the drawing surface takes it when it is created.
-  GRIVBGChange& themes = CameraAndBackground(engine, ui);
+  GRIVBGChange& themes = BattleBackdrop::Create(engine, ui.art());
   GameObject& holder = engine.CreateObject("ConstructionSceneController");
   auto& canvasController = holder.AddComponent<Canvas_>();
   auto& scene = holder.AddComponent<Scene_>();

@@ -23,6 +23,7 @@ class BattleAssets {
 
   static BattleAssets Load(Engine& engine) { return BattleAssets(engine); }
 
+  const PackArt& art() const { return art_; }
   Sprite sprite(std::string_view name) const { return art_.sprite(name); }
   SpriteAnimationClip clip(std::string_view name) const { return art_.clip(name); }
   // The pictures and the track animation of a tank ("player", "grey", "green", "red", "laser") at a level

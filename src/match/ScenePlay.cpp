@@ -14,13 +14,11 @@
 #include "battlefield/GRIVMapManager.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "battlefield/StageTemplate.h"
+#include "combat/BattleBackdrop.h"
 #include "combat/BattleEffects.h"
 #include "combat/FortressTemplate.h"
-#include "combat/GRIVBGChange.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVHeadQuater.h"
-#include "combat/GRIVScaleBG.h"
-#include "combat/GRIVScaleCameraOthoragphic.h"
 #include "combat/GRIVSpriteManager.h"
 #include "combat/GRIVTankController.h"
 #include "combat/TankTemplates.h"
@@ -39,8 +37,6 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "profile/GameOptions.h"
 
 namespace orv {
@@ -67,24 +63,6 @@ void Services(Engine& engine) {
     manager._resourcesClassic = classic;
     manager._resourcesNice = nice;
   }
-}
-
-void CameraAndBackground(Engine& engine, const BattleAssets& assets) {
-  GameObject& camera = engine.CreateObject("Main Camera");
-  camera.SetTag(Camera::kMainCameraTag);
-  camera.transform().SetPosition({P::kCentre.x, P::kCentre.y, -10});
-  camera.AddComponent<Camera>();
-  camera.AddComponent<GRIVScaleCameraOthoragphic>();
-
-  GameObject& background = engine.CreateObject("Background");
-  background.transform().SetPosition({P::kCentre.x, P::kCentre.y, 0});
-  background.AddComponent<SpriteRenderer>(assets.sprite("bg_default"), BattleSorting::kBackground);
-  auto& themes = background.AddComponent<GRIVBGChange>();
-  themes._bgBlack = assets.sprite("bg_default");
-  themes._bgGrass = assets.sprite("bg_grass");
-  themes._bgBrow = assets.sprite("bg_brow");
-  themes._bgPurple = assets.sprite("bg_purple");
-  background.AddComponent<GRIVScaleBG>();
 }
 
 GRIVMapManager& MapManager(Engine& engine, const BattleAssets& assets) {
@@ -188,7 +166,7 @@ void BuildScenePlay(Engine& engine) {
   Services(engine);
   // The player's own battle keys.
   if (auto* input = engine.GetSystem<InputSystem>()) GameOptions::ApplyKeys(*input);
-  CameraAndBackground(engine, assets);
+  BattleBackdrop::Create(engine, assets.art());
   GRIVMapManager& map = MapManager(engine, assets);
   GRIVSpriteManager& sprites = SpriteTankManager(engine, assets);
   GRIVTankManager& tanks = TankManager(engine, assets, sprites);
