@@ -92,6 +92,7 @@ ScrollView& CardStrip(GameObject& row, std::string name, float height, float con
   view.anchorMin.x = 0;
   view.anchorMax.x = 1;
   ScrollView& scroll = ScrollArea(view.gameObject(), true, {contentWidth, height}, true);
+  scroll.followFocus = true;
   auto& layout = scroll.content->gameObject().AddComponent<HorizontalLayoutGroup>();
   layout.spacing = kCardSpacing;
   layout.padding = {kCardSpacing, kCardSpacing, 3, 3};
@@ -281,6 +282,7 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   view.anchorMax.x = 1;
   const float height = 200 + 250 + kOwnMapRow + 2 * 14;
   ScrollView& scroll = ScrollArea(view.gameObject(), false, {0, height}, false);
+  scroll.followFocus = true;
   scroll.content->anchorMin.x = 0;
   scroll.content->anchorMax.x = 1;
   auto& layout = scroll.content->gameObject().AddComponent<VerticalLayoutGroup>();

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GameOptions.h"
@@ -227,6 +228,21 @@ TEST_F(DesktopMenuTest, AStagesPagesShowTheirArrowsAndDotsAndTurnByWheelAndByThe
   FocusNavigator::Of(engine()).Focus(*MapButton(12).GetComponent<Button>());
   RunFor(0.5f);
   expectPage(1);
+}
+
+TEST_F(DesktopMenuTest, TheStageStripScrollsToTheStageTheKeysReach) {
+  OpenMenu();
+  KeyAndWait(Key::Enter);
+  PressKey(Key::Down);
+  ASSERT_EQ(Focused(), "Stage_1");
+  for (int i = 0; i < 11; ++i) PressKey(Key::Right);
+  ASSERT_EQ(Focused(), "Stage_12");
+  RunFor(0.5f);
+  GameObject& strip = Ui("SelectStage/Modes/ModeList/Content/Classic/StageStrip");
+  const ScreenRect view = strip.GetComponent<RectTransform>()->screenRect();
+  const ScreenRect card = StageButton(12).GetComponent<RectTransform>()->screenRect();
+  EXPECT_GE(card.x, view.x - 1);
+  EXPECT_LE(card.x + card.w, view.x + view.w + 1);
 }
 
 // The background covers every window shape: no bars at the sides of a wide window or above a tall one.

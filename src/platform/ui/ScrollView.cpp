@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 
 namespace orv {
@@ -114,9 +117,37 @@ void ScrollView::OnDisable() {
   hasPrevious_ = false;
 }
 
+void ScrollView::FollowFocus() {
+  const auto* navigator = engine().GetSystem<FocusNavigator>();
+  Button* focused = navigator && navigator->showFocus() ? navigator->focused() : nullptr;
+  if (focused == lastFocus_.get()) return;
+  lastFocus_ = focused ? Ref<Button>(*focused) : Ref<Button>();
+  RectTransform* body = content.get();
+  const RectTransform* view = View();
+  const auto* rect = focused ? focused->GetComponent<RectTransform>() : nullptr;
+  if (!body || !view || !rect) return;
+  const GameObject* o = &focused->gameObject();
+  while (o && o != &body->gameObject()) o = o->parent();
+  if (!o) return;
+  const ScreenRect r = rect->screenRect();
+  const ScreenRect v = view->screenRect();
+  const Vec2 scale = body->pixelScale();
+  Vec2 shift;  // in screen pixels, y down
+  if (r.x < v.x) shift.x = v.x - r.x;
+  if (r.x + r.w > v.x + v.w) shift.x = (v.x + v.w) - (r.x + r.w);
+  if (r.y < v.y) shift.y = v.y - r.y;
+  if (r.y + r.h > v.y + v.h) shift.y = (v.y + v.h) - (r.y + r.h);
+  if (shift == Vec2{}) return;
+  velocity_ = {};
+  const Vec2 units{scale.x != 0 ? shift.x / std::abs(scale.x) : 0,
+                   scale.y != 0 ? -shift.y / std::abs(scale.y) : 0};
+  MoveContent(body->anchoredPosition() + units);
+}
+
 void ScrollView::LateUpdate() {
   RectTransform* body = content.get();
   if (!body) return;
+  if (followFocus && !dragging_) FollowFocus();
   const float dt = time().unscaledDeltaTime;
   const Vec2 position = body->anchoredPosition();
   if (dragging_) {

@@ -8,6 +8,8 @@
 
 namespace orv {
 
+class Button;
+
 class RectTransform;
 
 // Drags a content rectangle inside a viewport (its own rectangle unless set; give the viewport a RectMask to
@@ -26,6 +28,8 @@ class ScrollView : public Component, public PointerHandler {
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;
   bool inertia = true;
+  // Scrolls a button into view when the keyboard's focus moves onto it (see FocusNavigator).
+  bool followFocus = false;
   float decelerationRate = 0.135f;
 
   UiEvent<const PointerEventData&> onBeginDrag;
@@ -51,6 +55,8 @@ class ScrollView : public Component, public PointerHandler {
   // How far the content must move (canvas units) to come back inside its limits if moved by `delta` more.
   Vec2 Overshoot(Vec2 delta) const;
   void MoveContent(Vec2 position);
+  void FollowFocus();
+  Ref<Button> lastFocus_;
 
   bool dragging_ = false;
   int pointerId_ = 0;
