@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/TerminationSignals.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -66,12 +67,18 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
   const bool screenshot = !options.screenshotFile.empty();
   if (screenshot) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
 
+  // SIGTERM and SIGINT end the run the way a quit does, so that what the game keeps is saved.
+  TerminationSignals::Install();
   engine.Frame(0);
   long long ran = 0;
   std::size_t nextStep = 0;
   auto* input = engine.GetSystem<InputSystem>();
   std::vector<Key> held;
   for (; (options.frames <= 0 || ran < options.frames) && !engine.quitRequested(); ++ran) {
+    if (TerminationSignals::Requested()) {
+      Log::Info() << "headless run: ending on a termination signal";
+      break;
+    }
     if (options.stopWhen && options.stopWhen()) break;
     for (Key key : held) input->InjectKey(key, false);
     held.clear();
@@ -84,6 +91,7 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
     if (screenshot && options.frames <= 0 && !render.screenshotPending()) break;
     engine.Frame(kHeadlessFrame);
   }
+  engine.DeliverApplicationQuit();
   std::printf("ran %lld frames, %.3f s of game time\n", ran, engine.time().time);
   if (screenshot && (render.screenshotPending() || render.lastScreenshot()->empty())) {
     Log::Error() << "no screenshot written to " << options.screenshotFile;

@@ -1,5 +1,6 @@
 #include "app/LocalServices.h"
 
+#include "backend/LocalStoreSaver.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -13,6 +14,8 @@ void AddLocalServices(Engine& engine) {
   engine.AddSystem<LocalGameServices>(engine);
   engine.AddSystem<CurlHttpClient>();
   engine.AddSystem<LocalPurchases>(engine);
+  // Last: it saves what the others wrote on their way out.
+  engine.AddSystem<LocalStoreSaver>();
 }
 
 }  // namespace orv

@@ -5,8 +5,9 @@ namespace orv {
 class Engine;
 
 // Puts this platform's local service layers into the engine: house ads (LocalAds), leaderboards kept on this
-// computer (LocalGameServices), the HTTP client (CurlHttpClient) and the local purchase store
-// (LocalPurchases). After the presentation systems, so that their answers follow the input of the same frame.
+// computer (LocalGameServices), the HTTP client (CurlHttpClient), the local purchase store (LocalPurchases)
+// and the saving of the profile on pause and quit (LocalStoreSaver). After the presentation systems, so that
+// their answers follow the input of the same frame.
 void AddLocalServices(Engine& engine);
 
 }  // namespace orv

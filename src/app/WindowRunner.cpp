@@ -24,7 +24,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
   AddLocalServices(engine);
   auto& render = *engine.GetSystem<RenderSystem>();
   if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
-  DesktopEventPump events(*window, *engine.GetSystem<InputSystem>());
+  DesktopEventPump events(*window, engine, *engine.GetSystem<InputSystem>());
   // Full screen as the player left it, whether chosen on the options page or by F11.
   auto& screen = engine.AddSystem<ScreenMode>(window);
   bool remembered = GameOptions::FullScreen();
@@ -43,6 +43,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
     engine.Frame(std::chrono::duration<float>(now - last).count());
     last = now;
   }
+  engine.DeliverApplicationQuit();
   Log::Info() << "window closed after " << engine.time().frameCount << " frames";
   return 0;
 }

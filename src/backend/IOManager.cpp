@@ -36,6 +36,10 @@ void IOManager::DestroyInstance() {
   TheInstance().reset();
 }
 
+IOManager* IOManager::Existing() {
+  return TheInstance().get();
+}
+
 int IOManager::GetInt(std::string_view keyInput, int defaultValue) {
   const std::string& key = ParseKey(keyInput);
   if (const auto cached = _dicInt.find(key); cached != _dicInt.end()) return cached->second;

@@ -25,6 +25,8 @@ class IOManager {
   // Forgets the instance and its caches; the next Instance() makes a new one, as a new run would (tests,
   // tools).
   static void DestroyInstance();
+  // The instance if one was made in this run, else none.
+  static IOManager* Existing();
 
   int GetInt(std::string_view keyInput, int defaultValue);
   bool GetBool(std::string_view key, bool defaultValue);

@@ -74,6 +74,13 @@ class Component : public Object {
   virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
 
+  // The application's lifecycle, delivered to the components of active objects: focus lost (false) or
+  // regained (true); paused (true: focus lost or minimised) or resumed (false); quitting, once, whatever
+  // asked for the end (window close, a quit button, a signal).
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

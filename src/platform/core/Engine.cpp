@@ -112,6 +112,58 @@ void Engine::NotifyLayerChanged(GameObject& object) {
   ForEachSystem([&](EngineSystem& system) { system.LayerChanged(object); });
 }
 
+// --- application lifecycle
+
+std::vector<Ref<Component>> Engine::ListeningComponents() const {
+  std::vector<Ref<Component>> found;
+  for (const auto& object : objects_) {
+    if (object->destroyPending_ || !object->activeInHierarchy_) continue;
+    for (Component* c : object->GetComponents<Component>()) {
+      if (c->awakened_ && c->enabled_ && !c->destroyPending_) found.emplace_back(*c);
+    }
+  }
+  return found;
+}
+
+template <class F>
+void Engine::DeliverToComponents(F&& call) {
+  for (const auto& ref : ListeningComponents()) {
+    // One destroyed by an earlier handler hears nothing more.
+    Component* c = ref.get();
+    if (c && !c->destroyPending_ && !c->gameObject_->destroyPending_) call(*c);
+  }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  if (focused == focused_) return;
+  const bool wasPaused = applicationPaused();
+  focused_ = focused;
+  DeliverToComponents([&](Component& c) { c.OnApplicationFocus(focused); });
+  DeliverPause(wasPaused);
+}
+
+void Engine::SetApplicationMinimized(bool minimized) {
+  if (minimized == minimized_) return;
+  const bool wasPaused = applicationPaused();
+  minimized_ = minimized;
+  DeliverPause(wasPaused);
+}
+
+void Engine::DeliverPause(bool wasPaused) {
+  const bool paused = applicationPaused();
+  if (paused == wasPaused) return;
+  DeliverToComponents([&](Component& c) { c.OnApplicationPause(paused); });
+  ForEachSystem([&](EngineSystem& system) { system.ApplicationPaused(*this, paused); });
+}
+
+void Engine::DeliverApplicationQuit() {
+  if (quitDelivered_) return;
+  quitDelivered_ = true;
+  quitRequested_ = true;
+  DeliverToComponents([](Component& c) { c.OnApplicationQuit(); });
+  ForEachSystem([&](EngineSystem& system) { system.ApplicationQuit(*this); });
+}
+
 // --- lifecycle
 
 Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {

@@ -138,6 +138,17 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // --- application lifecycle, told by the runner. Losing the focus or being minimised pauses the
+  // application; regaining the focus while not minimised resumes it. Each change reaches the components of
+  // active objects (OnApplicationFocus, then OnApplicationPause) and then the systems.
+  void SetApplicationFocus(bool focused);
+  void SetApplicationMinimized(bool minimized);
+  bool applicationFocused() const { return focused_; }
+  bool applicationPaused() const { return !focused_ || minimized_; }
+  // The end of the run, whatever ended it: OnApplicationQuit to the components of active objects, then the
+  // systems' ApplicationQuit. Only the first call delivers.
+  void DeliverApplicationQuit();
+
  private:
   friend class GameObject;
   friend class Component;
@@ -169,6 +180,12 @@ class Engine {
   void MarkForDestroy(GameObject& object);
   void NotifyTransformChanged(GameObject& object);
   void NotifyLayerChanged(GameObject& object);
+  // The components of active objects that have woken, in creation order, held by handles: a handler may
+  // create or destroy objects.
+  std::vector<Ref<Component>> ListeningComponents() const;
+  template <class F>
+  void DeliverToComponents(F&& call);
+  void DeliverPause(bool wasPaused);
 
   Time time_;
   RoutineScheduler routines_{time_};
@@ -200,6 +217,9 @@ class Engine {
   std::vector<Ref<GameObject>> objectDestroys_;
   bool destroysPending_ = false;
   bool quitRequested_ = false;
+  bool focused_ = true;
+  bool minimized_ = false;
+  bool quitDelivered_ = false;
 };
 
 }  // namespace orv

@@ -20,6 +20,10 @@ class EngineSystem {
   virtual void TransformChanged(GameObject& /*object*/) {}
   // An object's layer changed.
   virtual void LayerChanged(GameObject& /*object*/) {}
+  // The application paused (true) or resumed, and the application quits; systems hear them after the
+  // components, so that what the components wrote on the way out is there to be saved.
+  virtual void ApplicationPaused(Engine& /*engine*/, bool /*paused*/) {}
+  virtual void ApplicationQuit(Engine& /*engine*/) {}
 };
 
 }  // namespace orv

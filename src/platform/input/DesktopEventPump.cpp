@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Window.h"
@@ -94,12 +95,13 @@ float StickValue(Sint16 raw) {
 
 struct DesktopEventPump::Impl {
   Window& window;
+  Engine& engine;
   InputSystem& input;
   std::map<SDL_JoystickID, SDL_GameController*> pads;
   std::map<SDL_FingerID, int> fingers;
   Vec2 stick;
 
-  Impl(Window& w, InputSystem& i) : window(w), input(i) {}
+  Impl(Window& w, Engine& e, InputSystem& i) : window(w), engine(e), input(i) {}
 
   // Window coordinates to output pixels (they differ on high-density screens).
   Vec2 ToPixels(float x, float y) const {
@@ -145,6 +147,26 @@ struct DesktopEventPump::Impl {
     if (phase == PointerPhase::Up) fingers.erase(e.fingerId);
   }
 
+  void WindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        engine.SetApplicationFocus(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.SetApplicationFocus(false);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        engine.SetApplicationMinimized(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        engine.SetApplicationMinimized(false);
+        break;
+      default:
+        break;
+    }
+  }
+
   void Pad(const SDL_Event& e) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
       if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
@@ -168,8 +190,8 @@ struct DesktopEventPump::Impl {
   }
 };
 
-DesktopEventPump::DesktopEventPump(Window& window, InputSystem& input)
-    : impl_(std::make_unique<Impl>(window, input)) {
+DesktopEventPump::DesktopEventPump(Window& window, Engine& engine, InputSystem& input)
+    : impl_(std::make_unique<Impl>(window, engine, input)) {
   // Touches and the mouse stay separate pointers.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -190,6 +212,16 @@ bool DesktopEventPump::Pump() {
     switch (e.type) {
       case SDL_QUIT:
         open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        impl_->WindowEvent(e.window);
+        break;
+      // A phone's app going to the background and back.
+      case SDL_APP_WILLENTERBACKGROUND:
+        impl_->engine.SetApplicationMinimized(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        impl_->engine.SetApplicationMinimized(false);
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

@@ -4,14 +4,16 @@
 
 namespace orv {
 
+class Engine;
 class InputSystem;
 class Window;
 
 // Reads the desktop's events for a window: keys, mouse, touch and game controllers go to the input system;
-// F11 and Alt+Enter switch full screen; closing the window ends the run.
+// F11 and Alt+Enter switch full screen; the window's focus and minimising (and a phone's going to the
+// background) reach the engine's application lifecycle; closing the window ends the run.
 class DesktopEventPump {
  public:
-  DesktopEventPump(Window& window, InputSystem& input);
+  DesktopEventPump(Window& window, Engine& engine, InputSystem& input);
   ~DesktopEventPump();
   DesktopEventPump(const DesktopEventPump&) = delete;
   DesktopEventPump& operator=(const DesktopEventPump&) = delete;
