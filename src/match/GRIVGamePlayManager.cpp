@@ -258,9 +258,19 @@ void GRIVGamePlayManager::ChangeJoystickTouchPlayer(bool value) {
 
 void GRIVGamePlayManager::PauseGame() {
   if (!_Running() || (pnlPause && pnlPause->activeSelf())) return;
-  auto& sound = GRIVSoundManager::Instance(engine());
-  sound.PlayEffect(GRIVSoundEnum::BUTTON);
-  sound.PauseEffect();
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  _OpenPause();
+}
+
+// A desktop player who switches away expects to find the battle waiting: a running match pauses itself, and
+// only the player resumes it. A match already frozen (a popup, the loss freeze) or decided is left alone.
+void GRIVGamePlayManager::OnApplicationPause(bool paused) {
+  const bool frozen = engine().time().timeScale <= 0;
+  if (paused && _Running() && !frozen && !(pnlPause && pnlPause->activeSelf())) _OpenPause();
+}
+
+void GRIVGamePlayManager::_OpenPause() {
+  GRIVSoundManager::Instance(engine()).PauseEffect();
   engine().SetTimeScale(0);
   Show(imgBackGroundBlack, true);
   Show(pnlPause, true);

@@ -146,6 +146,7 @@ class GRIVGamePlayManager : public Component {
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   Routine ShowPanelResult(float timeWaiting);
@@ -153,6 +154,8 @@ class GRIVGamePlayManager : public Component {
   Routine ShowButtonReset();
   Routine _CountDownOffer();
   Routine _FreezeEnemiesDuringOffer();
+  // The pause panel opens and the match stands still.
+  void _OpenPause();
   static void _ResetMatchCounters();
   // The eight writes that reset the run in the profile.
   static void _ResetRun();

@@ -395,6 +395,37 @@ TEST_F(MatchFlowTest, PauseStopsEveryTimerUntilTheGameGoesOn) {
   EXPECT_EQ(Player().GetComponent<GRIVItem>()->itemShield, 0);
 }
 
+TEST_F(MatchFlowTest, LosingTheFocusPausesARunningMatchUntilThePlayerResumes) {
+  StartBattle(TestMap());
+  RunFor(1);
+  const std::size_t sounds = Audio().records().size();
+  engine().SetApplicationFocus(false);
+  EXPECT_EQ(engine().time().timeScale, 0);
+  EXPECT_TRUE(Match().pnlPause->activeSelf());
+  // The effects pause, and no button click is heard: no button was pressed.
+  ASSERT_EQ(Audio().records().size(), sounds + 1);
+  EXPECT_TRUE(Audio().records().back().action == RecordingAudioBackend::Action::PauseEffects);
+  engine().SetApplicationFocus(true);
+  RunFor(1);
+  EXPECT_EQ(engine().time().timeScale, 0);  // no resume by itself
+  EXPECT_TRUE(Match().pnlPause->activeSelf());
+  Tap(*Match().pnlPause->FindChild("btnResume"));
+  EXPECT_EQ(engine().time().timeScale, 1);
+}
+
+TEST_F(MatchFlowTest, AMatchFrozenOrDecidedDoesNotOpenThePausePanelOnFocusLoss) {
+  StartBattle(TestMap());
+  StopWaves();
+  engine().SetTimeScale(0);  // as under the one-more-chance offer
+  engine().SetApplicationMinimized(true);
+  EXPECT_FALSE(Match().pnlPause->activeSelf());
+  engine().SetApplicationMinimized(false);
+  engine().SetTimeScale(1);
+  Match().GameOver();
+  engine().SetApplicationMinimized(true);
+  EXPECT_FALSE(Match().pnlPause->activeSelf());
+}
+
 TEST_F(MatchFlowTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
   D::SetSound(true);
   D::SetMusic(true);
