@@ -512,19 +512,31 @@ int GRIVDataManager::Life() {
   return s.Life;
 }
 
+namespace {
+
+// The count and the timer in one save: two saves could be cut between them by a crash, and leave lives below
+// 5 with the timer stopped, which never regenerates.
+void StoreLives(int life, std::int64_t timerStart) {
+  SettingsStore& store = Settings::Store();
+  store.SetInt(K::Life.name, life);
+  store.SetString(K::TimeRecruitTicks.name, std::to_string(timerStart));
+  SaveStore(store);
+}
+
+}  // namespace
+
 void GRIVDataManager::SetLife(int value) {
   if (value == Life()) return;
-  S().Life = std::clamp(value, 0, kMaxLife);
+  State& s = S();
+  s.Life = std::clamp(value, 0, kMaxLife);
   if (value < kMaxLife) {
     SetNotifyAllLife(true);
-    if (TimeRecruitTicks() == 0) SetTimeRecruitTicks(WallClock::NowTicks());
+    if (TimeRecruitTicks() == 0) s.TimeRecruitTicks = WallClock::NowTicks();
   } else {
-    SetTimeRecruitTicks(0);
+    s.TimeRecruitTicks = 0;
     SetNotifyAllLife(false);
   }
-  SettingsStore& store = Settings::Store();
-  store.SetInt(K::Life.name, S().Life);
-  SaveStore(store);
+  StoreLives(s.Life, s.TimeRecruitTicks);
 }
 
 std::int64_t GRIVDataManager::TimeRecruitTicks() {
@@ -551,16 +563,28 @@ std::int64_t GRIVDataManager::TimeRecruitDurationInTicks() {
   return std::max<std::int64_t>(WallClock::NowTicks() - start, 0);
 }
 
-int GRIVDataManager::TimeRecruitDurationInSeconds() {
-  return static_cast<int>(TimeRecruitDurationInTicks() / TicksInSecond);
+std::int64_t GRIVDataManager::TimeRecruitDurationInSeconds() {
+  return TimeRecruitDurationInTicks() / TicksInSecond;
 }
 
 void GRIVDataManager::UpdateLiveCountRealtime() {
-  const int elapsed = TimeRecruitDurationInSeconds();
+  const std::int64_t now = WallClock::NowTicks();
+  // A timer that should run but does not (a damaged value read as 0), or that starts in the future (the clock
+  // was set forward when a life was lost, then back), would freeze regeneration: it starts again now.
+  if (Life() < kMaxLife && (TimeRecruitTicks() == 0 || TimeRecruitTicks() > now)) SetTimeRecruitTicks(now);
+  const std::int64_t elapsed = TimeRecruitDurationInSeconds();
   if (elapsed <= kLifeRegenerationSeconds) return;
-  const int periods = elapsed / kLifeRegenerationSeconds;
-  SetTimeRecruitTicks(TimeRecruitTicks() + std::int64_t{periods} * kLifeRegenerationSeconds * TicksInSecond);
-  SetLife(Life() + periods);
+  const std::int64_t periods = elapsed / kLifeRegenerationSeconds;
+  const int life = static_cast<int>(std::min<std::int64_t>(Life() + periods, kMaxLife));
+  State& s = S();
+  if (life < kMaxLife) {
+    // The next period keeps the remainder.
+    s.Life = life;
+    s.TimeRecruitTicks += periods * kLifeRegenerationSeconds * TicksInSecond;
+    StoreLives(s.Life, s.TimeRecruitTicks);
+  } else {
+    SetLife(life);
+  }
 }
 
 std::int64_t GRIVDataManager::TimeRecruitAllLifeTickNotify() {
@@ -813,6 +837,12 @@ bool GRIVDataManager::GetIsPlayGameShowRating() {
 }
 void GRIVDataManager::SetIsPlayGameShowRating(bool value) {
   Write(K::IsPlayGameShowRating, value);
+}
+bool GRIVDataManager::GetReminders() {
+  return IO().HasKey(K::Reminders.name) ? ReadBool(K::Reminders) : remindersDefault_;
+}
+void GRIVDataManager::SetReminders(bool value) {
+  Write(K::Reminders, value);
 }
 
 // --- lists

@@ -131,9 +131,10 @@ class GRIVDataManager {
   // Tick time at which the running regeneration period began; 0: stopped.
   static std::int64_t TimeRecruitTicks();
   static void SetTimeRecruitTicks(std::int64_t value);
-  static int TimeRecruitDurationInSeconds();
+  static std::int64_t TimeRecruitDurationInSeconds();
   static std::int64_t TimeRecruitDurationInTicks();
   // Grants one life per whole 900 s elapsed (more than 900 s for the first) and moves the start by as much.
+  // With lives below 5, a stopped timer or one that starts in the future starts again now.
   static void UpdateLiveCountRealtime();
   // Ticks left until all lives are back.
   static std::int64_t TimeRecruitAllLifeTickNotify();
@@ -226,6 +227,13 @@ class GRIVDataManager {
   // the item. False, with nothing changed, when the player has less gold than the price.
   static bool BuyWithGold(int price, const std::function<void()>& grant);
 
+  // --- the reminders switch (local notifications), saved. A profile that never set it answers the run's
+  // default without storing it, so that a headless run does not switch a player's reminders off.
+  static bool GetReminders();
+  static void SetReminders(bool value);
+  // On unless set otherwise for this process (headless and autoplay runs have no player to remind).
+  static void SetRemindersDefault(bool on) { remindersDefault_ = on; }
+
   // --- lists as Base64 of their binary serialization
   static void SaveList(std::string_view key, const std::vector<int>& list);
   static void SaveList(std::string_view key, const std::vector<std::string>& list);
@@ -240,6 +248,9 @@ class GRIVDataManager {
 
   // Forgets the class-level state; the next use loads it again, as a new process would (tests, tools).
   static void Unload();
+
+ private:
+  static inline bool remindersDefault_ = true;
 };
 
 template <>

@@ -48,8 +48,8 @@ void GRIVLifeTextControl::_UpdateCountdown() {
   }
   _ShowCountdown(true);
   if (_txtTime) {
-    _txtTime->SetText(
-        FormatTime(std::max(DM::kLifeRegenerationSeconds - DM::TimeRecruitDurationInSeconds(), 0)));
+    _txtTime->SetText(FormatTime(static_cast<int>(
+        std::max<std::int64_t>(DM::kLifeRegenerationSeconds - DM::TimeRecruitDurationInSeconds(), 0))));
   }
 }
 

@@ -82,6 +82,7 @@ constexpr std::array kAllKeys{G::LifePlayer,
                               G::IsTankHelper,
                               G::IsPlayGameShowRating,
                               G::ControlsHintShown,
+                              G::Reminders,
                               G::FirstPlayGame};
 
 }  // namespace

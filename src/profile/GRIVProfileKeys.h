@@ -129,6 +129,8 @@ struct GRIVProfileKeys {
 
   // The controls hint over the first battle was dismissed.
   static constexpr K ControlsHintShown{"KEY_CONTROLS_HINT_SHOWN", V::Bool, kSaved, 0};
+  // The reminders switch of the settings popup; absent: the run's default (on, off in headless runs).
+  static constexpr K Reminders{"KEY_REMINDERS", V::Bool, kSaved, 1};
 
   // Written by the main menu on the first launch; its absence marks a first launch.
   static constexpr K FirstPlayGame{"KEY_FIRST_PLAY_GAME", V::Bool, kSaved, 0};

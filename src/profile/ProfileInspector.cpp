@@ -124,7 +124,7 @@ std::optional<std::string> DecodeText(ProfileValue kind, const std::string& text
 std::string LivesNote() {
   const int stored = Settings::Store().GetInt(GRIVProfileKeys::Life.name, GRIVDataManager::kMaxLife);
   if (stored >= GRIVDataManager::kMaxLife) return "full";
-  const int elapsed = GRIVDataManager::TimeRecruitDurationInSeconds();
+  const std::int64_t elapsed = GRIVDataManager::TimeRecruitDurationInSeconds();
   const std::int64_t all = std::max<std::int64_t>(
       GRIVDataManager::TimeRecruitAllLifeTickNotify() / GRIVDataManager::TicksInSecond, 0);
   if (elapsed > GRIVDataManager::kLifeRegenerationSeconds) {

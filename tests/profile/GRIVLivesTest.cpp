@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/storage/Settings.h"
+#include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVSpanTime.h"
 #include "support/ProfileFixture.h"
@@ -99,12 +107,82 @@ TEST_F(GRIVLivesTest, LivesRegenerateWhileTheGameIsClosed) {
   EXPECT_EQ(DM::TimeRecruitTicks(), 0);
 }
 
-TEST_F(GRIVLivesTest, AClockSetBackRegeneratesNothing) {
-  StoreLives(1, now() + 5000 * kSecond);
-  DM::UpdateLiveCountRealtime();
-  EXPECT_EQ(DM::Life(), 1);
-  EXPECT_EQ(DM::TimeRecruitDurationInSeconds(), 0);
-  EXPECT_EQ(DM::TimeRecruitDurationInTicks(), 0);
+// Timers that would never give a life back, as a start-up of the game finds them.
+TEST_F(GRIVLivesTest, AStartUpMendsTimersThatWouldFreezeRegeneration) {
+  constexpr std::int64_t kSeventyYears = std::int64_t{70} * 365 * 24 * 3600;
+  struct Case {
+    const char* what;
+    int life;
+    std::int64_t startFromNow;  // seconds; a start of 0 ticks is a stopped timer
+    bool stopped;
+    int lifeAfterStartUp;
+    int lifeAfter901Seconds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"lives 3 with the timer stopped", 3, 0, true, 3, 4},
+           {"a start in the future", 1, 5000, false, 1, 2},
+           {"a start 70 years back", 0, -kSeventyYears, false, 5, 5},
+       }) {
+    StartFresh();
+    StoreLives(c.life, c.stopped ? 0 : now() + c.startFromNow * kSecond);
+    DM::UpdateLiveCountRealtime();
+    EXPECT_EQ(DM::Life(), c.lifeAfterStartUp) << c.what;
+    // Regenerating from now (or already full, the timer stopped).
+    EXPECT_EQ(DM::TimeRecruitTicks(), c.lifeAfterStartUp < 5 ? now() : 0) << c.what;
+    AdvanceSeconds(901);
+    DM::UpdateLiveCountRealtime();
+    EXPECT_EQ(DM::Life(), c.lifeAfter901Seconds) << c.what;
+  }
+}
+
+TEST_F(GRIVLivesTest, TheCountdownOfATimerStarted70YearsAgoIsNotNegative) {
+  StoreLives(4, now() - std::int64_t{70} * 365 * 24 * 3600 * kSecond);
+  EXPECT_GT(DM::TimeRecruitDurationInSeconds(), std::int64_t{70} * 365 * 24 * 3600 - 1);
+  EXPECT_LT(DM::TimeRecruitAllLifeTickNotify(), 0);
+}
+
+// The writing child: lives spent and filled again, over and over, until it is killed.
+[[noreturn]] void SpendAndFillUntilKilled(const std::filesystem::path& file, int report) {
+  alarm(30);  // never outlive a broken test
+  Settings::Use(SqliteSettingsStore::Open(file));
+  for (int i = 0;; ++i) {
+    DM::SetLife(i % 2 == 0 ? 4 : 5);
+    if (i == 20 && write(report, "w", 1) != 1) _exit(1);
+  }
+}
+
+TEST_F(GRIVLivesTest, AKillBetweenWritesNeverLeavesLivesBelowFiveWithTheTimerStopped) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 40; ++round) {
+    StartFresh();
+    ForgetClassState();
+    Settings::Close();  // the child opens its own connection
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      SpendAndFillUntilKilled(storeFile(), pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char written = 0;
+    ASSERT_EQ(read(pipeEnds[0], &written, 1), 1) << "round " << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+    // What the disk holds, before anything of the game reads (and mends) it.
+    Restart();
+    const int life = store().GetInt("KEY_LIFE", 5);
+    const std::string timer = store().GetString("KEY_LIFE_RECUIT", "0");
+    if (life < 5) {
+      EXPECT_NE(timer, "0") << "round " << round << ": " << life << " lives with the timer stopped";
+    }
+  }
 }
 
 TEST_F(GRIVLivesTest, AnUnreadableOrNegativeTimerReadsAsStopped) {
