@@ -29,6 +29,7 @@
 #include "platform/files/Files.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/SaveProblemNotice.h"
+#include "profile/GRIVDataManager.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
   orv::Log::SetConsoleLevel(options.verbose ? orv::Log::Level::Debug : orv::Log::Level::Warn);
   orv::Random::Seed(options.seed);
   if (!options.backend.empty()) orv::WebConfig::UseAddressForRun(options.backend);
+  // A run without a player does not remind one, unless the profile's switch says otherwise.
+  if (options.headless || options.autoplay) orv::GRIVDataManager::SetRemindersDefault(false);
 
   orv::Engine engine;
   if (options.autoplay) {

@@ -12,9 +12,11 @@ void GRIVPopupSetting::Awake() {
   if (objectSetting) {
     _sound = _FindRow(*objectSetting, "Sound");
     _music = _FindRow(*objectSetting, "Music");
+    _reminders = _FindRow(*objectSetting, "Reminders");
   }
   _ShowRow(_sound, GRIVDataManager::Sound());
   _ShowRow(_music, GRIVDataManager::Music());
+  _ShowRow(_reminders, GRIVDataManager::GetReminders());
 }
 
 GRIVPopupSetting::Row GRIVPopupSetting::_FindRow(const GameObject& popup, std::string_view name) {
@@ -29,6 +31,13 @@ void GRIVPopupSetting::SwitchSoundOnAndOff() {
 
 void GRIVPopupSetting::SwitchMusicOnAndOff() {
   _Switch(_music, GRIVDataManager::Music(), &GRIVSoundManager::SwitchCurrentMusic);
+}
+
+void GRIVPopupSetting::SwitchRemindersOnAndOff() {
+  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
+  const bool on = !GRIVDataManager::GetReminders();
+  GRIVDataManager::SetReminders(on);
+  _ShowRow(_reminders, on);
 }
 
 void GRIVPopupSetting::_Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)()) {

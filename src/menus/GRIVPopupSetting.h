@@ -10,8 +10,9 @@ namespace orv {
 class GRIVSoundManager;
 class Text;
 
-// The sound and music switches of the settings popup. objectSetting holds the rows "Sound" and "Music"; a row
-// has the text "State" ("ON" or "OFF") and the image "Switch" with the on and off looks "On" and "Off".
+// The sound, music and reminders switches of the settings popup. objectSetting holds the rows "Sound",
+// "Music" and "Reminders"; a row has the text "State" ("ON" or "OFF") and the image "Switch" with the on and
+// off looks "On" and "Off".
 class GRIVPopupSetting : public Component {
  public:
   // Set when the scene is built.
@@ -19,6 +20,8 @@ class GRIVPopupSetting : public Component {
 
   void SwitchSoundOnAndOff();
   void SwitchMusicOnAndOff();
+  // The local reminders (daily, lives full) on or off.
+  void SwitchRemindersOnAndOff();
 
  protected:
   void Awake() override;
@@ -32,7 +35,7 @@ class GRIVPopupSetting : public Component {
   void _Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)());
   static void _ShowRow(Row& row, bool on);
 
-  Row _sound, _music;
+  Row _sound, _music, _reminders;
 };
 
 }  // namespace orv

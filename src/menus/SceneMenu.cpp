@@ -144,9 +144,9 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
 // off look.
 void SwitchRow(W& ui, GameObject& popup, std::string name, std::string label, std::string_view on,
                std::string_view off, float y, std::function<void()> action) {
-  RectTransform& row = UiBuilder::CreateRect(popup, std::move(name), Anchor::kCentre, {0, y}, {420, 80});
+  RectTransform& row = UiBuilder::CreateRect(popup, std::move(name), Anchor::kCentre, {0, y}, {460, 80});
   GameObject& r = row.gameObject();
-  ui.Label(r, "Name", std::move(label), 28, Anchor::kLeft, {0, 0}, {160, 60}, TextAnchor::MiddleLeft, true);
+  ui.Label(r, "Name", std::move(label), 28, Anchor::kLeft, {0, 0}, {200, 60}, TextAnchor::MiddleLeft, true);
   ui.Label(r, "State", "", 28, Anchor::kCentre, {40, 0}, {100, 60}, TextAnchor::MiddleCenter, true)
       .SetColor(kGold);
   Image& face = UiBuilder::CreateImage(r, "Switch", ui.sprite("button_grey"), {1, 0.5f}, {0, 0}, {80, 80});
@@ -156,19 +156,21 @@ void SwitchRow(W& ui, GameObject& popup, std::string name, std::string label, st
 }
 
 void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
-  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {520, 420});
+  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {560, 520});
   auto& setting = popup.AddComponent<GRIVPopupSetting>();
   setting.objectSetting = popup;
-  SwitchRow(ui, popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", 40,
+  SwitchRow(ui, popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", 120,
             WhileAlive(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
-  SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", -56,
+  SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", 24,
             WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {232, 182}, {64, 64},
+  SwitchRow(ui, popup, "Reminders", "REMINDERS", "icon_bell_on", "icon_bell_off", -72,
+            WhileAlive(setting, &GRIVPopupSetting::SwitchRemindersOnAndOff));
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {252, 232}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   // Volumes, full screen and the battle keys: a page over the settings.
   GameObject& options = BuildOptionsPage(ui, root);
-  ui.TextButton(popup, "BtnOptions", "button_blue", "OPTIONS", Anchor::kCentre, {0, -140}, {260, 58},
+  ui.TextButton(popup, "BtnOptions", "button_blue", "OPTIONS", Anchor::kCentre, {0, -180}, {260, 58},
                 ui.Sounded([page = Ref<GameObject>(options)] {
                   if (page) page->SetActive(true);
                 }));

@@ -7,12 +7,12 @@
 namespace orv::art {
 namespace {
 
-constexpr std::array<const char*, 28> kIcons = {
-    "icon_star",     "icon_lock",      "icon_lock_open", "icon_gold",      "icon_life",   "icon_pause",
-    "icon_sound_on", "icon_sound_off", "icon_music_on",  "icon_music_off", "icon_back",   "icon_play",
-    "icon_replay",   "icon_close",     "icon_menu",      "icon_settings",  "icon_shovel", "icon_shield",
-    "icon_tank",     "icon_bomb",      "icon_clock",     "icon_gun",       "icon_boat",   "icon_fire",
-    "icon_flag",     "icon_trophy",    "icon_video",     "icon_no_ads"};
+constexpr std::array<const char*, 30> kIcons = {
+    "icon_star",     "icon_lock",      "icon_lock_open", "icon_gold",      "icon_life",    "icon_pause",
+    "icon_sound_on", "icon_sound_off", "icon_music_on",  "icon_music_off", "icon_back",    "icon_play",
+    "icon_replay",   "icon_close",     "icon_menu",      "icon_settings",  "icon_shovel",  "icon_shield",
+    "icon_tank",     "icon_bomb",      "icon_clock",     "icon_gun",       "icon_boat",    "icon_fire",
+    "icon_flag",     "icon_trophy",    "icon_video",     "icon_no_ads",    "icon_bell_on", "icon_bell_off"};
 
 constexpr std::array<const char*, 5> kButtonColours = {"green", "blue", "red", "yellow", "grey"};
 
