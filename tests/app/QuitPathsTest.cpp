@@ -9,13 +9,16 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
 #include "backend/IOManager.h"
-#include "menus/GRIVQuitGame.h"
+#include "battlefield/GRIVFlashScene.h"
+#include "menus/SceneMenu.h"
 #include "platform/core/Engine.h"
+#include "platform/files/AppFolders.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "platform/ui/Button.h"
 #include "profile/GRIVDataManager.h"
+#include "support/PackFixtures.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
@@ -33,17 +36,17 @@ struct WritesBestScore : Component {
   }
 };
 
-// Presses Escape, then the quit popup's QUIT button, as a player at the menu does.
+// Presses Escape at the menu, then the QUIT button of the popup that asks, as a player does.
 struct EscapeThenQuit : Component {
-  Ref<GameObject> popup;
-  Ref<Button> quit;
   int frame = 0;
   void Update() override {
     auto& input = *engine().GetSystem<InputSystem>();
     ++frame;
-    if (frame == 3) input.InjectKey(Key::Escape, true);
-    if (frame == 4) input.InjectKey(Key::Escape, false);
-    if (frame == 6 && popup && popup->activeSelf()) quit->onClick.Invoke();
+    if (frame == 5) input.InjectKey(Key::Escape, true);
+    if (frame == 6) input.InjectKey(Key::Escape, false);
+    GameObject* popup = engine().Find("PopupQuitGame");
+    GameObject* quit = popup ? popup->FindChild("BtnQuit") : nullptr;
+    if (frame == 10 && quit) quit->GetComponent<Button>()->onClick.Invoke();
   }
 };
 
@@ -105,25 +108,24 @@ TEST_F(QuitPathsTest, ACachedWriteIsOnDiskAfterTheWindowCloses) {
 }
 
 TEST_F(QuitPathsTest, ACachedWriteIsOnDiskAfterEscapeAndQuit) {
+  AppFolders::SetAppDataOverride(folder());
+  test::WriteFixturePacks(AppFolders::StreamingAssets(), {.classicMaps = 1, .niceMaps = 1, .sounds = true});
+  ASSERT_TRUE(GRIVFlashScene::OpenPacks(false));
   {
     Engine engine;
-    engine.CreateObject("Writer").AddComponent<WritesBestScore>();
-    GameObject& holder = engine.CreateObject("GameMenuManager");
-    auto& quit = holder.AddComponent<GRIVQuitGame>();
-    GameObject& popup = engine.CreateObject("PopupQuitGame");
-    auto& button = engine.CreateObject("BtnQuit", &popup).AddComponent<Button>();
-    button.onClick.AddListener([&quit] { quit.OnClickButtonQuitGame(); });
-    popup.SetActive(false);
-    quit._popupQuitGame = popup;
-    auto& player = holder.AddComponent<EscapeThenQuit>();
-    player.popup = popup;
-    player.quit = button;
+    engine.scenes().Register(std::string(kSceneMenuName), BuildSceneMenu);
+    engine.scenes().LoadScene(kSceneMenuName);
+    GameObject& player = engine.CreateObject("Player");
+    engine.DontDestroyOnLoad(player);
+    player.AddComponent<WritesBestScore>();
+    player.AddComponent<EscapeThenQuit>();
     RunOptions options;
     options.frames = 600;  // a quit that never comes fails the test instead of hanging it
     EXPECT_EQ(RunHeadless(engine, options), 0);
-    EXPECT_TRUE(engine.quitRequested());
-    EXPECT_LT(engine.time().frameCount, 100);
+    EXPECT_LT(engine.time().frameCount, 100) << "the QUIT button did not end the run";
   }
+  GRIVFlashScene::Reset();
+  AppFolders::SetAppDataOverride({});
   EXPECT_EQ(ScoreOnDisk(), kScore);
 }
 
