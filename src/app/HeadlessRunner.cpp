@@ -61,7 +61,7 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
   auto renderer = Renderer::CreateOffscreen(options.width, options.height);
   if (!renderer) return 1;
   AddPresentationSystems(engine, std::move(renderer), true);
-  AddLocalServices(engine);
+  AddLocalServices(engine, true);
   auto& render = *engine.GetSystem<RenderSystem>();
   render.SetDrawOnlyCaptures(true);
   const bool screenshot = !options.screenshotFile.empty();

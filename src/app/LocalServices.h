@@ -8,6 +8,7 @@ class Engine;
 // computer (LocalGameServices), the HTTP client (CurlHttpClient), the local purchase store (LocalPurchases)
 // and the saving of the profile on pause and quit (LocalStoreSaver). After the presentation systems, so that
 // their answers follow the input of the same frame.
-void AddLocalServices(Engine& engine);
+// Reminders (LocalNotifications) show on the desktop, or, in a headless run, are only logged.
+void AddLocalServices(Engine& engine, bool headless);
 
 }  // namespace orv

@@ -21,7 +21,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
   auto renderer = Renderer::CreateForWindow(window, true);
   if (!renderer) return 1;
   AddPresentationSystems(engine, std::move(renderer), false);
-  AddLocalServices(engine);
+  AddLocalServices(engine, false);
   auto& render = *engine.GetSystem<RenderSystem>();
   if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);
   DesktopEventPump events(*window, engine, *engine.GetSystem<InputSystem>());

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "profile/GRIVDataManager.h"
 #include "services/GRIVFirebaseManager.h"
+#include "services/GRIVNotification.h"
 
 namespace orv {
 
@@ -27,6 +28,7 @@ void GRIVLoadingGame::Start() {
   GRIVFirebaseManager::Instance(engine()).LogTrackingEventScene("SCENE_FLASH", "OPEN", 1);
   ResetRunState();
   DM::UpdateLiveCountRealtime();
+  GRIVNotification::ConfirmNotification(engine());
   DM::SetIsPlayGameShowRating(true);
   DM::SetIsTankHelper(false);
   StartRoutine(_LoadingScene());

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "profile/GRIVSpawnLife.h"
+#include "services/GRIVSpawnLife.h"
 
 namespace orv {
 

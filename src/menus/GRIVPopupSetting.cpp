@@ -5,6 +5,7 @@
 #include "platform/core/FindPart.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
+#include "services/GRIVNotification.h"
 
 namespace orv {
 
@@ -37,6 +38,11 @@ void GRIVPopupSetting::SwitchRemindersOnAndOff() {
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
   const bool on = !GRIVDataManager::GetReminders();
   GRIVDataManager::SetReminders(on);
+  if (on) {
+    GRIVNotification::ConfirmNotification(engine());
+  } else {
+    GRIVNotification::CancelAll(engine());
+  }
   _ShowRow(_reminders, on);
 }
 

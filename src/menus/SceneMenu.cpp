@@ -28,7 +28,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVLifeTextControl.h"
-#include "profile/GRIVSpawnLife.h"
+#include "services/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
 #include "shop/GRIVIAPManager.h"
 

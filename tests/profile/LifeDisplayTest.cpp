@@ -10,7 +10,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVLifeTextControl.h"
-#include "profile/GRIVSpawnLife.h"
+#include "services/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
 #include "support/ProfileFixture.h"
 

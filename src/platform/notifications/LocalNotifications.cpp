@@ -201,8 +201,6 @@ void LocalNotifications::CancelAllDisplayed() {
     entry.shownAs.reset();
     changed = true;
   }
-  // A delivered one-off is gone with its note; a repeating one stays scheduled.
-  changed = std::erase_if(schedule_->entries, [](const Entry& e) { return e.delivered; }) > 0 || changed;
   if (changed) Store();
 }
 

@@ -46,14 +46,15 @@ class NotificationService : public EngineSystem {
 
   // Schedules a notification on a channel; its id (1 and up).
   virtual int Send(const Notification& notification, std::string_view channel) = 0;
-  // Unknown for an id never sent, cancelled, or taken off the desktop.
+  // Unknown for an id never sent or cancelled; a delivered one stays delivered when it is taken off the
+  // desktop, until it is replaced or cancelled.
   virtual NotificationStatus Status(int id) const = 0;
   // New content and fire time for a scheduled or delivered id, which is scheduled again under the same id.
   // An unknown id is left alone.
   virtual void Replace(int id, const Notification& notification, std::string_view channel) = 0;
   // Forgets a notification, taking it off the desktop if it is shown.
   virtual void Cancel(int id) = 0;
-  // Takes the delivered notifications off the desktop; those still scheduled stay.
+  // Takes the delivered notifications off the desktop; nothing scheduled changes.
   virtual void CancelAllDisplayed() = 0;
 };
 
