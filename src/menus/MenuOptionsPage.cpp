@@ -93,8 +93,6 @@ GameObject& BuildOptionsPage(W& ui, GameObject& parent) {
   VolumeRow(ui, panel, "EffectsVolume", "EFFECTS", 120, options._txtEffectsVolume,
             WhileAlive(options, &GRIVOptionsPage::ChangeEffectsVolume));
   FullScreenRow(ui, panel, options);
-  // The reminders' switch belongs here once the reminders can be switched off.
-  Row(panel, "Reminders", kLeftColumn, -40, 420);
   ui.TextButton(panel, "BtnReset", "button_yellow", "RESET TO DEFAULTS", Anchor::kCentre, {kLeftColumn, -230},
                 {380, 58}, WhileAlive(options, &GRIVOptionsPage::ResetToDefaults));
   KeyRows(ui, panel, options);
