@@ -28,8 +28,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "profile/GRIVConfig.h"
 #include "profile/GRIVLifeTextControl.h"
-#include "services/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
+#include "services/GRIVSpawnLife.h"
 #include "shop/GRIVIAPManager.h"
 
 namespace orv {

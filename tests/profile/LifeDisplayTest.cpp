@@ -10,8 +10,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GRIVLifeTextControl.h"
-#include "services/GRIVSpawnLife.h"
 #include "profile/TankPnlNotifyLife.h"
+#include "services/GRIVSpawnLife.h"
 #include "support/ProfileFixture.h"
 
 namespace orv {
