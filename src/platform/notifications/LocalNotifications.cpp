@@ -55,7 +55,7 @@ LocalNotifications::~LocalNotifications() = default;
 
 LocalNotifications::Schedule& LocalNotifications::Loaded() const {
   if (schedule_) return *schedule_;
-  schedule_.emplace();
+  schedule_ = Schedule{};
   const std::string text = Settings::Store().GetString(kScheduleKey, "");
   if (text.empty()) return *schedule_;
   const Json json = Json::parse(text, nullptr, false);
