@@ -40,27 +40,14 @@ struct LeaderboardStore::Impl {
   Statement best;
 
   std::optional<Failure> OpenAt(const char* path, bool durable) {
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db.reset(raw);
-    std::optional<Failure> failure = code == SQLITE_OK ? Setup(durable) : FailureOf(raw, code);
+    if (auto failure = OpenDatabase(path, durable, kSchema, db)) return failure;
+    std::optional<Failure> failure = PrepareStatements();
     if (failure) db.reset();
     return failure;
   }
 
-  std::optional<Failure> Setup(bool durable) {
+  std::optional<Failure> PrepareStatements() {
     sqlite3* d = db.get();
-    sqlite3_extended_result_codes(d, 1);
-    sqlite3_busy_timeout(d, kBusyTimeoutMs);
-    std::string check;
-    if (auto failure = QueryText(d, "PRAGMA quick_check", check)) return failure;
-    if (check != "ok") return Failure{SQLITE_CORRUPT, check};
-    if (durable) {
-      std::string mode;
-      if (auto failure = QueryText(d, "PRAGMA journal_mode=WAL", mode)) return failure;
-      if (auto failure = Execute(d, "PRAGMA synchronous=FULL")) return failure;
-    }
-    if (auto failure = Execute(d, kSchema)) return failure;
     if (auto failure = sqlite::Prepare(d, "SELECT signed_in FROM players WHERE id = ?1", signedIn))
       return failure;
     if (auto failure =

@@ -93,6 +93,34 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
   return target;
 }
 
+namespace {
+
+std::optional<Failure> SetUpDatabase(sqlite3* db, bool durable, const char* schema) {
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::string check;
+  if (auto failure = QueryText(db, "PRAGMA quick_check", check)) return failure;
+  if (check != "ok") return Failure{SQLITE_CORRUPT, check};
+  if (durable) {
+    std::string mode;
+    if (auto failure = QueryText(db, "PRAGMA journal_mode=WAL", mode)) return failure;
+    if (auto failure = Execute(db, "PRAGMA synchronous=FULL")) return failure;
+  }
+  return Execute(db, schema);
+}
+
+}  // namespace
+
+std::optional<Failure> OpenDatabase(const char* path, bool durable, const char* schema, Database& db) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(path, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(raw);
+  std::optional<Failure> failure =
+      code == SQLITE_OK ? SetUpDatabase(raw, durable, schema) : FailureOf(raw, code);
+  if (failure) db.reset();
+  return failure;
+}
+
 std::optional<Failure> OpenOrMoveAside(const std::filesystem::path& file,
                                        const std::function<std::optional<Failure>()>& open,
                                        std::string_view area, std::string_view kind, std::string_view fresh) {

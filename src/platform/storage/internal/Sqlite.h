@@ -45,6 +45,10 @@ std::optional<Failure> UnsafeFileFailure(const std::filesystem::path& file);
 // Moves the file and its journal files aside as "<file>.unreadable-<date>", so that a new store can take its
 // place and the old bytes stay for whoever wants to look at them. Returns the new name of the file.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
+// Opens (creating) the database at `path` for a store of its own: extended result codes, the busy time-out,
+// a quick integrity check and, when `durable`, the WAL journal with full syncs; then runs `schema`. On a
+// failure `db` is left empty.
+std::optional<Failure> OpenDatabase(const char* path, bool durable, const char* schema, Database& db);
 // Opens a store of its own file with `open`, after making its folder; a file that is not a safe, readable
 // database is moved aside with a log line and opened anew, empty. `area` prefixes the log lines
 // ("purchases"), `kind` names the store ("receipt store") and `fresh` what the game starts with then ("no
