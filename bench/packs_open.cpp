@@ -2,9 +2,12 @@
 // entry, register), from a state where none is open. Files come from the page cache after the first round.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "battlefield/GRIVFlashScene.h"
+#include "platform/codec/Encrypt.h"
+#include "platform/content/ContentKeys.h"
 #include "platform/content/ContentPacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -51,6 +54,19 @@ void BM_OpenTheBuildsPacks(benchmark::State& state) {
   orv::AppFolders::SetAppDataOverride({});
 }
 BENCHMARK(BM_OpenTheBuildsPacks)->Unit(benchmark::kMillisecond);
+
+// The unscrambling loop alone, over 16 MiB in memory with the packs' file key (larger than every pack).
+void BM_UnscrambleSixteenMegabytes(benchmark::State& state) {
+  orv::Encrypt::Initialize(orv::ContentKeys::FileKey(), "");
+  orv::Bytes data(std::size_t{16} << 20);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 131);
+  for (auto _ : state) {
+    orv::Encrypt::DecryptBytes(data);
+    benchmark::DoNotOptimize(data.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+BENCHMARK(BM_UnscrambleSixteenMegabytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,13 +29,22 @@ void Encrypt::DecryptBytes(std::span<std::uint8_t> data, std::span<const std::ui
   if (keyLength == 0) return;
   const std::size_t head = std::min(keyLength, length);
   for (std::size_t i = 0; i < head; ++i) data[i] ^= key[i];
-  // After the head, single bytes at irregular steps of 1 to 15.
+  // After the head, single bytes at irregular steps of 1 to 15: byte n takes key byte n % keyLength, the step
+  // after it is b % 15 + 1, and n % 5 is added to b. The remainders are carried along instead of divided
+  // out for each byte (b stays below 30, a step below 16).
   std::size_t b = length % 7;
+  std::size_t keyAt = head % keyLength;
+  std::size_t fifths = head % 5;
   for (std::size_t n = head; n < length;) {
-    data[n] ^= key[n % keyLength];
-    b %= 15;
-    n += b + 1;
-    b += n % 5;
+    data[n] ^= key[keyAt];
+    if (b >= 15) b -= 15;
+    const std::size_t step = b + 1;
+    n += step;
+    keyAt += step;
+    while (keyAt >= keyLength) keyAt -= keyLength;
+    fifths += step;
+    while (fifths >= 5) fifths -= 5;
+    b += fifths;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/codec/Encrypt.h"
@@ -21,6 +22,34 @@ TEST(Encrypt, ScramblingTwiceGivesBackTheBytes) {
     }
     Encrypt::DecryptBytes(data, key);
     EXPECT_EQ(data, original) << length;
+  }
+}
+
+// The scrambler's steps as first written, one division per remainder: packs made by any build must open.
+void ScrambleByDivision(Bytes& data, const Bytes& key) {
+  const std::size_t head = std::min(key.size(), data.size());
+  for (std::size_t i = 0; i < head; ++i) data[i] ^= key[i];
+  std::size_t b = data.size() % 7;
+  for (std::size_t n = head; n < data.size();) {
+    data[n] ^= key[n % key.size()];
+    b %= 15;
+    n += b + 1;
+    b += n % 5;
+  }
+}
+
+TEST(Encrypt, TouchesTheSameBytesAsTheStepsComputedByDivision) {
+  // Keys shorter than a step wrap more than once between two touched bytes.
+  for (const std::size_t keyLength : {1u, 2u, 3u, 7u, 14u, 15u, 16u, 122u}) {
+    const Bytes key = test::RandomBytes(keyLength, static_cast<unsigned>(keyLength));
+    for (const std::size_t length : {0u, 1u, 13u, 15u, 16u, 17u, 121u, 122u, 123u, 500u, 4099u, 65537u}) {
+      const Bytes original = test::RandomBytes(length, static_cast<unsigned>(length + 1));
+      Bytes expected = original;
+      ScrambleByDivision(expected, key);
+      Bytes data = original;
+      Encrypt::DecryptBytes(data, key);
+      EXPECT_EQ(data, expected) << "key " << keyLength << ", length " << length;
+    }
   }
 }
 
