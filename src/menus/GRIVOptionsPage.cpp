@@ -9,6 +9,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenMode.h"
 #include "platform/ui/Text.h"
+#include "profile/GRIVDataManager.h"
+#include "services/GRIVNotification.h"
 
 namespace orv {
 
@@ -74,6 +76,18 @@ void GRIVOptionsPage::SwitchFullScreen() {
   Refresh();
 }
 
+void GRIVOptionsPage::SwitchReminders() {
+  _PlaySound();
+  const bool on = !GRIVDataManager::GetReminders();
+  GRIVDataManager::SetReminders(on);
+  if (on) {
+    GRIVNotification::ConfirmNotification(engine());
+  } else {
+    GRIVNotification::CancelAll(engine());
+  }
+  Refresh();
+}
+
 void GRIVOptionsPage::BeginRemap(GameOptions::Action action) {
   _PlaySound();
   _awaiting = action;
@@ -116,6 +130,10 @@ void GRIVOptionsPage::Refresh() {
   if (_txtMusicVolume) _txtMusicVolume->SetText(Percent(O::MusicVolume()));
   if (_txtEffectsVolume) _txtEffectsVolume->SetText(Percent(O::EffectsVolume()));
   if (_txtFullScreen) _txtFullScreen->SetText(O::FullScreen() ? "ON" : "OFF");
+  const bool reminders = GRIVDataManager::GetReminders();
+  if (_txtReminders) _txtReminders->SetText(reminders ? "ON" : "OFF");
+  if (_imgRemindersOn) _imgRemindersOn->SetActive(reminders);
+  if (_imgRemindersOff) _imgRemindersOff->SetActive(!reminders);
   for (std::size_t i = 0; i < kActions; ++i) {
     if (_txtKeys[i]) _txtKeys[i]->SetText(O::KeysText(static_cast<O::Action>(i)));
   }

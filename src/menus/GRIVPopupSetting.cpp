@@ -5,7 +5,6 @@
 #include "platform/core/FindPart.h"
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
-#include "services/GRIVNotification.h"
 
 namespace orv {
 
@@ -13,11 +12,9 @@ void GRIVPopupSetting::Awake() {
   if (objectSetting) {
     _sound = _FindRow(*objectSetting, "Sound");
     _music = _FindRow(*objectSetting, "Music");
-    _reminders = _FindRow(*objectSetting, "Reminders");
   }
   _ShowRow(_sound, GRIVDataManager::Sound());
   _ShowRow(_music, GRIVDataManager::Music());
-  _ShowRow(_reminders, GRIVDataManager::GetReminders());
 }
 
 GRIVPopupSetting::Row GRIVPopupSetting::_FindRow(const GameObject& popup, std::string_view name) {
@@ -32,18 +29,6 @@ void GRIVPopupSetting::SwitchSoundOnAndOff() {
 
 void GRIVPopupSetting::SwitchMusicOnAndOff() {
   _Switch(_music, GRIVDataManager::Music(), &GRIVSoundManager::SwitchCurrentMusic);
-}
-
-void GRIVPopupSetting::SwitchRemindersOnAndOff() {
-  GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
-  const bool on = !GRIVDataManager::GetReminders();
-  GRIVDataManager::SetReminders(on);
-  if (on) {
-    GRIVNotification::ConfirmNotification(engine());
-  } else {
-    GRIVNotification::CancelAll(engine());
-  }
-  _ShowRow(_reminders, on);
 }
 
 void GRIVPopupSetting::_Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)()) {

@@ -10,8 +10,8 @@ namespace orv {
 class GRIVSoundManager;
 class Text;
 
-// The sound, music and reminders switches of the settings popup. objectSetting holds the rows "Sound",
-// "Music" and "Reminders"; a row has the text "State" ("ON" or "OFF") and the image "Switch" with the on and
+// The sound and music switches of the settings popup. objectSetting holds the rows "Sound" and "Music"; a
+// row has the text "State" ("ON" or "OFF") and the image "Switch" with the on and
 // off looks "On" and "Off".
 class GRIVPopupSetting : public Component {
  public:
@@ -20,8 +20,6 @@ class GRIVPopupSetting : public Component {
 
   void SwitchSoundOnAndOff();
   void SwitchMusicOnAndOff();
-  // The local reminders (daily, lives full) on or off.
-  void SwitchRemindersOnAndOff();
 
  protected:
   void Awake() override;
@@ -35,7 +33,7 @@ class GRIVPopupSetting : public Component {
   void _Switch(Row& row, bool wasOn, void (GRIVSoundManager::*flip)());
   static void _ShowRow(Row& row, bool on);
 
-  Row _sound, _music, _reminders;
+  Row _sound, _music;
 };
 
 }  // namespace orv

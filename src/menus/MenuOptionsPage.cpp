@@ -5,6 +5,7 @@
 #include "menus/GRIVOptionsPage.h"
 #include "menus/MenuWidgets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FindPart.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Closable.h"
@@ -51,6 +52,15 @@ void FullScreenRow(W& ui, GameObject& page, GRIVOptionsPage& options) {
   options._txtFullScreen = button.gameObject().GetComponentInChildren<Text>();
 }
 
+void RemindersRow(W& ui, GameObject& page, GRIVOptionsPage& options) {
+  GameObject& row =
+      ui.SwitchRow(page, "Reminders", "REMINDERS", "icon_bell_on", "icon_bell_off", {kLeftColumn, -44}, 420,
+                   WhileAlive(options, &GRIVOptionsPage::SwitchReminders));
+  options._txtReminders = FindPart<Text>(row, "State");
+  options._imgRemindersOn = FindPart(row, "Switch/On");
+  options._imgRemindersOff = FindPart(row, "Switch/Off");
+}
+
 void KeyRows(W& ui, GameObject& page, GRIVOptionsPage& options) {
   ui.Label(page, "KeysTitle", "BATTLE KEYS", 26, Anchor::kCentre, {kRightColumn, 236}, {440, 40},
            TextAnchor::MiddleCenter, true)
@@ -93,6 +103,7 @@ GameObject& BuildOptionsPage(W& ui, GameObject& parent) {
   VolumeRow(ui, panel, "EffectsVolume", "EFFECTS", 120, options._txtEffectsVolume,
             WhileAlive(options, &GRIVOptionsPage::ChangeEffectsVolume));
   FullScreenRow(ui, panel, options);
+  RemindersRow(ui, panel, options);
   ui.TextButton(panel, "BtnReset", "button_yellow", "RESET TO DEFAULTS", Anchor::kCentre, {kLeftColumn, -230},
                 {380, 58}, WhileAlive(options, &GRIVOptionsPage::ResetToDefaults));
   KeyRows(ui, panel, options);

@@ -70,6 +70,23 @@ GameObject& MenuWidgets::Popup(GameObject& parent, std::string name, std::string
   return root;
 }
 
+GameObject& MenuWidgets::SwitchRow(GameObject& parent, std::string name, std::string label,
+                                   std::string_view on, std::string_view off, Vec2 position, float width,
+                                   std::function<void()> action) {
+  GameObject& row =
+      UiBuilder::CreateRect(parent, std::move(name), Anchor::kCentre, position, {width, 80}).gameObject();
+  Label(row, "Name", std::move(label), 28, Anchor::kLeft, {0, 0}, {220, 60}, TextAnchor::MiddleLeft, true);
+  Label(row, "State", "", 28, Anchor::kCentre, {width / 2 - 190, 0}, {100, 60}, TextAnchor::MiddleCenter,
+        true)
+      .SetColor(Color::Bytes(250, 214, 90));
+  Image& face =
+      UiBuilder::CreateImage(row, "Switch", art_.sprite("button_grey"), {1, 0.5f}, {0, 0}, {80, 80});
+  face.gameObject().AddComponent<Button>().onClick.AddListener(std::move(action));
+  Picture(face.gameObject(), "On", on, Anchor::kCentre, {0, 2}, {48, 48});
+  Picture(face.gameObject(), "Off", off, Anchor::kCentre, {0, 2}, {48, 48});
+  return row;
+}
+
 GameObject& MenuWidgets::StarRow(GameObject& parent, std::string name, int filled, Vec2 anchor, Vec2 position,
                                  float starSize) {
   RectTransform& row =

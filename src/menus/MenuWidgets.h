@@ -49,6 +49,10 @@ class MenuWidgets {
   Image& Dimmer(GameObject& parent, std::string name);
   // A popup: a dimmer holding a panel with a title; returns the dimmer, the popup's root.
   GameObject& Popup(GameObject& parent, std::string name, std::string title, Vec2 size);
+  // A switch row: its name, "ON" or "OFF" (the text "State"), and a button "Switch" whose image shows the
+  // on look "On" or the off look "Off".
+  GameObject& SwitchRow(GameObject& parent, std::string name, std::string label, std::string_view on,
+                        std::string_view off, Vec2 position, float width, std::function<void()> action);
   // The row of three stars of a score: `filled` gold ones, the rest empty.
   GameObject& StarRow(GameObject& parent, std::string name, int filled, Vec2 anchor, Vec2 position,
                       float starSize);

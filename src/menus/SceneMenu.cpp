@@ -140,37 +140,20 @@ GameObject& MainScreen(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
   return main;
 }
 
-// A switch row of the settings popup: its name, "ON" or "OFF", and a button whose image shows the on or the
-// off look.
-void SwitchRow(W& ui, GameObject& popup, std::string name, std::string label, std::string_view on,
-               std::string_view off, float y, std::function<void()> action) {
-  RectTransform& row = UiBuilder::CreateRect(popup, std::move(name), Anchor::kCentre, {0, y}, {460, 80});
-  GameObject& r = row.gameObject();
-  ui.Label(r, "Name", std::move(label), 28, Anchor::kLeft, {0, 0}, {200, 60}, TextAnchor::MiddleLeft, true);
-  ui.Label(r, "State", "", 28, Anchor::kCentre, {40, 0}, {100, 60}, TextAnchor::MiddleCenter, true)
-      .SetColor(kGold);
-  Image& face = UiBuilder::CreateImage(r, "Switch", ui.sprite("button_grey"), {1, 0.5f}, {0, 0}, {80, 80});
-  face.gameObject().AddComponent<Button>().onClick.AddListener(std::move(action));
-  ui.Picture(face.gameObject(), "On", on, Anchor::kCentre, {0, 2}, {48, 48});
-  ui.Picture(face.gameObject(), "Off", off, Anchor::kCentre, {0, 2}, {48, 48});
-}
-
 void SettingPopup(W& ui, GameObject& root, GRIVGameMenuManager& menu) {
-  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {560, 520});
+  GameObject& popup = ui.Popup(root, "PopupSetting", "SETTING", {560, 440});
   auto& setting = popup.AddComponent<GRIVPopupSetting>();
   setting.objectSetting = popup;
-  SwitchRow(ui, popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", 120,
-            WhileAlive(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
-  SwitchRow(ui, popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", 24,
-            WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
-  SwitchRow(ui, popup, "Reminders", "REMINDERS", "icon_bell_on", "icon_bell_off", -72,
-            WhileAlive(setting, &GRIVPopupSetting::SwitchRemindersOnAndOff));
-  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {252, 232}, {64, 64},
+  ui.SwitchRow(popup, "Sound", "SOUND", "icon_sound_on", "icon_sound_off", {0, 90}, 460,
+               WhileAlive(setting, &GRIVPopupSetting::SwitchSoundOnAndOff));
+  ui.SwitchRow(popup, "Music", "MUSIC", "icon_music_on", "icon_music_off", {0, -6}, 460,
+               WhileAlive(setting, &GRIVPopupSetting::SwitchMusicOnAndOff));
+  ui.IconButton(popup, "BtnClose", "button_red", "icon_close", Anchor::kCentre, {252, 192}, {64, 64},
                 WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   W::ClosedByBack(popup, WhileAlive(menu, &GRIVGameMenuManager::ClosePopupSetting));
   // Volumes, full screen and the battle keys: a page over the settings.
   GameObject& options = BuildOptionsPage(ui, root);
-  ui.TextButton(popup, "BtnOptions", "button_blue", "OPTIONS", Anchor::kCentre, {0, -180}, {260, 58},
+  ui.TextButton(popup, "BtnOptions", "button_blue", "OPTIONS", Anchor::kCentre, {0, -130}, {260, 58},
                 ui.Sounded([page = Ref<GameObject>(options)] {
                   if (page) page->SetActive(true);
                 }));
@@ -337,6 +320,23 @@ void QuitPopup(W& ui, GameObject& root, GRIVQuitGame& quit) {
   quit._popupQuitGame = popup;
 }
 
+// Over everything of the menu while the store has a request: it takes every tap and the back key does
+// nothing; the store's own dialog lies above it, on its own canvas.
+void WaitingDimmer(W& ui, GameObject& root, GRIVGameMenuManager& menu, GRIVIAPManager& iap) {
+  GameObject& dimmer = ui.Dimmer(root, "BackGroundWatting").gameObject();
+  ui.Picture(dimmer, "Panel", "panel", Anchor::kCentre, {0, -12}, {400, 190});
+  ui.Label(dimmer, "Text", "Please wait...", 34, Anchor::kCentre, {0, -56}, {500, 56},
+           TextAnchor::MiddleCenter, true)
+      .outlineWidth = 2;
+  Image& tank = ui.Picture(dimmer, "Tank", "tank_player_1_right_0", Anchor::kCentre, {0, 20}, {64, 64});
+  tank.gameObject().AddComponent<SpriteAnimation>().Play(ui.art().clip("tank_player_1_right"));
+  tank.gameObject().AddComponent<Animator>().AddClip(W::Pulse("Pulse", 1.15f));
+  W::ClosedByBack(dimmer, {}).mayClose = [] { return false; };
+  dimmer.SetActive(false);
+  menu.objectBackGroundWatting = dimmer;
+  iap.onPendingChanged = WhileAlive(menu, &GRIVGameMenuManager::ShowPopupWatting);
+}
+
 }  // namespace
 
 void BuildSceneMenu(Engine& engine) {
@@ -367,6 +367,7 @@ void BuildSceneMenu(Engine& engine) {
   if (GameObject* noAds = root.FindChild("Menu/BtnRemoveAds"))
     iap.btnMenuRemoveAds = noAds->GetComponent<Button>();
   QuitPopup(ui, root, quit);
+  WaitingDimmer(ui, root, menu, iap);
 }
 
 }  // namespace orv

@@ -34,6 +34,11 @@ void GRIVIAPManager::_PlaySound() {
   GRIVSoundManager::Instance(engine()).PlayEffect(GRIVSoundEnum::BUTTON);
 }
 
+void GRIVIAPManager::_SetPending(bool pending) {
+  _isPending = pending;
+  if (onPendingChanged) onPendingChanged(pending);
+}
+
 void GRIVIAPManager::Start() {
   PurchaseService* service = _Service();
   if (!service || service->IsInitialized()) {
@@ -122,7 +127,7 @@ void GRIVIAPManager::OnClickBuyRemoveAds() {
     _RemoveAdsProductBought(IAPOperationStatus::Fail, "no purchase service", {});
     return;
   }
-  _isPending = true;
+  _SetPending(true);
   // The flag is kept even when the menu is gone by the time the store answers.
   service->BuyProduct(ShopProductNames::RemoveAds,
                       [self = Ref<GRIVIAPManager>(this)](IAPOperationStatus status, std::string message,
@@ -131,7 +136,7 @@ void GRIVIAPManager::OnClickBuyRemoveAds() {
                           if (_IsRemoveAdsOwned(status, product)) KeepRemoveAds(product);
                           return;
                         }
-                        self->_isPending = false;
+                        self->_SetPending(false);
                         self->_RemoveAdsProductBought(status, message, product);
                       });
 }
@@ -144,14 +149,14 @@ void GRIVIAPManager::OnClickRestore() {
     _RemoveAdsProductRestore(IAPOperationStatus::Fail, "no purchase service", {});
     return;
   }
-  _isPending = true;
+  _SetPending(true);
   service->RestorePurchases([self = Ref<GRIVIAPManager>(this)](IAPOperationStatus status, std::string message,
                                                                StoreProduct product) {
     if (!self) {
       if (_IsRemoveAdsOwned(status, product)) KeepRemoveAds(product);
       return;
     }
-    self->_isPending = false;
+    self->_SetPending(false);
     self->_RemoveAdsProductRestore(status, message, product);
   });
 }

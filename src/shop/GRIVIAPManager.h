@@ -56,6 +56,9 @@ class GRIVIAPManager : public Component {
   Ref<Text> _txtAgain;
 
   std::vector<MyStoreProducts> nonCOnsumableProducts;
+  // Told true when a purchase or restoration goes to the store and false when its answer arrives, before
+  // the answer's popup shows (the menu dims itself meanwhile).
+  std::function<void(bool)> onPendingChanged;
 
   void OnClickButtonRemove();
   void OnClickButtonRestore();
@@ -93,6 +96,7 @@ class GRIVIAPManager : public Component {
   void _AskAgainRemove();
   void _AskAgainRestore();
   void _PlaySound();
+  void _SetPending(bool pending);
 
   bool _isPending = false;
 };

@@ -11,6 +11,7 @@
 #include "menus/GRIVScrollSnapRect.h"
 #include "menus/SceneMenu.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/FindPart.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenMode.h"
@@ -170,6 +171,36 @@ TEST_F(OptionsPageTest, FullScreenIsSwitchedAndRememberedAcrossStarts) {
   EXPECT_TRUE(screen.fullscreen());
   Restart();
   EXPECT_TRUE(GameOptions::FullScreen());
+}
+
+// The reminders row lives on the options page (the settings popup keeps only sound and music): a profile
+// that never set it shows the run's default; a flip, by mouse or by keys, is saved at once.
+TEST_F(OptionsPageTest, TheRemindersSwitchShowsTheRunsDefaultAndSavesAFlipByMouseOrKeys) {
+  for (const bool runDefault : {true, false}) {
+    StartFresh();
+    DM::SetRemindersDefault(runDefault);
+    OpenOptions();
+    EXPECT_EQ(FindPart(Ui("PopupSetting"), "Reminders"), nullptr);
+    const char* shown = runDefault ? "ON" : "OFF";
+    EXPECT_EQ(Shows(P("Reminders/State")), shown);
+    EXPECT_EQ(Shown(P("Reminders/Switch/On")), runDefault);
+    EXPECT_EQ(Shown(P("Reminders/Switch/Off")), !runDefault);
+    ButtonSounds();
+    Click(P("Reminders/Switch"));
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_EQ(Shows(P("Reminders/State")), runDefault ? "OFF" : "ON");
+    EXPECT_EQ(Shown(P("Reminders/Switch/On")), !runDefault);
+    Restart();  // a saved write: on disk at once
+    DM::SetRemindersDefault(true);
+    EXPECT_EQ(DM::GetReminders(), !runDefault);
+  }
+  OpenOptions();
+  for (int i = 0; i < 8 && Focused() != "Switch"; ++i) PressKey(Key::Down);
+  ASSERT_EQ(Focused(), "Switch") << "the keys reach the switch";
+  const bool before = DM::GetReminders();
+  PressKey(Key::Enter);
+  EXPECT_EQ(DM::GetReminders(), !before);
+  EXPECT_EQ(Shows(P("Reminders/State")), before ? "OFF" : "ON");
 }
 
 TEST_F(OptionsPageTest, ARowTakesTheNextKeyTheBackKeyKeepsTheOldOneAndResetBringsTheDefaultsBack) {

@@ -203,28 +203,6 @@ TEST_F(MainMenuTest, TheSettingsShowAndFlipTheSwitches) {
   EXPECT_TRUE(Shown("PopupSetting/Music/Switch/On"));
 }
 
-// The reminders row: a profile that never set it shows the run's default; a flip is saved at once.
-TEST_F(MainMenuTest, TheRemindersSwitchShowsTheRunsDefaultAndSavesAFlip) {
-  for (const bool runDefault : {true, false}) {
-    StartFresh();
-    DM::SetRemindersDefault(runDefault);
-    OpenMenu();
-    ClickAndWait("Menu/Entries/BtnSetting");
-    const char* shown = runDefault ? "ON" : "OFF";
-    EXPECT_EQ(Text("PopupSetting/Reminders/State"), shown);
-    EXPECT_EQ(Shown("PopupSetting/Reminders/Switch/On"), runDefault);
-    EXPECT_EQ(Shown("PopupSetting/Reminders/Switch/Off"), !runDefault);
-    ButtonSounds();
-    Click("PopupSetting/Reminders/Switch");
-    EXPECT_EQ(ButtonSounds(), 1);
-    EXPECT_EQ(Text("PopupSetting/Reminders/State"), runDefault ? "OFF" : "ON");
-    EXPECT_EQ(Shown("PopupSetting/Reminders/Switch/On"), !runDefault);
-    Restart();  // a saved write: on disk at once
-    DM::SetRemindersDefault(true);
-    EXPECT_EQ(DM::GetReminders(), !runDefault);
-  }
-}
-
 TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting) {
   OpenMenu();
   PressKey(Key::Escape);

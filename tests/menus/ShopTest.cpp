@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "profile/GRIVDataManager.h"
 #include "shop/GRIVAdsManager.h"
+#include "shop/GRIVIAPManager.h"
 
 namespace orv {
 namespace {
@@ -327,6 +328,48 @@ TEST_F(ShopTest, ASecondPurchaseWhileOneIsPendingIsIgnored) {
   EXPECT_TRUE(DM::getRemoveAds());
 }
 
+// From the moment a request goes to the store until its answer, the menu is dimmed with a waiting notice
+// that takes every tap and the back key; the answer's popup then shows with the dimmer gone.
+TEST_F(ShopTest, TheMenuWaitsDimmedWhileTheStoreHasARequest) {
+  constexpr const char* kWaiting = "BackGroundWatting";
+  OpenShop();
+  EXPECT_FALSE(Shown(kWaiting));
+  // A restoration (nothing to restore: it fails at the next frame, so it is asked for without one).
+  engine().FindObjectOfType<GRIVIAPManager>()->OnClickRestore();
+  EXPECT_TRUE(Shown(kWaiting));
+  Frames(2);
+  EXPECT_FALSE(Shown(kWaiting));
+  EXPECT_TRUE(Shown("PopupShop/BtnAgain"));
+  Click("PopupShop/BtnNo");
+
+  purchases_->holdPurchase = true;
+  for (const Outcome outcome : {Outcome::Failed, Outcome::Cancelled, Outcome::Bought}) {
+    Click(P("TileRemoveAds/BtnBuy"));
+    Click("PopupShop/BtnAgain");
+    ASSERT_TRUE(Shown(kWaiting));
+    EXPECT_EQ(TextOf("BackGroundWatting/Text"), "Please wait...");
+    Click("PopupShopping/Panel/BtnClose");
+    PressKey(Key::Escape);
+    RunFor(0.3f);
+    EXPECT_TRUE(Shown("PopupShopping")) << "neither the tap nor the back key reached the shop";
+    purchases_->FinishPurchase(outcome);
+    Frames(2);
+    EXPECT_FALSE(Shown(kWaiting));
+    const bool bought = outcome == Outcome::Bought;
+    EXPECT_EQ(Shown("PopupShop/BtnSuccess"), bought);
+    EXPECT_EQ(Shown("PopupShop/BtnAgain"), !bought);
+    EXPECT_EQ(DM::getRemoveAds(), bought);
+    Click(bought ? "PopupShop/BtnSuccess" : "PopupShop/BtnNo");
+    ASSERT_FALSE(Shown("PopupShop"));
+  }
+
+  // Going to the shop from the lives popup puts the dimmer away.
+  Menu().ShowPopupWatting(true);
+  Menu().BtnGoShopItemNonLife();
+  RunFor(0.3f);
+  EXPECT_FALSE(Shown(kWaiting));
+}
+
 TEST_F(ShopTest, AFailedPurchaseOffersAgainWhichAsksTheStoreOnceMore) {
   OpenShop();
   purchases_->purchaseOutcome = Outcome::Cancelled;
@@ -456,6 +499,19 @@ TEST_F(LocalStoreShopTest, RemoveAdsBoughtEndsInterstitialsAndComesBackFromTheRe
   EXPECT_FALSE(Interactable("Menu/BtnRemoveAds"));
 }
 
+// The local store's own dialog lies above the dimmer and takes the answer.
+TEST_F(LocalStoreShopTest, TheStoresDialogIsUsableAboveTheDimmer) {
+  OpenShop();
+  Click(P("TileRemoveAds/BtnBuy"));
+  Click("PopupShop/BtnAgain");
+  Frames(1);
+  ASSERT_TRUE(Shown("BackGroundWatting"));
+  Confirm(true);
+  EXPECT_FALSE(Shown("BackGroundWatting"));
+  EXPECT_TRUE(Shown("PopupShop/BtnSuccess"));
+  EXPECT_TRUE(DM::getRemoveAds());
+}
+
 TEST_F(LocalStoreShopTest, OfflineThePurchaseFailsWithoutAsking) {
   OpenShop();
   Device::SetOfflineForRun(true);
@@ -572,6 +628,23 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
       EXPECT_TRUE(Shown(shot.shown)) << shot.name << " " << w;
       Shoot(shot.name);
     }
+  }
+}
+
+TEST_F(ShopArtTest, TheWaitingDimmerOnWideAndSquareScreens) {
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    TearDown();
+    width = w;
+    height = h;
+    SetUp();
+    OpenShop();
+    purchases_->holdPurchase = true;
+    Click(P("TileRemoveAds/BtnBuy"));
+    Click("PopupShop/BtnAgain");
+    ASSERT_TRUE(Shown("BackGroundWatting"));
+    RunFor(0.3f);
+    Shoot("waiting");
+    purchases_->FinishPurchase(Outcome::Cancelled);
   }
 }
 
