@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/device/Programs.h"
 #include "platform/storage/Settings.h"
 
 namespace orv {
@@ -21,16 +22,6 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kIdentifierBytes = 20;
-
-// Whether a program of that name can be run from a folder of PATH.
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
 
 std::string Trim(std::string text) {
   const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -126,7 +117,7 @@ std::string DesktopDeviceInfo::AppVersion() {
 
 bool DesktopDeviceInfo::OpenURL(const std::string& url) {
   // Nothing waits for the browser, so a missing opener is the one failure seen here.
-  if (!OnPath("xdg-open")) {
+  if (!Programs::Find("xdg-open")) {
     Log::Warn() << "no xdg-open to open " << url;
     return false;
   }

@@ -33,6 +33,13 @@ void WriteHolder(int fd) {
 
 std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem::path& folder,
                                                            std::string& why) {
+  bool inUse = false;
+  return TryAcquire(folder, why, inUse);
+}
+
+std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem::path& folder,
+                                                           std::string& why, bool& inUse) {
+  inUse = false;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const auto file = folder / kFileName;
@@ -56,7 +63,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem
     const int lockError = errno;
     const std::string holder = lockError == EWOULDBLOCK ? HolderOf(fd) : std::string();
     ::close(fd);
-    if (lockError == EWOULDBLOCK) {
+    inUse = lockError == EWOULDBLOCK;
+    if (inUse) {
       why = "The data folder " + folder.string() + " is in use by another Orvello" +
             (holder.empty() ? std::string() : " (process " + holder + ")") +
             ". Quit it first, or pick another folder with --data-dir.";

@@ -16,6 +16,9 @@ class DataFolderLock {
   // The lock on `folder` (made if missing), or nullptr when another process holds it or the folder cannot
   // hold the lock file; `why` then says which, in a sentence for the player.
   static std::unique_ptr<DataFolderLock> TryAcquire(const std::filesystem::path& folder, std::string& why);
+  // The same; `inUse` tells whether it was refused because another process holds the lock.
+  static std::unique_ptr<DataFolderLock> TryAcquire(const std::filesystem::path& folder, std::string& why,
+                                                    bool& inUse);
 
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

@@ -10,8 +10,9 @@ namespace orv {
 struct DesktopNote {
   std::string title;
   std::string body;
-  std::string iconPath;  // a picture file; empty: none
-  int urgency = 1;       // 0 low, 1 normal, 2 critical
+  std::string iconPath;   // the app's small icon, a picture file; empty: none
+  std::string imagePath;  // the note's large picture, a picture file; empty: none
+  int urgency = 1;        // 0 low, 1 normal, 2 critical
 };
 
 // The desktop's notification service: shows a note and takes it away again.

@@ -209,7 +209,8 @@ void LocalNotifications::CancelAllDisplayed() {
 bool LocalNotifications::Show(Entry& entry) {
   const Notification& n = entry.notification;
   Log::Info() << "notification on " << entry.channel << ": " << n.title << " - " << n.text;
-  DesktopNote note{n.title, n.text, iconFile_ ? iconFile_(n.largeIcon) : std::string()};
+  const auto file = [this](const std::string& icon) { return iconFile_ ? iconFile_(icon) : std::string(); };
+  DesktopNote note{n.title, n.text, file(n.smallIcon), file(n.largeIcon)};
   if (const auto channel = GetChannel(entry.channel)) {
     note.urgency = channel->importance >= NotificationImportance::High  ? 2
                    : channel->importance <= NotificationImportance::Low ? 0
@@ -256,16 +257,16 @@ std::optional<std::int64_t> LocalNotifications::NextDue() const {
   return next;
 }
 
-void LocalNotifications::HandOver(std::int64_t nowTicks) {
-  if (!timer_) return;
+bool LocalNotifications::HandOver(std::int64_t nowTicks) {
+  if (!timer_) return false;
   const auto next = NextDue();
   if (!next) {
     timer_->Disarm();
-    return;
+    return false;
   }
   const std::int64_t seconds =
       (*next - nowTicks + WallClock::kTicksPerSecond - 1) / WallClock::kTicksPerSecond;
-  timer_->Arm(std::max<std::int64_t>(seconds, 1));
+  return timer_->Arm(std::max<std::int64_t>(seconds, 1));
 }
 
 void LocalNotifications::TakeOver() {

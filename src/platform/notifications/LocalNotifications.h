@@ -23,7 +23,8 @@ class LocalNotifications final : public NotificationService {
   // Whether a due notification is still worth showing; one that is not is dropped (a repeating one waits for
   // its next time).
   using StillTrue = std::function<bool(const std::string& channel, const Notification& notification)>;
-  // A picture file for an icon name; empty text: none.
+  // A picture file for an icon name; empty text: none. The small icon is the note's app icon, the large one
+  // its picture.
   using IconFile = std::function<std::string(const std::string& icon)>;
 
   // The key of the schedule in the settings store.
@@ -49,8 +50,9 @@ class LocalNotifications final : public NotificationService {
   int DeliverDue(std::int64_t nowTicks);
   // The earliest time a scheduled notification on an enabled channel falls due.
   std::optional<std::int64_t> NextDue() const;
-  // Hands the next due notification to the timer, or disarms it when none is scheduled.
-  void HandOver(std::int64_t nowTicks);
+  // Hands the next due notification to the timer, or disarms it when none is scheduled; whether a timer now
+  // holds the next one.
+  bool HandOver(std::int64_t nowTicks);
   // The running game shows due notifications itself: the timer is no longer needed.
   void TakeOver();
 

@@ -68,12 +68,21 @@ std::optional<std::uint32_t> SessionBusNotifier::Show(const DesktopNote& note) {
   sd_bus_message* raw = nullptr;
   int result = sd_bus_message_new_method_call(bus, &raw, kService, kPath, kInterface, "Notify");
   Message call(raw);
-  // app name, replaces id, icon, summary, body, actions (none), hints (urgency), expiry (server's default)
+  // app name, replaces id, app icon, summary, body, actions (none), hints (urgency and the picture, if any),
+  // expiry (the server's default)
   if (result >= 0) {
-    result = sd_bus_message_append(call.get(), "susssasa{sv}i", kAppName, 0u, note.iconPath.c_str(),
-                                   note.title.c_str(), note.body.c_str(), 0, 1, "urgency", "y",
-                                   static_cast<std::uint8_t>(note.urgency), -1);
+    result = sd_bus_message_append(call.get(), "susssas", kAppName, 0u, note.iconPath.c_str(),
+                                   note.title.c_str(), note.body.c_str(), 0);
   }
+  if (result >= 0) result = sd_bus_message_open_container(call.get(), 'a', "{sv}");
+  if (result >= 0) {
+    result =
+        sd_bus_message_append(call.get(), "{sv}", "urgency", "y", static_cast<std::uint8_t>(note.urgency));
+  }
+  if (result >= 0 && !note.imagePath.empty())
+    result = sd_bus_message_append(call.get(), "{sv}", "image-path", "s", note.imagePath.c_str());
+  if (result >= 0) result = sd_bus_message_close_container(call.get());
+  if (result >= 0) result = sd_bus_message_append(call.get(), "i", -1);
   BusError error;
   sd_bus_message* reply = nullptr;
   if (result >= 0) result = sd_bus_call(bus, call.get(), kCallTimeoutMicroseconds, &error.error, &reply);
