@@ -8,6 +8,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/MapOption.h"
 #include "app/MapsCommand.h"
+#include "app/NotifyCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/ServicePreviewScenes.h"
 #include "app/SmokeScene.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
       });
   const orv::ProfileCommand profileCommand(app);
   const orv::MapsCommand mapsCommand(app);
+  const orv::NotifyCommand notifyCommand(app);
   app.add_option(
       "--map", options.map,
       "map to play: a campaign position 0..419, nice:N for picture map N, own:FILE for an own map file");
@@ -111,7 +113,13 @@ int main(int argc, char** argv) {
   if (profileCommand.chosen() && !profileCommand.writes())
     return profileCommand.Run(std::cin, std::cout, std::cerr);
   std::string lockRefusal;
-  const auto folderLock = orv::DataFolderLock::TryAcquire(orv::AppFolders::PersistentData(), lockRefusal);
+  bool folderInUse = false;
+  const auto folderLock =
+      orv::DataFolderLock::TryAcquire(orv::AppFolders::PersistentData(), lockRefusal, folderInUse);
+  if (!folderLock && folderInUse && notifyCommand.chosen()) {
+    std::printf("notify: a game runs on this data folder and shows its reminders itself\n");
+    return 0;
+  }
   if (!folderLock) {
     std::fprintf(stderr, "orvello: %s\n", lockRefusal.c_str());
     return 1;
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
   }
   // Warnings and errors on the console; the log file gets every line.
   orv::Log::SetConsoleLevel(options.verbose ? orv::Log::Level::Debug : orv::Log::Level::Warn);
+  if (notifyCommand.chosen()) return notifyCommand.Run(std::cout);
   orv::Random::Seed(options.seed);
   if (!options.backend.empty()) orv::WebConfig::UseAddressForRun(options.backend);
   // A run without a player does not remind one, unless the profile's switch says otherwise.

@@ -15,17 +15,6 @@
 
 namespace orv::test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvello-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
-
 void ProfileFixture::SetUp() {
   ForgetClassState();
   AppFolders::SetPersistentDataOverride(folder());

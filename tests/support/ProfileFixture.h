@@ -6,21 +6,9 @@
 #include <filesystem>
 
 #include "platform/storage/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace orv::test {
-
-// A temporary folder that is removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Each test starts as a first run of the game on a fresh device: an empty settings store in a temporary
 // folder, no class-level profile, store or backend state, and a wall clock that stands still until the test

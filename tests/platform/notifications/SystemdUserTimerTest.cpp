@@ -1,61 +1,22 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/notifications/SystemdUserTimer.h"
+#include "support/FakeSystemd.h"
 #include "support/TempFolder.h"
 
 namespace orv {
 namespace {
 
-// Sets an environment variable for the test and puts the old value back after it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+using test::ScopedEnv;
 
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// Fake systemd-run and systemctl first on PATH: each appends its name and arguments, one a line, to
-// calls.log, and exits with the status in its .status file (0 when there is none).
 class SystemdUserTimerTest : public ::testing::Test {
  protected:
-  SystemdUserTimerTest()
-      : path_("PATH", (bin_.path().string() + ":/usr/bin:/bin").c_str()),
-        runtime_("XDG_RUNTIME_DIR", bin_.path().c_str()) {
-    for (const char* program : {"systemd-run", "systemctl"}) {
-      const auto file = bin_ / program;
-      std::ofstream(file) << "#!/bin/sh\n"
-                          << "{ echo '" << program << "'; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; "
-                          << "echo ---; } >> '" << (bin_ / "calls.log").string() << "'\n"
-                          << "[ -f \"$0.status\" ] && exit $(cat \"$0.status\")\nexit 0\n";
-      chmod(file.c_str(), 0755);
-    }
-  }
-  void FailWith(const char* program, int status) {
-    std::ofstream(bin_ / (std::string(program) + ".status")) << status;
-  }
-  std::string Calls() {
-    std::ifstream in(bin_ / "calls.log");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  test::TempFolder bin_;
+  test::FakeSystemd systemd_;
   test::TempFolder data_;
-  ScopedEnv path_;
-  ScopedEnv runtime_;
 };
 
 std::string Stops(const std::vector<std::string>& units) {
@@ -74,10 +35,11 @@ TEST_F(SystemdUserTimerTest, ArmStopsTheFoldersTimersAndStartsOneThatRunsNotifyO
 
   SystemdUserTimer timer("/opt/orvello game/orvello", folder, "");
   EXPECT_TRUE(timer.Arm(3600));
-  EXPECT_EQ(Calls(), Stops(units) + "systemd-run\n--user\n--collect\n--on-active=3600\n--unit=" + units[0] +
-                         "\n--timer-property=AccuracySec=1min\n/opt/orvello game/orvello\nnotify\n--due\n"
-                         "--data-dir\n" +
-                         folder.string() + "\n---\n");
+  EXPECT_EQ(systemd_.Calls(),
+            Stops(units) + "systemd-run\n--user\n--collect\n--on-active=3600\n--unit=" + units[0] +
+                "\n--timer-property=AccuracySec=1min\n/opt/orvello game/orvello\nnotify\n--due\n"
+                "--data-dir\n" +
+                folder.string() + "\n---\n");
 }
 
 TEST_F(SystemdUserTimerTest, ArmingAgainReplacesTheTimerAndDisarmStopsIt) {
@@ -86,7 +48,7 @@ TEST_F(SystemdUserTimerTest, ArmingAgainReplacesTheTimerAndDisarmStopsIt) {
   ASSERT_TRUE(timer.Arm(60));
   ASSERT_TRUE(timer.Arm(86400));
   timer.Disarm();
-  const std::string calls = Calls();
+  const std::string calls = systemd_.Calls();
   // Each arm first stops what was armed before; the second starts the same unit again.
   const std::string start = "systemd-run\n--user\n--collect\n--on-active=";
   EXPECT_EQ(calls.find(Stops(units) + start + "60\n"), 0u) << calls;
@@ -108,15 +70,15 @@ TEST_F(SystemdUserTimerTest, ARunOfTheTimersServiceArmsTheOtherName) {
   const auto units = SystemdUserTimer::UnitNames(data_.path());
   SystemdUserTimer fromFirst("/usr/games/orvello", data_.path(), units[0]);
   ASSERT_TRUE(fromFirst.Arm(60));
-  EXPECT_NE(Calls().find("--unit=" + units[1] + "\n"), std::string::npos);
+  EXPECT_NE(systemd_.Calls().find("--unit=" + units[1] + "\n"), std::string::npos);
   SystemdUserTimer fromSecond("/usr/games/orvello", data_.path(), units[1]);
   ASSERT_TRUE(fromSecond.Arm(60));
-  EXPECT_NE(Calls().find("--unit=" + units[0] + "\n"), std::string::npos);
+  EXPECT_NE(systemd_.Calls().find("--unit=" + units[0] + "\n"), std::string::npos);
 }
 
 TEST_F(SystemdUserTimerTest, WithoutAUserManagerArmSaysFalse) {
   SystemdUserTimer timer("/usr/games/orvello", data_.path(), "");
-  FailWith("systemd-run", 1);
+  systemd_.FailWith("systemd-run", 1);
   EXPECT_FALSE(timer.Arm(60)) << "systemd-run failed";
   {
     ScopedEnv noRuntime("XDG_RUNTIME_DIR", nullptr);
