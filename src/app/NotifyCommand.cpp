@@ -32,6 +32,8 @@ NotifyCommand::NotifyCommand(CLI::App& app) {
       "notify", "show the reminders that fell due while the game is closed (the user's timer runs this)");
   notify_->add_flag("--due", due_, "show the reminders that are due now, then arm the timer for the next one")
       ->required();
+  // The timer gives the data folder after the command.
+  notify_->fallthrough();
 }
 
 int NotifyCommand::Run(std::ostream& out) const {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/Png.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Programs.h"
 #include "platform/device/WallClock.h"
 #include "platform/files/DataFolderLock.h"
+#include "platform/files/Files.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "profile/GRIVDataManager.h"
 #include "services/GRIVNotification.h"
@@ -51,10 +53,13 @@ class NotifyCommandTest : public test::ProfileFixture {
     Restart();
   }
 
-  Programs::Result NotifyDue() {
+  static std::string BuildDir() {
     const char* build = std::getenv("ORVELLO_BUILD_DIR");
-    return Programs::Run(
-        {std::string(build ? build : ".") + "/orvello", "--data-dir", folder().string(), "notify", "--due"});
+    return build ? build : ".";
+  }
+  // The command line the timer runs.
+  Programs::Result NotifyDue() {
+    return Programs::Run({BuildDir() + "/orvello", "notify", "--due", "--data-dir", folder().string()});
   }
 
   test::PrivateBus bus_;
@@ -85,6 +90,16 @@ TEST_F(NotifyCommandTest, ShowsTheLivesReminderWhenTheLivesAreFull) {
   const Programs::Result run = NotifyDue();
   EXPECT_EQ(run.output, "notify: 2 reminders shown, next due in 24 h\n");
   EXPECT_EQ(server_.received(), (std::vector<std::string>{kDailyNote, kLivesNote}));
+  // Both carry the game's own pictures, files the build made beside the game: the small icon as the note's
+  // app icon, the large one as its picture.
+  const std::string icons = BuildDir() + "/icons/";
+  const std::string pictures = icons + "icon_1.png | " + icons + "icon_0.png";
+  EXPECT_EQ(server_.pictures(), (std::vector<std::string>{pictures, pictures}));
+  for (const char* icon : {"icon_0.png", "icon_1.png"}) {
+    const auto bytes = Files::ReadAllBytes(icons + icon);
+    const auto picture = bytes ? Png::Decode(*bytes) : std::nullopt;
+    EXPECT_TRUE(picture && picture->width >= 64) << icon;
+  }
 }
 
 TEST_F(NotifyCommandTest, WithAGameOnTheFolderItShowsNothing) {

@@ -12,6 +12,7 @@
 #include "ArtSource.h"
 #include "ContactSheet.h"
 #include "ContentSheets.h"
+#include "NotificationIcons.h"
 #include "Preview.h"
 #include "PromotionPictures.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   std::string stageDir;
   std::string contactDir;
   std::string promotionDir;
+  std::string iconsDir;
   std::vector<std::string> expected;
   app.add_option("--source", sourceDir, "folder of the .art sources (content/art)");
   app.add_option("--promotion", promotionDir,
@@ -28,6 +30,9 @@ int main(int argc, char** argv) {
   app.add_option("--stage", stageDir, "staging folder: sheets go to <stage>/<pack>/sprites/");
   app.add_option("--contact", contactDir,
                  "also write a labelled contact sheet of every sheet, and battle previews, into this folder");
+  app.add_option(
+      "--icons", iconsDir,
+      "also draw the pictures of the desktop notifications (icon_0.png, icon_1.png) into this folder");
   app.add_option("--expect", expected, "the build's list of sheets as pack/name; any difference is an error");
   CLI11_PARSE(app, argc, argv);
   if (!promotionDir.empty()) {
@@ -42,13 +47,19 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (sourceDir.empty() || (stageDir.empty() && contactDir.empty())) {
+  if (sourceDir.empty() || (stageDir.empty() && contactDir.empty() && iconsDir.empty())) {
     std::fprintf(stderr,
-                 "orvello_art: nothing to do: give --source with --stage and/or --contact, or --promotion\n");
+                 "orvello_art: nothing to do: give --source with --stage, --contact and/or --icons, or "
+                 "--promotion\n");
     return 2;
   }
   try {
     const orv::art::ArtSource source = orv::art::ArtSource::LoadFolder(sourceDir);
+    if (!iconsDir.empty()) {
+      for (const auto& file : orv::art::WriteNotificationIcons(source, iconsDir))
+        std::printf("art: notification icon %s\n", file.string().c_str());
+      if (stageDir.empty() && contactDir.empty()) return 0;
+    }
     const std::vector<orv::art::PackSheet> sheets = orv::art::BuildContentSheets(source);
     if (!expected.empty()) {
       std::vector<std::string> made;
