@@ -46,9 +46,12 @@ class Canvas {
  public:
   Canvas(Renderer& renderer, const FontPtr& font) : renderer_(renderer), font_(font) {}
 
-  void Text(const std::string& text, ScreenRect rect, float size, TextAnchor anchor, Color color = kInk) {
+  void Text(const std::string& text, ScreenRect rect, float size, TextAnchor anchor, Color color = kInk,
+            float outline = 0) {
     TextStyle style{font_, size, color, anchor};
     style.wrap = false;
+    style.outlineWidth = outline;
+    style.outlineColor = kPaper;
     text_.Draw(renderer_, text, rect, style);
   }
   void Line(Vec2 from, Vec2 to, float thickness, Color color) {
@@ -114,32 +117,34 @@ RgbaImage BalanceChart::Draw(const std::vector<StageSummary>& stages, const std:
 
   const float slot = (kRight - kLeft) / static_cast<float>(std::max<std::size_t>(stages.size(), 1));
   const float height = kBottom - kTop;
-  std::vector<std::optional<Vec2>> points;
+  const auto middle = [&](std::size_t i) { return kLeft + slot * (static_cast<float>(i) + 0.5f); };
+  const auto point = [&](std::size_t i) -> std::optional<Vec2> {
+    const auto median = stages[i].medianGameSeconds;
+    if (!median) return std::nullopt;
+    return Vec2{middle(i), kBottom - height * static_cast<float>(*median / timeTop)};
+  };
+  const auto barTop = [&](std::size_t i) {
+    return kBottom - height * static_cast<float>(*stages[i].winRate);
+  };
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    const StageSummary& s = stages[i];
-    const float middle = kLeft + slot * (static_cast<float>(i) + 0.5f);
-    canvas.Text(std::to_string(s.stage), {middle - slot / 2, kBottom + 6, slot, 20}, kLabelSize,
+    canvas.Text(std::to_string(stages[i].stage), {middle(i) - slot / 2, kBottom + 6, slot, 20}, kLabelSize,
                 TextAnchor::MiddleCenter);
-    std::optional<Vec2> point;
-    if (s.medianGameSeconds)
-      point = Vec2{middle, kBottom - height * static_cast<float>(*s.medianGameSeconds / timeTop)};
-    points.push_back(point);
-    if (!s.winRate) {
-      canvas.Text("-", {middle - slot / 2, kBottom - 26, slot, 20}, kLabelSize, TextAnchor::MiddleCenter);
-      continue;
-    }
-    const float barHeight = height * static_cast<float>(*s.winRate);
     const float barWidth = slot * 0.56f;
-    canvas.Fill({middle - barWidth / 2, kBottom - barHeight, barWidth, barHeight}, kBar);
-    canvas.Text(Format("%.0f %%", std::round(*s.winRate * 100)),
-                {middle - slot / 2, kBottom - barHeight - 20, slot, 18}, kValueSize,
-                TextAnchor::MiddleCenter);
+    if (stages[i].winRate)
+      canvas.Fill({middle(i) - barWidth / 2, barTop(i), barWidth, kBottom - barTop(i)}, kBar);
   }
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    if (points[i - 1] && points[i]) canvas.Line(*points[i - 1], *points[i], 3, kLine);
+  for (std::size_t i = 1; i < stages.size(); ++i) {
+    if (point(i - 1) && point(i)) canvas.Line(*point(i - 1), *point(i), 3, kLine);
   }
-  for (const auto& point : points) {
-    if (point) canvas.Dot(*point, 9, kLine);
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    if (point(i)) canvas.Dot(*point(i), 9, kLine);
+  }
+  // The values last, edged with the paper's colour, so that the line never hides them.
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const bool ran = stages[i].winRate.has_value();
+    canvas.Text(ran ? Format("%.0f %%", std::round(*stages[i].winRate * 100)) : "-",
+                {middle(i) - slot / 2, (ran ? barTop(i) : kBottom) - 20, slot, 18}, kValueSize,
+                TextAnchor::MiddleCenter, kInk, 2);
   }
   renderer->EndFrame();
   return renderer->ReadPixels();

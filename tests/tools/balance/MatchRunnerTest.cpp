@@ -2,12 +2,11 @@
 // the game over two campaign maps.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <fstream>
 #include <set>
 
+#include "FakeGame.h"
 #include "MatchRunner.h"
 #include "platform/files/Files.h"
 #include "support/ProfileFixture.h"
@@ -16,21 +15,8 @@ namespace orv::balance {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FakeGame;
 using test::TempFolder;
-
-// A stand-in for the game: a shell script that writes its arguments and what its data folder holds to a file
-// calls.<pid> beside it, then does what `body` says.
-fs::path FakeGame(const fs::path& folder, const std::string& body) {
-  const fs::path script = folder / "game.sh";
-  std::ofstream(script) << "#!/bin/sh\n"
-                        << "calls='" << (folder / "calls.").string() << "'$$\n"
-                        << "data=''; while [ $# -gt 0 ]; do case $1 in --data-dir) data=$2;; esac; "
-                        << "printf '%s ' \"$1\" >> \"$calls\"; shift; done\n"
-                        << "echo \"| $data $(ls -A \"$data\" | tr '\\n' ' ')\" >> \"$calls\"\n"
-                        << body << "\n";
-  fs::permissions(script, fs::perms::owner_all);
-  return script;
-}
 
 MatchResult RunOne(const fs::path& game, double timeout = 20) {
   MatchRunner::Settings settings;
