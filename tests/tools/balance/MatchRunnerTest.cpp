@@ -115,7 +115,7 @@ TEST(MatchRunnerTest, TheRealGamePlaysTwoCampaignMapsToAnEnd) {
   settings.game = folder / "orvello";
   settings.jobs = 2;
   settings.timeoutSeconds = 60;
-  const auto results = MatchRunner(settings).Run(MatchPlan::Campaign(210, 1), nullptr);
+  const auto results = MatchRunner(settings).Run(MatchPlan::Campaign(380, 1), nullptr);
   ASSERT_EQ(results.size(), 2u);
   std::set<int> maps;
   for (const MatchResult& r : results) {
@@ -124,7 +124,7 @@ TEST(MatchRunnerTest, TheRealGamePlaysTwoCampaignMapsToAnEnd) {
     EXPECT_LE(r.gameSeconds, 1200.5) << "map " << r.map;
     maps.insert(r.map);
   }
-  EXPECT_EQ(maps, (std::set<int>{0, 210}));
+  EXPECT_EQ(maps, (std::set<int>{0, 380}));
 }
 
 }  // namespace
