@@ -48,7 +48,7 @@ bool ChunksFitTheFile(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<Png::Size> Png::ReadSize(std::span<const std::uint8_t> bytes) {
   std::int64_t width = 0;
   std::int64_t height = 0;
   if (!ReadHeaderSize(bytes, width, height)) {
@@ -64,6 +64,12 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
     Log::Warn() << "png: a chunk runs past the end of the file, or there is no end chunk";
     return std::nullopt;
   }
+  return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
+  const auto size = ReadSize(bytes);
+  if (!size) return std::nullopt;
   RWopsPtr rw = ReadStreamOf(bytes.data(), bytes.size());
   if (!rw) return std::nullopt;
   SurfacePtr loaded(IMG_LoadPNG_RW(rw.get()));
@@ -72,7 +78,7 @@ std::optional<RgbaImage> Png::Decode(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || rgba->w != width || rgba->h != height) {
+  if (!rgba || rgba->w != size->width || rgba->h != size->height) {
     Log::Warn() << "png: cannot convert picture: " << SDL_GetError();
     return std::nullopt;
   }

@@ -20,6 +20,7 @@ class SpriteLibrary {
   const Sprite* FindSprite(std::string_view name) const;
   const SpriteAnimationClip* FindAnimation(std::string_view name) const;
   std::size_t sheetCount() const { return sheets_.size(); }
+  const std::vector<std::shared_ptr<const SpriteSheet>>& sheets() const { return sheets_; }
 
  private:
   std::vector<std::shared_ptr<const SpriteSheet>> sheets_;

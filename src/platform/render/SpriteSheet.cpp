@@ -38,12 +38,17 @@ bool ReadBorder(const Json& object, SpriteBorder& border) {
 
 std::shared_ptr<SpriteSheet> SpriteSheet::Load(std::string name, std::string_view atlasJson,
                                                std::span<const std::uint8_t> imageBytes) {
-  auto pixels = Png::Decode(imageBytes);
-  if (!pixels) {
+  // The header gives the size the atlas is checked against; the pixels wait for the first draw.
+  const auto size = Png::ReadSize(imageBytes);
+  if (!size) {
     Log::Warn() << "sprite sheet " << name << ": unreadable picture";
     return nullptr;
   }
-  return Create(std::move(name), Texture::Create(std::move(*pixels)), atlasJson);
+  auto texture = Texture::CreateDecodedOnUse(
+      size->width, size->height, [bytes = std::vector<std::uint8_t>(imageBytes.begin(), imageBytes.end())] {
+        return Png::Decode(bytes);
+      });
+  return Create(std::move(name), std::move(texture), atlasJson);
 }
 
 std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, TexturePtr texture,

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string_view>
+#include <thread>
+#include <vector>
+
 #include "platform/codec/Png.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteSheet.h"
@@ -68,6 +73,62 @@ TEST(SpriteSheet, RejectsWhatIsNoSheet) {
       "d", R"({"sprites": {"s": {"x": "0", "y": 0, "w": 4, "h": 4}}, "animations": 5})", Picture(8, 8));
   ASSERT_TRUE(odd);
   EXPECT_TRUE(odd->sprites().empty());
+}
+
+RgbaImage Pattern(int w, int h) {
+  RgbaImage image(w, h);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    image.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / 97);
+  return image;
+}
+
+TEST(SpriteSheet, ThePictureIsDecodedAtItsFirstUseToTheSamePixels) {
+  const RgbaImage picture = Pattern(64, 64);
+  auto sheet = SpriteSheet::Load("tanks", kAtlas, Png::Encode(picture));
+  ASSERT_TRUE(sheet);
+  const TexturePtr& texture = sheet->texture();
+  EXPECT_FALSE(texture->decoded());
+  EXPECT_EQ(texture->width(), 64);
+  EXPECT_EQ(texture->height(), 32 + 32);
+  EXPECT_EQ(sheet->FindSprite("tank_1")->texture, texture);
+  EXPECT_EQ(texture->pixels(), picture);
+  EXPECT_TRUE(texture->decoded());
+}
+
+TEST(SpriteSheet, DamagedPictureDataLeavesTheSheetWithoutPixels) {
+  std::vector<std::uint8_t> png = Png::Encode(Pattern(64, 64));
+  // Past the header and inside the compressed data: the chunks still fit the file, the data does not read.
+  const std::size_t idat =
+      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()).find("IDAT");
+  ASSERT_NE(idat, std::string_view::npos);
+  for (std::size_t i = idat + 20; i < idat + 60; ++i) png[i] ^= 0x5A;
+  auto sheet = SpriteSheet::Load("tanks", kAtlas, png);
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(sheet->FindSprite("tank_0"));
+  EXPECT_TRUE(sheet->texture()->pixels().Empty());
+  EXPECT_TRUE(sheet->texture()->decoded());
+}
+
+TEST(Texture, ThreadsAskingAtOnceRunTheDecoderOnce) {
+  std::atomic<int> decodes{0};
+  const TexturePtr texture = Texture::CreateDecodedOnUse(16, 8, [&decodes] {
+    ++decodes;
+    return std::optional<RgbaImage>(Pattern(16, 8));
+  });
+  std::vector<std::thread> threads;
+  std::atomic<int> right{0};
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&] { right += texture->pixels() == Pattern(16, 8) ? 1 : 0; });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(right, 8);
+}
+
+TEST(Texture, PixelsOfAnotherSizeThanAnnouncedAreRefused) {
+  const TexturePtr texture =
+      Texture::CreateDecodedOnUse(16, 8, [] { return std::optional<RgbaImage>(Pattern(8, 16)); });
+  EXPECT_TRUE(texture->pixels().Empty());
+  EXPECT_EQ(texture->width(), 16);
 }
 
 TEST(SpriteLibrary, FindsAcrossSheetsLaterSheetsFirst) {
