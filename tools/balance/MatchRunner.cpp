@@ -152,6 +152,13 @@ std::vector<MatchResult> MatchRunner::Run(const std::vector<MatchPlan>& plan,
   };
   const auto timeout = std::chrono::duration<double>(settings_.timeoutSeconds);
   while (!waiting.empty() || !running.empty()) {
+    if (settings_.stopRequested && settings_.stopRequested()) {
+      for (const RunningMatch& match : running) {
+        kill(match.pid, SIGKILL);
+        waitpid(match.pid, nullptr, 0);
+      }
+      break;
+    }
     while (!waiting.empty() && static_cast<int>(running.size()) < settings_.jobs) {
       RunningMatch match;
       match.plan = waiting.front();

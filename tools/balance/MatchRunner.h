@@ -29,13 +29,16 @@ class MatchRunner {
     std::filesystem::path game;  // the orvello executable
     int jobs = 1;
     double timeoutSeconds = 180;  // wall-clock seconds per match
+    // Asked between polls: true ends the run, killing the matches still running (they are left out of the
+    // results) and starting no more.
+    std::function<bool()> stopRequested;
   };
   // Called as each match ends, with its result, how many matches have ended and how many there are.
   using Progress = std::function<void(const MatchResult& result, int done, int total)>;
 
   explicit MatchRunner(Settings settings);
 
-  // The results in the order the matches ended.
+  // The results in the order the matches ended; fewer than planned when a stop was requested.
   std::vector<MatchResult> Run(const std::vector<MatchPlan>& plan, const Progress& progress) const;
 
   // "balance: 37/120 matches, 12 won, eta 40 s" (with ", 2 failed" when some failed); the estimate assumes

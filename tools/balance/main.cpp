@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -24,6 +25,13 @@ using orv::balance::BalanceTable;
 using orv::balance::MatchPlan;
 using orv::balance::MatchResult;
 using orv::balance::MatchRunner;
+
+// Set by SIGINT and SIGTERM: the run kills its matches, removes its folders and writes nothing.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+  interrupted = 1;
+}
 
 // A build folder names the game inside it.
 fs::path GameExecutable(const fs::path& given) {
@@ -107,8 +115,16 @@ int main(int argc, char** argv) {
     settings.game = executable;
     settings.jobs = jobs;
     settings.timeoutSeconds = timeout;
+    settings.stopRequested = [] { return interrupted != 0; };
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
     const MatchRunner runner(settings);
     const BalanceTable table(runner.Run(plan, progress));
+    if (interrupted) {
+      std::fprintf(stderr, "orvello_balance: stopped after %zu of %zu matches; nothing written\n",
+                   table.results().size(), plan.size());
+      return 130;
+    }
     std::error_code error;
     if (!orv::Files::WriteAllText(csv, table.Csv(), error))
       throw std::runtime_error("cannot write " + csv + ": " + error.message());

@@ -2,7 +2,10 @@
 // the game over two campaign maps.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -104,6 +107,24 @@ TEST(MatchRunnerTest, EveryMatchRunsHeadlessOnItsMapAndSeedInAFreshDataFolderRem
         return c.starts_with(expected);
       })) << expected;
     }
+  }
+}
+
+TEST(MatchRunnerTest, AStopKillsTheRunningMatchesAndStartsNoMore) {
+  TempFolder folder;
+  MatchRunner::Settings settings;
+  settings.game = FakeGame(folder.path(), "exec sleep 30");  // calls.<pid> names the sleeping process
+  settings.jobs = 2;
+  // Stops once the first two matches have started.
+  settings.stopRequested = [&] { return Files::List(folder.path(), "calls.*").size() == 2; };
+  const auto start = std::chrono::steady_clock::now();
+  const auto results = MatchRunner(settings).Run(MatchPlan::Campaign(100, 1), nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(Files::List(folder.path(), "calls.*").size(), 2u);  // no more of the five started
+  for (const fs::path& call : Files::List(folder.path(), "calls.*")) {
+    const int pid = std::stoi(call.extension().string().substr(1));
+    EXPECT_NE(kill(pid, 0), 0) << "match process " << pid << " still runs";
   }
 }
 
