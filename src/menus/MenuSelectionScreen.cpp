@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TileStrip.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace orv {
@@ -51,6 +52,8 @@ constexpr float kPictureCard = 250;
 constexpr Vec2 kPictureCardSize{kPictureCard, 206};
 constexpr float kOwnMapRow = 260;
 constexpr float kCardSpacing = 20;
+constexpr float kCardWidth = 250;  // stage and picture cards alike
+constexpr float kArrowWidth = 32;
 constexpr Vec2 kPageSize{1100, 470};
 constexpr int kPages = 4;
 constexpr int kColumns = 5;
@@ -86,9 +89,12 @@ GameObject& ModeRow(W& ui, GameObject& rows, std::string name, std::string heade
   return row;
 }
 
-// A horizontal strip of cards along the bottom of a row, as wide as the row.
-ScrollView& CardStrip(GameObject& row, std::string name, float height, float contentWidth) {
-  RectTransform& view = UiBuilder::CreateRect(row, std::move(name), {0.5f, 0}, {}, {0, height});
+// A horizontal strip of cards along the bottom of a row, showing whole cards only, with an arrow on either
+// side where more cards lie. Its view takes the taps and the wheel between the cards too.
+ScrollView& CardStrip(W& ui, GameObject& row, std::string name, float height, float contentWidth) {
+  Image& face = UiBuilder::CreateImage(row, std::move(name), {}, {0.5f, 0}, {}, {0, height});
+  face.SetColor(Color::Bytes(0, 0, 0, 0));
+  RectTransform& view = *face.rectTransform();
   view.anchorMin.x = 0;
   view.anchorMax.x = 1;
   ScrollView& scroll = ScrollArea(view.gameObject(), true, {contentWidth, height}, true);
@@ -97,6 +103,18 @@ ScrollView& CardStrip(GameObject& row, std::string name, float height, float con
   layout.spacing = kCardSpacing;
   layout.padding = {kCardSpacing, kCardSpacing, 3, 3};
   layout.childAlignment = TextAnchor::MiddleLeft;
+  auto& strip = view.gameObject().AddComponent<TileStrip>();
+  strip.tileWidth = kCardWidth;
+  const Vec2 arrow{kArrowWidth, 96};
+  const Vec2 at{0, (height - arrow.y) / 2};
+  strip.previousButton =
+      ui.IconButton(row, view.gameObject().name() + "Previous", "button_blue", "icon_back", {0.5f, 0}, at,
+                    arrow, ui.Sounded(WhileAlive(strip, &TileStrip::PreviousPage)));
+  strip.nextButton = ui.IconButton(row, view.gameObject().name() + "Next", "button_blue", "icon_next",
+                                   {0.5f, 0}, at, arrow, ui.Sounded(WhileAlive(strip, &TileStrip::NextPage)));
+  // The keys reach the cards themselves, and the row follows them.
+  strip.previousButton->takesKeyFocus = false;
+  strip.nextButton->takesKeyFocus = false;
   return scroll;
 }
 
@@ -132,7 +150,7 @@ GameObject& StageCard(W& ui, GameObject& strip, int k, S& select) {
 
 void ClassicRow(W& ui, GameObject& rows, S& select) {
   GameObject& row = ModeRow(ui, rows, "Classic", "CLASSIC", 200);
-  ScrollView& scroll = CardStrip(row, "StageStrip", 160, 12 * kStageCard + 13 * kCardSpacing);
+  ScrollView& scroll = CardStrip(ui, row, "StageStrip", 160, 12 * kStageCard + 13 * kCardSpacing);
   for (int k = 0; k < S::kStages; ++k) StageCard(ui, scroll.content->gameObject(), k, select);
   auto& place = scroll.gameObject().AddComponent<GRIVRectStage>();
   place._scrollView = scroll;
@@ -177,7 +195,7 @@ Template PictureButton(W& ui) {
 
 void PictureRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu) {
   GameObject& row = ModeRow(ui, rows, "Pictures", "AWESOME MAP", 250);
-  ScrollView& scroll = CardStrip(row, "PictureList", 212, 0);
+  ScrollView& scroll = CardStrip(ui, row, "PictureList", 212, 0);
   auto& place = scroll.gameObject().AddComponent<GRIVRectMapNice>();
   place._scrollView = scroll;
   place.cellSize = kPictureCard;
@@ -246,7 +264,7 @@ void OwnMapRow(W& ui, GameObject& rows, GRIVGameMenuManager& menu, GameObject& s
       r, "BtnConstruction", "button_blue", "CREATE A MAP", Anchor::kTopRight, {-24, 0}, {260, 40},
       editor ? WhileAlive(menu, &GRIVGameMenuManager::_BtnConstruction) : std::function<void()>());
   create.SetInteractable(editor);
-  ScrollView& scroll = CardStrip(r, "OwnMapList", 212, 0);
+  ScrollView& scroll = CardStrip(ui, r, "OwnMapList", 212, 0);
   auto& place = scroll.gameObject().AddComponent<GRIVRectMapConstruction>();
   place._scrollView = scroll;
   place.cellSize = kPictureCard;
@@ -276,13 +294,16 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
       .outlineWidth = 3;
 
   // As wide as the screen less its margins, so wide screens show more cards.
-  RectTransform& view =
-      UiBuilder::CreateRect(m, "ModeList", Anchor::kCentre, {0, -46}, {-2 * kListMargin, 600});
+  Image& face = UiBuilder::CreateImage(m, "ModeList", {}, Anchor::kCentre, {0, -46}, {-2 * kListMargin, 600});
+  face.SetColor(Color::Bytes(0, 0, 0, 0));  // takes the wheel between the rows
+  RectTransform& view = *face.rectTransform();
   view.anchorMin.x = 0;
   view.anchorMax.x = 1;
   const float height = 200 + 250 + kOwnMapRow + 2 * 14;
   ScrollView& scroll = ScrollArea(view.gameObject(), false, {0, height}, false);
   scroll.followFocus = true;
+  scroll.wheelStep = 200 + 14;  // a row
+  scroll.movementType = ScrollView::MovementType::Clamped;
   scroll.content->anchorMin.x = 0;
   scroll.content->anchorMax.x = 1;
   auto& layout = scroll.content->gameObject().AddComponent<VerticalLayoutGroup>();

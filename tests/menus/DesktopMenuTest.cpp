@@ -274,6 +274,9 @@ TEST_F(DesktopMenuTest, TheStageStripScrollsToTheStageTheKeysReach) {
   const ScreenRect card = StageButton(12).GetComponent<RectTransform>()->screenRect();
   EXPECT_GE(card.x, view.x - 1);
   EXPECT_LE(card.x + card.w, view.x + view.w + 1);
+  // The row's arrows take no stop of the keys, and show what lies beyond: here only earlier stages.
+  EXPECT_TRUE(Shown("SelectStage/Modes/ModeList/Content/Classic/StageStripPrevious"));
+  EXPECT_FALSE(Shown("SelectStage/Modes/ModeList/Content/Classic/StageStripNext"));
 }
 
 // The background covers every window shape: no bars at the sides of a wide window or above a tall one.

@@ -64,6 +64,8 @@ class InputSystem : public EngineSystem {
   // Where the mouse is, once it moved over the window.
   const std::optional<Vec2>& hoverPosition() const { return hover_; }
   float wheelThisFrame() const { return wheel_; }
+  // The one that scrolled by this frame's wheel says so: whatever reads it later in the frame sees none.
+  void UseWheel() { wheel_ = 0; }
   bool rightMouseHeld() const { return rightMouse_.held; }
   Vec2 rightMousePosition() const { return rightMousePosition_; }
   Device lastDevice() const { return lastDevice_; }

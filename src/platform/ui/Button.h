@@ -29,6 +29,9 @@ class Button : public Component, public PointerHandler {
   // The graphic tinted by state; none: the Graphic on the button's own object.
   Ref<Graphic> targetGraphic;
   ButtonColors colors;
+  // Whether the focus of keys and pad stops on it; off for buttons that only repeat what moving the focus
+  // does already (the scroll arrows of a row that follows the focus).
+  bool takesKeyFocus = true;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);

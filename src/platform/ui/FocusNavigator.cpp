@@ -19,7 +19,8 @@ namespace orv {
 namespace {
 
 bool Reachable(const Button& button) {
-  return button.interactable() && button.isActiveAndEnabled() && button.GetComponent<RectTransform>();
+  return button.takesKeyFocus && button.interactable() && button.isActiveAndEnabled() &&
+         button.GetComponent<RectTransform>();
 }
 
 Vec2 Centre(const Button& button) {

@@ -5,9 +5,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/RectTransform.h"
 
 namespace orv {
@@ -144,9 +147,31 @@ void ScrollView::FollowFocus() {
   MoveContent(body->anchoredPosition() + units);
 }
 
+void ScrollView::FollowWheel() {
+  auto* input = engine().GetSystem<InputSystem>();
+  if (!input || input->wheelThisFrame() == 0 || !input->hoverPosition() || !content) return;
+  // Only the nearest view with a wheel above what the pointer is over: a strip inside a list takes it.
+  const Graphic* hit = PointerDispatcher::RaycastAll(engine(), *input->hoverPosition());
+  const GameObject* o = hit ? &hit->gameObject() : nullptr;
+  for (; o; o = o->parent()) {
+    const auto* view = o->GetComponent<ScrollView>();
+    if (view && view->wheelStep > 0) break;
+  }
+  if (o != &gameObject()) return;
+  float notches = std::round(input->wheelThisFrame());
+  if (notches == 0) notches = input->wheelThisFrame() > 0 ? 1 : -1;
+  // Away from the user shows what lies before: the content moves right, or down.
+  Vec2 delta{horizontal ? notches * wheelStep : 0, vertical ? -notches * wheelStep : 0};
+  input->UseWheel();
+  delta += Overshoot(delta);
+  velocity_ = {};
+  MoveContent(content->anchoredPosition() + delta);
+}
+
 void ScrollView::LateUpdate() {
   RectTransform* body = content.get();
   if (!body) return;
+  if (wheelStep > 0 && !dragging_) FollowWheel();
   if (followFocus && !dragging_) FollowFocus();
   const float dt = time().unscaledDeltaTime;
   const Vec2 position = body->anchoredPosition();

@@ -31,6 +31,9 @@ class ScrollView : public Component, public PointerHandler {
   // Scrolls a button into view when the keyboard's focus moves onto it (see FocusNavigator).
   bool followFocus = false;
   float decelerationRate = 0.135f;
+  // Canvas units the content moves a notch of the mouse wheel while the pointer is over this view (and no
+  // view with a wheel of its own lies between); 0: the wheel passes this view by.
+  float wheelStep = 0;
 
   UiEvent<const PointerEventData&> onBeginDrag;
   UiEvent<const PointerEventData&> onDrag;
@@ -56,6 +59,7 @@ class ScrollView : public Component, public PointerHandler {
   Vec2 Overshoot(Vec2 delta) const;
   void MoveContent(Vec2 position);
   void FollowFocus();
+  void FollowWheel();
   Ref<Button> lastFocus_;
 
   bool dragging_ = false;
