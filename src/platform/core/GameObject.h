@@ -75,11 +75,16 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
+    GetComponents(found);
+    return found;
+  }
+  // The same, added to the end of `found`, so that a caller on a hot path can reuse one buffer.
+  template <class T>
+  void GetComponents(std::vector<T*>& found) const {
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
       if (auto* typed = As<T>(*c)) found.push_back(typed);
     }
-    return found;
   }
   // The component as a T (subclasses included), or nullptr: what dynamic_cast answers, remembered per class
   // the component was made as, so that look-ups on hot paths cost a table read.

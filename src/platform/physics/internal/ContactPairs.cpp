@@ -34,17 +34,21 @@ bool ContactPairs::Alive(const Collider2D& collider) {
   return collider.state_->world != nullptr && !collider.gameObject().destroyPending();
 }
 
-void ContactPairs::ForEachReceiver(Collider2D& self, const std::function<void(Component&)>& call) {
+template <class F>
+void ContactPairs::ForEachReceiver(Collider2D& self, F&& call) {
   GameObject* targets[2] = {&self.gameObject(), nullptr};
   if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0]) {
     targets[1] = &body->gameObject();
   }
   for (GameObject* target : targets) {
     if (!target) continue;
-    for (Component* component : target->GetComponents<Component>()) {
-      if (!Alive(self)) return;
-      call(*component);
-    }
+    // The components as they are before the first call: handlers may add or remove some.
+    const std::size_t first = receivers_.size();
+    target->GetComponents(receivers_);
+    const std::size_t end = receivers_.size();
+    for (std::size_t i = first; i < end && Alive(self); ++i) call(*receivers_[i]);
+    receivers_.resize(first);
+    if (!Alive(self)) return;
   }
 }
 
@@ -133,8 +137,8 @@ void ContactPairs::Dispatch() {
   // Every pair is delivered as it stood when the dispatch began, so that an Enter still reaches a collider
   // whose partner leaves the world while earlier events are handled (a bullet that goes back to its pool at
   // the first brick it strikes is still heard by every brick it touched in that step).
-  std::vector<Due> due;
-  due.reserve(delivering_.size());
+  std::vector<Due> due = std::move(due_);
+  due.clear();
   for (const Key& key : delivering_) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;
@@ -143,6 +147,7 @@ void ContactPairs::Dispatch() {
   }
   delivering_.clear();
   for (const Due& entry : due) Deliver(entry);
+  due_ = std::move(due);
 }
 
 void ContactPairs::Deliver(const Due& due) {

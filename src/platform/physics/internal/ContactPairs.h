@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,7 +73,8 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   // Still in the world and not waiting to be destroyed: may receive events and be named in them.
   static bool Alive(const Collider2D& collider);
   // Every component of the collider's object and of its body's object, while the collider stays alive.
-  static void ForEachReceiver(Collider2D& self, const std::function<void(Component&)>& call);
+  template <class F>
+  void ForEachReceiver(Collider2D& self, F&& call);
   void Queue(const Key& key, Pair& pair);
   Map::iterator Erase(Map::iterator it);
   void Deliver(const Due& due);
@@ -84,6 +84,9 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   Map pairs_;
   std::vector<Key> queue_;
   std::vector<Key> delivering_;
+  std::vector<Due> due_;  // kept for its capacity between dispatches
+  // The receivers of the events being sent; a handler that sends events itself stacks its own above.
+  std::vector<Component*> receivers_;
   Collider2D* leaving_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/internal/ContactPairs.h"
@@ -10,7 +13,11 @@ struct FixtureSlot;
 
 // The touching box pairs that the world finds itself, box against box, after each step (those with a static
 // trigger or a body that has triggers only); the pairs that began or ended since the last pass are reported
-// to the contact pairs, in the order found.
+// to the contact pairs: those that ended in the order the last pass found them, then those that began in the
+// order found.
+//
+// Each pair remembers the last pass that found it, so a pass costs one hash look-up per pair found, and the
+// pairs of the last pass are walked only when some pair began or the count changed.
 class TriggerTouches {
  public:
   explicit TriggerTouches(ContactPairs& pairs) : pairs_(pairs) {}
@@ -26,15 +33,25 @@ class TriggerTouches {
   struct Touch {
     FixtureSlot* a;  // the lower address
     FixtureSlot* b;
-    auto operator<=>(const Touch&) const = default;
+    bool operator==(const Touch&) const = default;
   };
+  struct TouchHash {
+    std::size_t operator()(const Touch& touch) const;
+  };
+  // Each touching pair and the last pass that found it. Elements stay where they are until erased, so the
+  // lists below point at them.
+  using Passes = std::unordered_map<Touch, std::uint64_t, TouchHash>;
+  using Entry = Passes::value_type;
+
+  void Begin(const Touch& touch);
   void End(const Touch& touch);
 
   ContactPairs& pairs_;
-  std::vector<Touch> touches_;  // in the order found
-  std::vector<Touch> sorted_;   // the same, sorted
-  std::vector<Touch> found_;
-  std::vector<Touch> sortedNow_;
+  Passes passes_;
+  std::vector<Entry*> touches_;  // found by the last pass, in the order found
+  std::vector<Entry*> found_;    // found by this pass so far
+  std::vector<Entry*> began_;    // of those, the ones the last pass did not find
+  std::uint64_t pass_ = 1;
 };
 
 }  // namespace orv::detail
