@@ -94,6 +94,31 @@ TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreButIsHeardByAllItStr
               UnorderedElementsAre("BrickA.TriggerEnter:Bullet", "BrickB.TriggerEnter:Bullet"));
 }
 
+// A bullet (a body with a trigger only) crosses from one cell into the next within one step: the pair that
+// ended is heard before the one that began, the moving side first. A cell that leaves while touched and comes
+// back is entered once more, and staying in touch adds nothing.
+TEST_F(PhysicsTest, ABulletCrossingIntoTheNextCellHearsTheExitBeforeTheEnter) {
+  GameObject& bullet = MakeBox("Bullet", {0, 0}, {0.1f, 0.1f}, Body::Dynamic, true);
+  MakeBox("CellA", {0, 0}, {0.3f, 0.3f}, Body::None, true);
+  GameObject& cellB = MakeBox("CellB", {0.3f, 0}, {0.3f, 0.3f}, Body::None, true);
+  Steps(1);
+  EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:CellA", "CellA.TriggerEnter:Bullet"));
+  journal.clear();
+
+  bullet.transform().SetPosition(Vec2{0.3f, 0});
+  Steps(1);
+  EXPECT_THAT(journal, ElementsAre("Bullet.TriggerExit:CellA", "CellA.TriggerExit:Bullet",
+                                   "Bullet.TriggerEnter:CellB", "CellB.TriggerEnter:Bullet"));
+  journal.clear();
+
+  cellB.SetActive(false);
+  Steps(2);
+  EXPECT_THAT(journal, IsEmpty());
+  cellB.SetActive(true);
+  Steps(3);
+  EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:CellB", "CellB.TriggerEnter:Bullet"));
+}
+
 TEST_F(PhysicsTest, ObjectsWaitingToBeDestroyedGetNoEventsAndLeaveTheirPairs) {
   GameObject& mover = MakeBox("Mover", {-3, 0}, {1, 1}, Body::Dynamic, true);
   GameObject& doomed = MakeBox("Doomed", {0, 0}, {1, 1}, Body::None, true);
