@@ -77,5 +77,37 @@ TEST_F(BodyTest, DynamicBodiesWriteBackAndKeepTheirSettingsWhileInactive) {
   EXPECT_NEAR(At(tank).x, 0.3f, 1e-5f);
 }
 
+// A child's collider belongs to its parent's body while there is one; without it, it stands in the static
+// world where its transform puts it. Components that are gone leave nothing behind that a move could reach.
+TEST_F(BodyTest, CollidersFollowTheirObjectAsItsBodyComesAndGoes) {
+  GameObject& tank = MakeBox("Tank", {0, 0}, {0.5f, 0.5f}, Body::Dynamic);
+  GameObject& sensor = engine.CreateObject("Sensor", &tank);
+  sensor.transform().SetLocalPosition({1, 0, 0});
+  auto& sensorBox = sensor.AddComponent<BoxCollider2D>();
+  sensorBox.SetSize({0.2f, 0.2f});
+  sensorBox.SetTrigger(true);
+  auto* tankBox = tank.GetComponent<Collider2D>();
+  Steps(1);
+  EXPECT_EQ(sensorBox.attachedRigidbody(), tank.GetComponent<Rigidbody2D>());
+
+  tank.RemoveComponent(*tank.GetComponent<Rigidbody2D>());
+  Steps(1);  // the body is destroyed at the end of the frame
+  EXPECT_EQ(sensorBox.attachedRigidbody(), nullptr);
+  tank.transform().SetPosition(Vec2{3, 0});
+  EXPECT_EQ(world().OverlapBox({4, 0}, {0.1f, 0.1f}, 0), &sensorBox);
+  EXPECT_EQ(world().OverlapBox({3, 0}, {0.1f, 0.1f}, 0), tankBox);
+
+  auto& body = tank.AddComponent<Rigidbody2D>();
+  Steps(1);
+  EXPECT_EQ(sensorBox.attachedRigidbody(), &body);
+  engine.Destroy(sensor);
+  Steps(1);
+  tank.transform().SetPosition(Vec2{5, 0});
+  Steps(1);
+  EXPECT_EQ(world().OverlapBox({6, 0}, {0.1f, 0.1f}, 0), nullptr);
+  EXPECT_EQ(world().OverlapBox({5, 0}, {0.1f, 0.1f}, 0), tankBox);
+  EXPECT_EQ(At(tank), Vec2(5, 0));
+}
+
 }  // namespace
 }  // namespace orv::test

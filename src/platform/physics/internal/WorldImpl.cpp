@@ -71,6 +71,21 @@ class QueryFixtures final : public b2QueryCallback {
   std::function<void(b2Fixture&)> visit_;
 };
 
+// Keeps a watched object's list in its component order (components are added in creation order).
+template <class T>
+void InsertInOrder(std::vector<Ref<T>>& list, T& component) {
+  const auto at = std::find_if(list.begin(), list.end(), [&](const Ref<T>& ref) {
+    const T* other = ref.get();
+    return other && other->serial() > component.serial();
+  });
+  list.insert(at, Ref<T>(component));
+}
+
+template <class T>
+void EraseFrom(std::vector<Ref<T>>& list, const T& component) {
+  std::erase_if(list, [&](const Ref<T>& ref) { return ref.get() == &component || !ref; });
+}
+
 bool CreatedBefore(const Collider2D* a, const Collider2D* b) {
   return a->gameObject().serial() < b->gameObject().serial();
 }
@@ -105,6 +120,7 @@ void WorldImpl::AddBody(Rigidbody2D& body) {
   s.position = ToB2(s.syncedPosition);
   s.angle = Radians(s.syncedAngle);
   bodies_.push_back(&body);
+  Watch(body);
   // Colliders below may now belong to this body.
   MarkCollidersBelow(body.gameObject());
 }
@@ -128,6 +144,7 @@ void WorldImpl::RemoveBody(Rigidbody2D& body) {
   s.solids = 0;
   s.moving = false;
   s.world = nullptr;
+  Unwatch(body);
   std::erase(bodies_, &body);
   body.transform().Unwatch();
 }
@@ -248,6 +265,7 @@ void WorldImpl::WriteBack(Rigidbody2D& body) {
 void WorldImpl::AddCollider(Collider2D& collider) {
   collider.state_->world = this;
   collider.transform().Watch();
+  Watch(collider);
   MarkDirty(collider, true);
 }
 
@@ -256,6 +274,7 @@ void WorldImpl::RemoveCollider(Collider2D& collider) {
   Detach(collider);
   pairs_.EndLeaving(collider);
   collider.transform().Unwatch();
+  Unwatch(collider);
   ColliderState& s = *collider.state_;
   s.world = nullptr;
   s.dirty = false;
@@ -291,11 +310,34 @@ void WorldImpl::MarkDirty(Collider2D& collider, bool rebuild) {
 }
 
 void WorldImpl::MarkCollidersBelow(GameObject& object) {
-  for (const auto& component : object.components()) {
-    auto* collider = GameObject::As<Collider2D>(*component);
-    if (collider && collider->state_->world) MarkDirty(*collider, false);
+  if (const auto it = watched_.find(&object); it != watched_.end()) {
+    for (const auto& ref : it->second.colliders) {
+      if (Collider2D* collider = ref.get()) MarkDirty(*collider, false);
+    }
   }
   for (GameObject* child : object.children()) MarkCollidersBelow(*child);
+}
+
+void WorldImpl::Watch(Rigidbody2D& body) {
+  InsertInOrder(watched_[&body.gameObject()].bodies, body);
+}
+
+void WorldImpl::Watch(Collider2D& collider) {
+  InsertInOrder(watched_[&collider.gameObject()].colliders, collider);
+}
+
+void WorldImpl::Unwatch(Rigidbody2D& body) {
+  const auto it = watched_.find(&body.gameObject());
+  if (it == watched_.end()) return;
+  EraseFrom(it->second.bodies, body);
+  if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
+}
+
+void WorldImpl::Unwatch(Collider2D& collider) {
+  const auto it = watched_.find(&collider.gameObject());
+  if (it == watched_.end()) return;
+  EraseFrom(it->second.colliders, collider);
+  if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
 }
 
 void WorldImpl::SyncCollider(Collider2D& collider) {
@@ -399,11 +441,12 @@ void WorldImpl::Unplace(ColliderState& s, FixtureSlot& slot) {
   slot.fixture = nullptr;
 }
 
-Rigidbody2D* WorldImpl::FindBody(const GameObject& object) {
+Rigidbody2D* WorldImpl::FindBody(const GameObject& object) const {
   for (const GameObject* at = &object; at; at = at->parent()) {
-    for (const auto& component : at->components()) {
-      auto* body = GameObject::As<Rigidbody2D>(*component);
-      if (body && body->state_->world) return body;
+    const auto it = watched_.find(at);
+    if (it == watched_.end()) continue;
+    for (const auto& ref : it->second.bodies) {
+      if (Rigidbody2D* body = ref.get()) return body;
     }
   }
   return nullptr;
@@ -412,18 +455,21 @@ Rigidbody2D* WorldImpl::FindBody(const GameObject& object) {
 // --- changes
 
 void WorldImpl::TransformChanged(GameObject& object) {
-  for (const auto& component : object.components()) {
-    if (auto* body = GameObject::As<Rigidbody2D>(*component)) {
-      if (body->state_->world) MarkDirty(*body);
-    } else if (auto* collider = GameObject::As<Collider2D>(*component)) {
-      if (collider->state_->world) MarkDirty(*collider, false);
-    }
+  const auto it = watched_.find(&object);
+  if (it == watched_.end()) return;
+  for (const auto& ref : it->second.bodies) {
+    if (Rigidbody2D* body = ref.get()) MarkDirty(*body);
+  }
+  for (const auto& ref : it->second.colliders) {
+    if (Collider2D* collider = ref.get()) MarkDirty(*collider, false);
   }
 }
 
 void WorldImpl::LayerChanged(GameObject& object) {
-  for (const auto& component : object.components()) {
-    auto* collider = GameObject::As<Collider2D>(*component);
+  const auto it = watched_.find(&object);
+  if (it == watched_.end()) return;
+  for (const auto& ref : it->second.colliders) {
+    Collider2D* collider = ref.get();
     if (!collider) continue;
     for (auto& [key, slot] : collider->state_->slots) {
       if (slot.fixture) slot.fixture->Refilter();

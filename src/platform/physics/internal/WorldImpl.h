@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -69,6 +70,13 @@ class WorldImpl {
   std::vector<Collider2D*> OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask);
 
  private:
+  // The bodies and colliders in the world on one object, in the object's component order: what a change of
+  // its transform or layer concerns, found without going through its components.
+  struct Watched {
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Ref<Collider2D>> colliders;
+  };
+
   // A box of a body, where it stands now.
   struct Mover {
     FixtureSlot* slot;
@@ -84,6 +92,10 @@ class WorldImpl {
   void MarkDirty(Rigidbody2D& body);
   void MarkDirty(Collider2D& collider, bool rebuild);
   void MarkCollidersBelow(GameObject& object);
+  void Watch(Rigidbody2D& body);
+  void Watch(Collider2D& collider);
+  void Unwatch(Rigidbody2D& body);
+  void Unwatch(Collider2D& collider);
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void Detach(Collider2D& collider);
   void Place(ColliderState& state, FixtureSlot& slot);
@@ -98,7 +110,7 @@ class WorldImpl {
   // Every placed box that a query over the area may meet, with its box where it stands.
   template <class F>
   void ForEachBoxNear(const b2AABB& area, F&& visit);
-  static Rigidbody2D* FindBody(const GameObject& object);
+  Rigidbody2D* FindBody(const GameObject& object) const;
   static bool Visible(const Collider2D& collider, LayerMask mask);
 
   PhysicsLayers layers_;
@@ -108,6 +120,7 @@ class WorldImpl {
   b2World world_{b2Vec2(0, 0)};
   StaticBodyPool statics_{world_};
   std::vector<Rigidbody2D*> bodies_;
+  std::unordered_map<const GameObject*, Watched> watched_;
   std::vector<Ref<Rigidbody2D>> dirtyBodies_;
   std::vector<Ref<Collider2D>> dirtyColliders_;
   std::uint64_t filteredMatrix_ = 0;
