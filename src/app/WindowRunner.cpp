@@ -1,10 +1,12 @@
 #include "app/WindowRunner.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameCpuMeter.h"
 #include "platform/core/Log.h"
 #include "platform/input/DesktopEventPump.h"
 #include "platform/input/InputSystem.h"
@@ -33,6 +35,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   engine.Frame(0);
+  FrameCpuMeter cpu;
   for (long long i = 0; (options.frames <= 0 || i < options.frames) && !engine.quitRequested(); ++i) {
     if (!events.Pump()) break;
     if (screen.fullscreen() != remembered) {
@@ -42,9 +45,12 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
     const auto now = Clock::now();
     engine.Frame(std::chrono::duration<float>(now - last).count());
     last = now;
+    cpu.Lap();
   }
   engine.DeliverApplicationQuit();
   Log::Info() << "window closed after " << engine.time().frameCount << " frames";
+  std::printf("ran %zu frames; main thread CPU per frame: median %.2f ms, mean %.2f ms\n", cpu.frames(),
+              cpu.MedianMilliseconds(), cpu.MeanMilliseconds());
   return 0;
 }
 
