@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,21 @@ struct Upload {
   SDL_Texture* sdl = nullptr;
 };
 
+// A cached picture's texture, kept while its owner's handle lives.
+struct KeptPicture {
+  std::weak_ptr<CachedPicture> alive;
+  SDL_Texture* sdl = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+std::atomic<std::uint64_t> nextPictureId{1};
+
 }  // namespace
+
+std::shared_ptr<CachedPicture> CachedPicture::Create() {
+  return std::make_shared<CachedPicture>(nextPictureId++);
+}
 
 ScreenRect ScreenRect::Intersect(const ScreenRect& o) const {
   const float x0 = std::max(x, o.x);
@@ -49,9 +64,13 @@ struct Renderer::Impl {
   std::size_t draws = 0;
   std::vector<SDL_Rect> clips;
   std::unordered_map<std::uint64_t, Upload> uploads;
+  std::unordered_map<std::uint64_t, KeptPicture> pictures;
+  bool intoPicture = false;
+  bool drawsNowhere = false;  // into a picture that could not be made
 
   ~Impl() {
     for (auto& [id, upload] : uploads) SDL_DestroyTexture(upload.sdl);
+    for (auto& [id, picture] : pictures) SDL_DestroyTexture(picture.sdl);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
@@ -77,6 +96,25 @@ struct Renderer::Impl {
   void ApplyTint(SDL_Texture* sdl, Color tint) {
     SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
+    SDL_SetTextureBlendMode(sdl, intoPicture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+
+  // The picture's texture at the size asked for, made anew when its size changes.
+  SDL_Texture* PictureOfSize(const std::shared_ptr<CachedPicture>& picture, int width, int height) {
+    KeptPicture& kept = pictures[picture->id()];
+    kept.alive = picture;
+    if (kept.sdl && kept.width == width && kept.height == height) return kept.sdl;
+    if (kept.sdl) SDL_DestroyTexture(kept.sdl);
+    kept.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    kept.width = width;
+    kept.height = height;
+    if (!kept.sdl) {
+      Log::Warn() << "renderer: cannot make a picture to draw into: " << SDL_GetError();
+      pictures.erase(picture->id());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept.sdl, SDL_BLENDMODE_BLEND);
+    return kept.sdl;
   }
 
   void ApplyClip() {
@@ -158,7 +196,7 @@ void Renderer::BeginFrame(Color clear) {
 }
 
 void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
-  if (!sprite.texture || how.tint.a <= 0) return;
+  if (!sprite.texture || how.tint.a <= 0 || impl_->drawsNowhere) return;
   SDL_Texture* sdl = impl_->Uploaded(*sprite.texture);
   if (!sdl) return;
   impl_->ApplyTint(sdl, how.tint);
@@ -176,7 +214,7 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
 }
 
 void Renderer::DrawRegion(const Texture& texture, PixelRect source, ScreenRect dest, Color tint) {
-  if (tint.a <= 0 || source.w <= 0 || source.h <= 0) return;
+  if (tint.a <= 0 || source.w <= 0 || source.h <= 0 || impl_->drawsNowhere) return;
   SDL_Texture* sdl = impl_->Uploaded(texture);
   if (!sdl) return;
   impl_->ApplyTint(sdl, tint);
@@ -215,8 +253,8 @@ void Renderer::DrawSliced(const Sprite& sprite, ScreenRect dest, float borderSca
 }
 
 void Renderer::FillRect(ScreenRect rect, Color color) {
-  if (color.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  if (color.a <= 0 || impl_->drawsNowhere) return;
+  SDL_SetRenderDrawBlendMode(impl_->renderer, impl_->intoPicture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(impl_->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
   const SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(impl_->renderer, &r);
@@ -243,9 +281,50 @@ void Renderer::PopClip() {
   impl_->ApplyClip();
 }
 
+void Renderer::BeginPicture(const std::shared_ptr<CachedPicture>& picture, int width, int height) {
+  impl_->intoPicture = true;
+  SDL_Texture* sdl = impl_->PictureOfSize(picture, std::max(width, 1), std::max(height, 1));
+  // Without a texture the draws go nowhere (the picture stays unknown, so it is asked for again).
+  impl_->drawsNowhere = !sdl;
+  if (!sdl) return;
+  SDL_SetRenderTarget(impl_->renderer, sdl);
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 0);
+  SDL_RenderClear(impl_->renderer);
+}
+
+void Renderer::EndPicture() {
+  impl_->intoPicture = false;
+  if (impl_->drawsNowhere) {
+    impl_->drawsNowhere = false;
+    return;
+  }
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->ApplyClip();
+}
+
+bool Renderer::DrawPicture(const CachedPicture& picture, int x, int y, Color tint) {
+  const auto it = impl_->pictures.find(picture.id());
+  if (it == impl_->pictures.end() || it->second.alive.expired()) return false;
+  if (tint.a <= 0) return true;
+  const KeptPicture& kept = it->second;
+  SDL_SetTextureColorMod(kept.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(kept.sdl, ToByte(tint.a));
+  const SDL_Rect dest{x, y, kept.width, kept.height};
+  SDL_RenderCopy(impl_->renderer, kept.sdl, nullptr, &dest);
+  ++impl_->draws;
+  return true;
+}
+
 void Renderer::EndFrame() {
   if (impl_->window) SDL_RenderPresent(impl_->renderer);
   std::erase_if(impl_->uploads, [](auto& entry) {
+    if (!entry.second.alive.expired()) return false;
+    SDL_DestroyTexture(entry.second.sdl);
+    return true;
+  });
+  std::erase_if(impl_->pictures, [](auto& entry) {
     if (!entry.second.alive.expired()) return false;
     SDL_DestroyTexture(entry.second.sdl);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/codec/RgbaImage.h"
@@ -10,6 +11,19 @@
 namespace orv {
 
 class Window;
+
+// The owner's handle of a picture that a renderer keeps between frames (a tile layer drawn once, shown every
+// frame). The renderer frees its picture at the end of the frame in which the handle is gone; a handle may
+// outlive the renderer.
+class CachedPicture {
+ public:
+  static std::shared_ptr<CachedPicture> Create();
+  explicit CachedPicture(std::uint64_t id) : id_(id) {}
+  std::uint64_t id() const { return id_; }
+
+ private:
+  std::uint64_t id_;
+};
 
 // A rectangle in output pixels: origin at the top-left, y down.
 struct ScreenRect {
@@ -63,13 +77,22 @@ class Renderer {
   // Later draws stay inside the rectangle (intersected with any outer clip) until PopClip.
   void PushClip(ScreenRect rect);
   void PopClip();
+
+  // Later draws go into the picture (width × height pixels, cleared to transparent) until EndPicture, and
+  // replace the pixels they cover instead of blending: a picture is made of tiles side by side, and blends
+  // when it is shown. Clips do not apply inside.
+  void BeginPicture(const std::shared_ptr<CachedPicture>& picture, int width, int height);
+  void EndPicture();
+  // Shows a picture unscaled with its top-left corner at (x, y). false when this renderer holds no picture
+  // for the handle (never drawn here, or made by another renderer): draw it again first.
+  bool DrawPicture(const CachedPicture& picture, int x, int y, Color tint);
   // Shows the frame (windows) and forgets uploads of textures that no longer exist.
   void EndFrame();
 
   // The current picture (the last frame drawn).
   RgbaImage ReadPixels() const;
 
-  // Draw calls since BeginFrame.
+  // Draw calls since BeginFrame, those into pictures included.
   std::size_t drawCount() const;
 
  private:
