@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -28,7 +29,23 @@ SDL_FRect ToSdl(const ScreenRect& r) {
 struct Upload {
   std::weak_ptr<const Texture> alive;
   SDL_Texture* sdl = nullptr;
+  std::unordered_map<std::uint64_t, bool> opaque;  // by rectangle: every pixel fully opaque
 };
+
+std::uint64_t KeyOf(const PixelRect& r) {
+  const auto part = [](int v, int shift) { return std::uint64_t{static_cast<std::uint16_t>(v)} << shift; };
+  return part(r.x, 0) | part(r.y, 16) | part(r.w, 32) | part(r.h, 48);
+}
+
+bool AllOpaque(const RgbaImage& pixels, const PixelRect& r) {
+  if (r.x < 0 || r.y < 0 || r.x + r.w > pixels.width || r.y + r.h > pixels.height) return false;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (pixels.At(x, y)[3] != 255) return false;
+    }
+  }
+  return true;
+}
 
 // A cached picture's texture, kept while its owner's handle lives.
 struct KeptPicture {
@@ -36,6 +53,27 @@ struct KeptPicture {
   SDL_Texture* sdl = nullptr;
   int width = 0;
   int height = 0;
+  bool opaque = false;  // every pixel: then it is copied, not blended
+};
+
+// An opaque sprite that a software renderer draws scaled over much of the output (a backdrop), kept scaled
+// at the output's size: copying it unscaled costs less than scaling it again every frame.
+struct Prescaled {
+  std::uint64_t texture = 0;
+  PixelRect source;
+  SDL_FRect dest{};
+  std::uint32_t tint = 0;
+  int width = 0;  // the output's size
+  int height = 0;
+  SDL_Texture* sdl = nullptr;
+  bool used = false;  // drawn this frame; the others are let go at its end
+  bool opaque = false;
+
+  bool Same(const Prescaled& o) const {
+    return texture == o.texture && source == o.source && dest.x == o.dest.x && dest.y == o.dest.y &&
+           dest.w == o.dest.w && dest.h == o.dest.h && tint == o.tint && width == o.width &&
+           height == o.height;
+  }
 };
 
 std::atomic<std::uint64_t> nextPictureId{1};
@@ -65,19 +103,23 @@ struct Renderer::Impl {
   std::vector<SDL_Rect> clips;
   std::unordered_map<std::uint64_t, Upload> uploads;
   std::unordered_map<std::uint64_t, KeptPicture> pictures;
+  std::vector<Prescaled> prescaled;
+  bool software = false;
   bool intoPicture = false;
-  bool drawsNowhere = false;  // into a picture that could not be made
+  bool drawsNowhere = false;    // into a picture that could not be made
+  std::uint64_t pictureId = 0;  // the picture being drawn into
 
   ~Impl() {
     for (auto& [id, upload] : uploads) SDL_DestroyTexture(upload.sdl);
     for (auto& [id, picture] : pictures) SDL_DestroyTexture(picture.sdl);
+    for (Prescaled& kept : prescaled) SDL_DestroyTexture(kept.sdl);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
 
-  SDL_Texture* Uploaded(const Texture& texture) {
+  Upload* Uploaded(const Texture& texture) {
     auto it = uploads.find(texture.id());
-    if (it != uploads.end()) return it->second.sdl;
+    if (it != uploads.end()) return &it->second;
     const RgbaImage& px = texture.pixels();
     if (px.Empty() || !px.Consistent()) return nullptr;
     SDL_Texture* sdl =
@@ -89,14 +131,74 @@ struct Renderer::Impl {
     SDL_UpdateTexture(sdl, nullptr, px.pixels.data(), px.width * 4);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
-    uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl});
-    return sdl;
+    return &uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl, {}}).first->second;
   }
 
-  void ApplyTint(SDL_Texture* sdl, Color tint) {
+  // Opaque pixels drawn unturned come out the same copied as blended, and copying costs less (a full-screen
+  // backdrop in software).
+  // Returns true when the pixels are copied rather than blended.
+  bool Prepare(Upload& upload, const Texture& texture, const PixelRect& source, Color tint, bool turned) {
+    SDL_Texture* sdl = upload.sdl;
     SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
-    SDL_SetTextureBlendMode(sdl, intoPicture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    bool copy = intoPicture;
+    if (!copy && !turned && tint.a >= 1) {
+      auto [it, added] = upload.opaque.try_emplace(KeyOf(source), false);
+      if (added) it->second = AllOpaque(texture.pixels(), source);
+      copy = it->second;
+    }
+    SDL_SetTextureBlendMode(sdl, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return copy;
+  }
+
+  // Whether every pixel of the picture being drawn into is opaque (read once, when it is made).
+  bool TargetOpaque(int w, int h) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+      return false;
+    return std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+  }
+
+  static bool Large(const SDL_FRect& dest, const PixelRect& source, int width, int height) {
+    const float w = std::min(dest.x + dest.w, static_cast<float>(width)) - std::max(dest.x, 0.0f);
+    const float h = std::min(dest.y + dest.h, static_cast<float>(height)) - std::max(dest.y, 0.0f);
+    const bool scaled = dest.w != static_cast<float>(source.w) || dest.h != static_cast<float>(source.h);
+    return scaled && w > 0 && h > 0 && w * h * 4 >= static_cast<float>(width) * static_cast<float>(height);
+  }
+
+  // Draws an opaque sprite (already prepared for copying) from its scaled copy, making that first. The copy
+  // is drawn exactly as the sprite would be, into a picture of the output's size, and shown unscaled: blended
+  // where the sprite leaves margins clear, so that they keep the output as it was, else copied.
+  bool DrawPrescaled(const Upload& upload, const Texture& texture, const PixelRect& source,
+                     const SDL_FRect& dest, Color tint) {
+    Prescaled wanted{texture.id(), source, dest, PackedTint(tint), width, height};
+    auto kept =
+        std::find_if(prescaled.begin(), prescaled.end(), [&](const Prescaled& p) { return p.Same(wanted); });
+    if (kept == prescaled.end()) {
+      wanted.sdl =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!wanted.sdl) return false;
+      SDL_SetRenderTarget(renderer, wanted.sdl);
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+      SDL_RenderClear(renderer);
+      const SDL_Rect src{source.x, source.y, source.w, source.h};
+      SDL_RenderCopyF(renderer, upload.sdl, &src, &dest);
+      wanted.opaque = TargetOpaque(width, height);
+      SDL_SetRenderTarget(renderer, nullptr);
+      ApplyClip();
+      SDL_SetTextureBlendMode(wanted.sdl, wanted.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      prescaled.push_back(wanted);
+      kept = prescaled.end() - 1;
+    }
+    kept->used = true;
+    SDL_RenderCopy(renderer, kept->sdl, nullptr, nullptr);
+    return true;
+  }
+
+  static std::uint32_t PackedTint(Color tint) {
+    return (std::uint32_t{ToByte(tint.r)} << 16) | (std::uint32_t{ToByte(tint.g)} << 8) | ToByte(tint.b);
   }
 
   // The picture's texture at the size asked for, made anew when its size changes.
@@ -113,7 +215,6 @@ struct Renderer::Impl {
       pictures.erase(picture->id());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(kept.sdl, SDL_BLENDMODE_BLEND);
     return kept.sdl;
   }
 
@@ -141,6 +242,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
   }
   impl->width = impl->surface->w;
   impl->height = impl->surface->h;
+  impl->software = true;
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -159,6 +261,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(std::shared_ptr<Window> wind
     return nullptr;
   }
   SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
+  SDL_RendererInfo info;
+  impl->software =
+      SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -197,14 +302,22 @@ void Renderer::BeginFrame(Color clear) {
 
 void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
   if (!sprite.texture || how.tint.a <= 0 || impl_->drawsNowhere) return;
-  SDL_Texture* sdl = impl_->Uploaded(*sprite.texture);
-  if (!sdl) return;
-  impl_->ApplyTint(sdl, how.tint);
+  Upload* upload = impl_->Uploaded(*sprite.texture);
+  if (!upload) return;
+  SDL_Texture* sdl = upload->sdl;
+  const int flip = (how.flipX ? SDL_FLIP_HORIZONTAL : 0) | (how.flipY ? SDL_FLIP_VERTICAL : 0);
+  const bool turned = how.angle != 0 || flip != 0;
+  const bool copy = impl_->Prepare(*upload, *sprite.texture, sprite.rect, how.tint, turned);
   const SDL_Rect source{sprite.rect.x, sprite.rect.y, sprite.rect.w, sprite.rect.h};
   const SDL_FRect dest = ToSdl(how.dest);
   const SDL_FPoint center{how.center.x, how.center.y};
-  const int flip = (how.flipX ? SDL_FLIP_HORIZONTAL : 0) | (how.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (how.angle == 0 && flip == 0) {
+  if (copy && !turned && impl_->software && !impl_->intoPicture &&
+      Impl::Large(dest, sprite.rect, impl_->width, impl_->height) &&
+      impl_->DrawPrescaled(*upload, *sprite.texture, sprite.rect, dest, how.tint)) {
+    ++impl_->draws;
+    return;
+  }
+  if (!turned) {
     SDL_RenderCopyF(impl_->renderer, sdl, &source, &dest);
   } else {
     SDL_RenderCopyExF(impl_->renderer, sdl, &source, &dest, how.angle, &center,
@@ -215,12 +328,12 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
 
 void Renderer::DrawRegion(const Texture& texture, PixelRect source, ScreenRect dest, Color tint) {
   if (tint.a <= 0 || source.w <= 0 || source.h <= 0 || impl_->drawsNowhere) return;
-  SDL_Texture* sdl = impl_->Uploaded(texture);
-  if (!sdl) return;
-  impl_->ApplyTint(sdl, tint);
+  Upload* upload = impl_->Uploaded(texture);
+  if (!upload) return;
+  impl_->Prepare(*upload, texture, source, tint, false);
   const SDL_Rect src{source.x, source.y, source.w, source.h};
   const SDL_FRect dst = ToSdl(dest);
-  SDL_RenderCopyF(impl_->renderer, sdl, &src, &dst);
+  SDL_RenderCopyF(impl_->renderer, upload->sdl, &src, &dst);
   ++impl_->draws;
 }
 
@@ -284,6 +397,7 @@ void Renderer::PopClip() {
 void Renderer::BeginPicture(const std::shared_ptr<CachedPicture>& picture, int width, int height) {
   impl_->intoPicture = true;
   SDL_Texture* sdl = impl_->PictureOfSize(picture, std::max(width, 1), std::max(height, 1));
+  impl_->pictureId = picture->id();
   // Without a texture the draws go nowhere (the picture stays unknown, so it is asked for again).
   impl_->drawsNowhere = !sdl;
   if (!sdl) return;
@@ -300,6 +414,8 @@ void Renderer::EndPicture() {
     impl_->drawsNowhere = false;
     return;
   }
+  KeptPicture& kept = impl_->pictures[impl_->pictureId];
+  kept.opaque = impl_->TargetOpaque(kept.width, kept.height);
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ApplyClip();
 }
@@ -311,6 +427,7 @@ bool Renderer::DrawPicture(const CachedPicture& picture, int x, int y, Color tin
   const KeptPicture& kept = it->second;
   SDL_SetTextureColorMod(kept.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(kept.sdl, ToByte(tint.a));
+  SDL_SetTextureBlendMode(kept.sdl, kept.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect dest{x, y, kept.width, kept.height};
   SDL_RenderCopy(impl_->renderer, kept.sdl, nullptr, &dest);
   ++impl_->draws;
@@ -327,6 +444,11 @@ void Renderer::EndFrame() {
   std::erase_if(impl_->pictures, [](auto& entry) {
     if (!entry.second.alive.expired()) return false;
     SDL_DestroyTexture(entry.second.sdl);
+    return true;
+  });
+  std::erase_if(impl_->prescaled, [](Prescaled& kept) {
+    if (std::exchange(kept.used, false)) return false;
+    SDL_DestroyTexture(kept.sdl);
     return true;
   });
 }

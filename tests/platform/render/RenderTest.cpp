@@ -179,6 +179,31 @@ TEST_F(RenderTest, ScreenshotIsTheFrameAtTheRequestedTime) {
   std::filesystem::remove(file);
 }
 
+// A large opaque sprite drawn scaled (a backdrop) looks the same in every frame, wherever it is moved: over
+// all of the output, or leaving margins where what lies beneath still shows.
+TEST_F(RenderTest, ABackdropScaledOverTheOutputLooksTheSameEveryFrame) {
+  Put(Square(), {-4.5f, 4.5f}, 0).transform().SetLocalScale({0.4f, 0.4f, 1});  // pixels 3..6 × 3..6
+  SpriteRenderer& backdrop = Put(Square(true), {0, 0}, 1);
+  backdrop.transform().SetLocalScale({12, 12, 1});  // 120 × 120: red left of x 50, blue from it
+  for (int frame = 0; frame < 3; ++frame) {
+    const RgbaImage picture = render->Capture(engine);
+    EXPECT_EQ(PixelAt(picture, 0, 0), kRed) << frame;
+    EXPECT_EQ(PixelAt(picture, 49, 99), kRed) << frame;
+    EXPECT_EQ(PixelAt(picture, 50, 0), kBlue) << frame;
+    EXPECT_EQ(PixelAt(picture, 99, 99), kBlue) << frame;
+  }
+  backdrop.transform().SetPosition({2, 0});
+  backdrop.transform().SetLocalScale({6, 6, 1});  // 60 × 60 on pixels 40..99 × 20..79
+  for (int frame = 0; frame < 2; ++frame) {
+    const RgbaImage picture = render->Capture(engine);
+    EXPECT_EQ(PixelAt(picture, 40, 20), kRed) << frame;
+    EXPECT_EQ(PixelAt(picture, 70, 79), kBlue) << frame;
+    EXPECT_EQ(PixelAt(picture, 39, 50), kBackground) << frame;
+    EXPECT_EQ(PixelAt(picture, 50, 80), kBackground) << frame;
+    EXPECT_EQ(PixelAt(picture, 4, 4), kRed) << frame;  // the small sprite beneath
+  }
+}
+
 TEST_F(RenderTest, ResizeListenersHearNewSizesOnce) {
   std::vector<std::pair<int, int>> heard;
   const int id = render->AddResizeListener([&](int w, int h) { heard.emplace_back(w, h); });
