@@ -1,6 +1,6 @@
-// One frame of the battle scene that runs exactly one fixed step (0.02 s): campaign map 1 from the built
-// packs, the player's tank driving, four enemies moving and ten bullets in flight (fired again as they land).
-// Reported per step; no picture is drawn.
+// One frame of the battle scene that runs exactly one fixed step (0.02 s): a campaign map from the built
+// packs (map 1, and map 287 with its steel, water and fortresses), the player's tank driving, four enemies
+// moving and ten bullets in flight (fired again as they land). Reported per step; no picture is drawn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -34,7 +34,8 @@ constexpr float kStep = 0.02f;
 
 class Battle {
  public:
-  explicit Battle(const std::filesystem::path& buildDir) {
+  // `map`: the campaign map's number, from 1.
+  Battle(const std::filesystem::path& buildDir, int map) {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     AppFolders::SetPersistentDataOverride(folder_);
@@ -43,7 +44,7 @@ class Battle {
     Log::SetConsoleLevel(Log::Level::Error);
     if (!GRIVFlashScene::OpenPacks(false)) throw std::runtime_error("no packs in " + buildDir.string());
     GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
-    GRIVDataManager::SetLevelFlag(0);
+    GRIVDataManager::SetLevelFlag(map - 1);
     GRIVDataManager::SetLevelTankPlayer(4);
     engine.scenes().Register(std::string(kScenePlayName), BuildScenePlay);
     engine.scenes().LoadScene(kScenePlayName);
@@ -51,7 +52,7 @@ class Battle {
     auto& directory = GRIVGetComponent::Instance(engine);
     tanks = directory.TankManager();
     bullets = directory.BulletManager();
-    // Enemies in the top row, where map 1 leaves lanes open, each level 3 (two bullets in the air).
+    // Enemies in the top row, which both maps leave open, each level 3 (two bullets in the air).
     for (int slot = 0; slot < 4; ++slot) {
       GameObject& enemy =
           engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, 3 * slot)), 180);
@@ -113,7 +114,8 @@ class Battle {
 constexpr int kStepsPerBattle = 300;
 
 void BM_BattleFixedStep(benchmark::State& state) {
-  auto battle = std::make_unique<Battle>(bench::BuildFolder());
+  const int map = static_cast<int>(state.range(0));
+  auto battle = std::make_unique<Battle>(bench::BuildFolder(), map);
   // Sampled now and then, outside the timing.
   double flying = 0;
   double bricks = 0;
@@ -127,7 +129,7 @@ void BM_BattleFixedStep(benchmark::State& state) {
       ++samples;
       if (steps % kStepsPerBattle == 0) {
         battle.reset();  // the class-level services of one battle must be gone before the next is made
-        battle = std::make_unique<Battle>(bench::BuildFolder());
+        battle = std::make_unique<Battle>(bench::BuildFolder(), map);
       }
       state.ResumeTiming();
     }
@@ -137,7 +139,7 @@ void BM_BattleFixedStep(benchmark::State& state) {
   state.counters["bullets_in_flight"] = samples > 0 ? flying / samples : 0;
   state.counters["brick_pieces"] = samples > 0 ? bricks / samples : 0;
 }
-BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFixedStep)->ArgName("map")->Arg(1)->Arg(287)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -172,10 +172,16 @@ std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection di
   return nearest;
 }
 
-std::optional<TankDirection> AutoPlayer::_Engage(Vec2 at) const {
+AutoPlayer::Shots AutoPlayer::_ShotsFrom(Vec2 at) const {
+  Shots shots;
+  for (TankDirection direction : kTankDirections)
+    shots[static_cast<std::size_t>(IndexOf(direction))] = _ShotAlong(at, direction);
+  return shots;
+}
+
+std::optional<TankDirection> AutoPlayer::_Engage(const Shots& shots) {
   std::optional<Shot> best;
-  for (TankDirection direction : kTankDirections) {
-    const std::optional<Shot> shot = _ShotAlong(at, direction);
+  for (const std::optional<Shot>& shot : shots) {
     // An enemy with an open line can shoot the player; one lined up with the headquarters must go first.
     if (!shot || (shot->bricks > 0 && shot->threat != Threat::LinedUp)) continue;
     const auto rank = [](const Shot& s) { return std::pair{s.threat != Threat::LinedUp, s.distance}; };
@@ -186,8 +192,8 @@ std::optional<TankDirection> AutoPlayer::_Engage(Vec2 at) const {
 
 AutoPlayer::Threat AutoPlayer::_ThreatOf(Vec2 enemy) const {
   for (TankDirection facing : kTankDirections) {
-    const AutoPlayerMap::Sight sight = map_.Look(enemy, facing);
-    if (sight.headquarters && sight.bricks <= kOpenWallBricks) return Threat::LinedUp;
+    const AutoPlayerMap::Meets meets = map_.MeetsAlong(enemy, facing);
+    if (meets.headquarters && meets.bricks <= kOpenWallBricks) return Threat::LinedUp;
   }
   return (enemy - P::kHeadquarters).Length() < kNearHeadquarters ? Threat::Near : Threat::Far;
 }
@@ -370,6 +376,7 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   _LookAround(engine);
   if (frame_ % kDecisionFrames == 0) _Decide(engine, at);
 
+  const Shots shots = _ShotsFrom(at);
   stillFrames_ = held_ && (at - lastAt_).Length() < 0.005f ? stillFrames_ + 1 : 0;
   lastAt_ = at;
   const std::optional<Incoming> incoming = _IncomingAt(at, kBulletWatch);
@@ -386,7 +393,7 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
     dodgeFrames_ = kDodgeFrames;
     stillFrames_ = 0;
     _Hold(dodge_);
-  } else if (const std::optional<TankDirection> target = _Engage(at)) {
+  } else if (const std::optional<TankDirection> target = _Engage(shots)) {
     // Turned towards the enemy, the tank stands and fires.
     _Hold(*target == facing ? std::nullopt : target);
   } else if (wanted_) {
@@ -404,9 +411,10 @@ void AutoPlayer::_Steer(Engine& engine, GameObject& player) {
   bool fire = false;
   if (facing) {
     const bool blocked = stillFrames_ > kStuckFrames / 3 && held_ == facing;
-    const bool headquartersAhead = map_.Look(at, *facing).headquarters;
+    const bool headquartersAhead = map_.MeetsAlong(at, *facing).headquarters;
     const bool shootDown = incoming && incoming->from == *facing && !headquartersAhead;
-    fire = shootDown || _ShotAlong(at, *facing).has_value() || (blocked && !headquartersAhead);
+    const bool shot = shots[static_cast<std::size_t>(IndexOf(*facing))].has_value();
+    fire = shootDown || shot || (blocked && !headquartersAhead);
   }
   if (fireHeld_) {
     input_->InjectKey(Key::Space, false);

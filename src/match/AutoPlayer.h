@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -76,8 +77,11 @@ class AutoPlayer : public EngineSystem {
     Threat threat = Threat::Far;
   };
   std::optional<Shot> _ShotAlong(Vec2 at, TankDirection direction) const;
+  // The shot along each direction (by IndexOf), looked for once a frame.
+  using Shots = std::array<std::optional<Shot>, 4>;
+  Shots _ShotsFrom(Vec2 at) const;
   // The direction to turn to and fire at once, if any.
-  std::optional<TankDirection> _Engage(Vec2 at) const;
+  static std::optional<TankDirection> _Engage(const Shots& shots);
   // An enemy bullet flying at `at` along an open line: the direction it comes from, and how far it is.
   struct Incoming {
     TankDirection from = TankDirection::Up;

@@ -40,7 +40,6 @@ bool Has(const Tilemap* layer, int cx, int cy) {
 }  // namespace
 
 void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
-  swimming_ = swimming;
   const Tilemap* brick = map.Layer("Brick");
   const Tilemap* eagleBrick = map.Layer("Brick + Eagle");
   const Tilemap* steel = map.Layer("Steel");
@@ -49,8 +48,10 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
   for (const Tilemap* layer : {brick, eagleBrick, steel, water}) {
     now.push_back(layer ? layer->changeCount() * 2 + (layer->gameObject().activeInHierarchy() ? 1 : 0) : 0);
   }
+  now.push_back(swimming ? 1 : 0);
   if (now == seen_) return;
   seen_ = std::move(now);
+  swimming_ = swimming;
   // The headquarters' block is centred on a tank place: it fills the four cells around that point.
   const Point hq = NearestPoint(P::kHeadquarters);
   for (int cy = 0; cy < kCells; ++cy) {
@@ -71,6 +72,7 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
     }
   }
   _BuildSightLines();
+  _KeepStepCosts();
 }
 
 void AutoPlayerMap::_BuildSightLines() {
@@ -93,7 +95,37 @@ void AutoPlayerMap::_BuildSightLines() {
         }
         sight.seen[static_cast<std::size_t>(n)] = seen;
       }
+      // A look ends at steel, the headquarters or the edge, and counts the brick cells before.
+      const auto meet = [&sight](Meets& meets, int n) {
+        switch (sight.seen[static_cast<std::size_t>(n)]) {
+          case Seen::Open:
+            break;
+          case Seen::Brick:
+            ++meets.bricks;
+            break;
+          case Seen::Steel:
+            meets = {};
+            break;
+          case Seen::Headquarters:
+            meets = {0, true};
+            break;
+        }
+        return meets;
+      };
+      Meets meets;
+      for (int n = kCells - 1; n >= 0; --n) sight.ahead[static_cast<std::size_t>(n)] = meet(meets, n);
+      meets = {};
+      for (int n = 0; n < kCells; ++n) sight.behind[static_cast<std::size_t>(n)] = meet(meets, n);
     }
+  }
+}
+
+void AutoPlayerMap::_KeepStepCosts() {
+  // One index over all places: g++ 12.2 at -O2 and -O3 dropped the call to a row-by-column form of this loop
+  // (it took the function for one without side effects), leaving every cost at zero.
+  for (std::size_t i = 0; i < stepCosts_.size(); ++i) {
+    const int at = static_cast<int>(i);
+    stepCosts_[i] = _StepCost({at % kPoints + 1, at / kPoints + 1});
   }
 }
 
@@ -175,9 +207,9 @@ std::vector<TankDirection> AutoPlayerMap::_Search(Point start, const std::vector
     for (TankDirection d : kTankDirections) {
       const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
       if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
-      const int terrain = _StepCost(next);
-      if (terrain < 0) continue;
       const std::size_t n = index(next);
+      const int terrain = stepCosts_[n];
+      if (terrain < 0) continue;
       const int step = terrain + hazardCost[n];
       if (here + step < cost[n]) {
         cost[n] = here + step;
@@ -229,20 +261,52 @@ const Boundaries& BoundariesOf(int axis) {
   return boundaries[static_cast<std::size_t>(axis)];
 }
 
+bool Outside(Vec2 at) {
+  return at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop;
+}
+
+// A look steps half a cell at a time.
+Vec2 LookStep(TankDirection direction) {
+  return UnitVector(direction) * (P::kCoarseCell / 2);
+}
+
+int AxisOf(TankDirection direction) {
+  return IsSideways(direction) ? 1 : 0;  // 0: the look runs along y
+}
+
+bool LooksAhead(TankDirection direction) {
+  return direction == TankDirection::Up || direction == TankDirection::Right;
+}
+
 }  // namespace
 
-AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, float upTo) const {
+const AutoPlayerMap::SightLine& AutoPlayerMap::_SightLineOf(Vec2 from, TankDirection direction) const {
   const Vec2 along = UnitVector(direction);
-  const Vec2 step = along * (P::kCoarseCell / 2);
-  const int axis = IsSideways(direction) ? 1 : 0;  // 0: the look runs along y
-  const bool ahead = direction == TankDirection::Up || direction == TankDirection::Right;
+  const int axis = AxisOf(direction);
   // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides,
   // which make one sight line.
   const Vec2 side = Vec2{along.y, along.x} * 0.05f;
   const auto a = CellOf(from + side);
   const auto b = CellOf(from - side);
   const int line = axis == 0 ? a[0] + b[0] : a[1] + b[1];
-  const SightLine& cells = sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
+  return sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
+}
+
+AutoPlayerMap::Meets AutoPlayerMap::MeetsAlong(Vec2 from, TankDirection direction) const {
+  // Look's steps visit every cell from the first one on until the look ends: the tables hold what they meet.
+  const Vec2 first = from + LookStep(direction);
+  if (Outside(first)) return {};
+  const int axis = AxisOf(direction);
+  const SightLine& cells = _SightLineOf(from, direction);
+  const auto cell = static_cast<std::size_t>(CellOf(first)[static_cast<std::size_t>(1 - axis)]);
+  return LooksAhead(direction) ? cells.ahead[cell] : cells.behind[cell];
+}
+
+AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, float upTo) const {
+  const Vec2 step = LookStep(direction);
+  const int axis = AxisOf(direction);
+  const bool ahead = LooksAhead(direction);
+  const SightLine& cells = _SightLineOf(from, direction);
   const Boundaries& boundaries = BoundariesOf(axis);
   const bool limited = upTo < kFar;
 
@@ -255,7 +319,7 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, flo
       sight.distance = (at - from).Length();
       if (sight.distance > upTo) return sight;
     }
-    if (at.x < P::kLeft || at.x > P::kRight || at.y < P::kBottom || at.y > P::kTop) break;
+    if (Outside(at)) break;
     const float v = axis == 0 ? at.y : at.x;
     int now = cell;
     if (cell < 0) {

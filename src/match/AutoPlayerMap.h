@@ -62,6 +62,14 @@ class AutoPlayerMap {
   };
   Sight Look(Vec2 from, TankDirection direction, float upTo = kFar) const;
 
+  // What a look without limit meets, the same as Look counts it, read from tables kept with the sight lines
+  // instead of walked: the brick cells before it ends, and whether the headquarters or its wall ends it.
+  struct Meets {
+    int bricks = 0;
+    bool headquarters = false;
+  };
+  Meets MeetsAlong(Vec2 from, TankDirection direction) const;
+
   static constexpr float kFar = 100;
 
   static constexpr int kBrickCost = 6;
@@ -71,20 +79,30 @@ class AutoPlayerMap {
   enum class Seen : unsigned char { Open, Brick, Steel, Headquarters };
   // A line of cells along one axis (0: up and down, 1: right and left), through a cell of the other axis or
   // between two: index 2n through cell n, 2n - 1 between cells n - 1 and n.
+  // `ahead` and `behind`: what a look that starts in each cell meets from there on, up or right and down or
+  // left.
   struct SightLine {
     std::array<Seen, kCells> seen{};
+    std::array<Meets, kCells> ahead{};
+    std::array<Meets, kCells> behind{};
   };
   static constexpr int kLines = 2 * kCells - 1;
   void _BuildSightLines();
+  // The sight line a look from `from` along `direction` runs on.
+  const SightLine& _SightLineOf(Vec2 from, TankDirection direction) const;
 
+  // What entering a tank place costs (a step and the bricks it covers), or -1: it cannot be entered.
   int _StepCost(Point p) const;
+  void _KeepStepCosts();
   std::vector<TankDirection> _Search(Point start, const std::vector<int>& goalCost,
                                      const std::vector<int>& hazardCost) const;
 
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
+  std::array<int, kPoints * kPoints> stepCosts_{};
   bool swimming_ = false;
-  // What the layers were when last read: their change counts and whether they were shown.
+  // What the layers were when last read (their change counts and whether they were shown), and whether the
+  // tank could swim then.
   std::vector<std::uint64_t> seen_;
 };
 

@@ -161,6 +161,37 @@ TEST_F(AutoPlayerTest, CountsTheBricksALookCrossesAndWhereItEnds) {
   EXPECT_EQ(map.Look(column, TankDirection::Up).bricks, 1);
 }
 
+// Water across the field (row 6) with one steel block (column 2) in it: the way up is closed unless the tank
+// carries the boat, and then it swims round the steel. The boat alone, with no tile changed, changes the way.
+TEST_F(AutoPlayerTest, SwimsAcrossWaterOnlyWithTheBoatAndNeverThroughSteel) {
+  TestMap field;
+  for (int column = 0; column <= 12; ++column)
+    field.Block(column == 2 ? TILE_DATA::STEEL : TILE_DATA::WATER, 6, column);
+  StartBattle(field);
+  StopWaves();
+  using Point = AutoPlayerMap::Point;
+  const Point start{5, 5};
+  const Point goal{5, 20};
+  const auto route = [&](bool swimming) {
+    AutoPlayerMap map;
+    map.Read(Map(), false);
+    map.Read(Map(), swimming);
+    return map.Route(
+        start, [&](Point p) { return p == goal ? 0 : -1; }, [](Point) { return 0; });
+  };
+  EXPECT_TRUE(route(false).empty());
+  const std::vector<TankDirection> swim = route(true);
+  // Round the steel under places 4 to 6: two places aside, fifteen up, two back.
+  EXPECT_EQ(swim.size(), 19u);
+  Point at = start;
+  for (TankDirection step : swim) {
+    at = {at.x + static_cast<int>(UnitVector(step).x), at.y + static_cast<int>(UnitVector(step).y)};
+    const bool overSteelRows = at.y >= 12 && at.y <= 14;
+    EXPECT_TRUE(!overSteelRows || at.x <= 3 || at.x >= 7) << "over the steel at " << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(at, goal);
+}
+
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
   StartBattle(TestMap());
   StopWaves();
