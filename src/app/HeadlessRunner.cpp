@@ -5,6 +5,7 @@
 
 #include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -60,7 +61,7 @@ Key PerformStep(Engine& engine, const RunStep& step) {
 int RunHeadless(Engine& engine, const RunOptions& options) {
   auto renderer = Renderer::CreateOffscreen(options.width, options.height);
   if (!renderer) return 1;
-  AddPresentationSystems(engine, std::move(renderer), true);
+  AddPresentationSystems(engine, std::move(renderer), std::make_unique<MixerAudioBackend>(true));
   AddLocalServices(engine, true);
   auto& render = *engine.GetSystem<RenderSystem>();
   render.SetDrawOnlyCaptures(true);

@@ -5,6 +5,7 @@
 
 #include "app/LocalServices.h"
 #include "app/PresentationSystems.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameCpuMeter.h"
 #include "platform/core/Log.h"
@@ -20,9 +21,11 @@ namespace orv {
 int RunWindowed(Engine& engine, const RunOptions& options) {
   auto window = Window::Open("Orvello", options.width, options.height);
   if (!window) return 1;
+  // The sound device opens on a worker while the renderer starts and the first frames run.
+  auto audio = MixerAudioBackend::BeginOpening();
   auto renderer = Renderer::CreateForWindow(window, true);
   if (!renderer) return 1;
-  AddPresentationSystems(engine, std::move(renderer), false);
+  AddPresentationSystems(engine, std::move(renderer), std::make_unique<MixerAudioBackend>(std::move(audio)));
   AddLocalServices(engine, false);
   auto& render = *engine.GetSystem<RenderSystem>();
   if (!options.screenshotFile.empty()) render.RequestScreenshot(options.screenshotFile, options.screenshotAt);

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -19,10 +21,14 @@ int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+bool OpenMixer() {
+  return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+}
+
 bool OpenDevice(bool dummy) {
   if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (!OpenMixer()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -38,6 +44,7 @@ struct CachedChunk {
 
 struct MixerAudioBackend::Impl {
   bool open = false;
+  std::optional<Opening> opening;
   int channels = kFirstChannels;
   float effectVolume = 1;
   bool paused = false;
@@ -81,19 +88,62 @@ struct MixerAudioBackend::Impl {
 
 MixerAudioBackend::MixerAudioBackend(bool dummyDriver) : impl_(std::make_unique<Impl>()) {
   impl_->open = OpenDevice(dummyDriver);
-  if (!impl_->open && !dummyDriver) {
-    Log::Warn() << "sound: no audio device (" << SDL_GetError() << "), playing silently";
-    impl_->open = OpenDevice(true);
+  if (!impl_->open && !dummyDriver) FallBackToDummy(SDL_GetError());
+  Finish();
+}
+
+MixerAudioBackend::Opening MixerAudioBackend::BeginOpening() {
+  Opening opening;
+  opening.subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!opening.subsystemStarted) {
+    std::promise<std::string> failed;
+    failed.set_value(SDL_GetError());
+    opening.failure = failed.get_future();
+    return opening;
   }
+  // SDL's error text is kept per thread: the worker's is handed back.
+  opening.failure =
+      std::async(std::launch::async, [] { return OpenMixer() ? std::string() : SDL_GetError(); });
+  return opening;
+}
+
+MixerAudioBackend::MixerAudioBackend(Opening opening) : impl_(std::make_unique<Impl>()) {
+  impl_->opening = std::move(opening);
+}
+
+bool MixerAudioBackend::Settle(bool wait) const {
+  if (impl_->opening) {
+    auto& failure = impl_->opening->failure;
+    if (!wait && failure.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string why = failure.get();
+    const bool subsystemStarted = impl_->opening->subsystemStarted;
+    impl_->opening.reset();
+    impl_->open = why.empty();
+    if (!impl_->open) {
+      if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      FallBackToDummy(why);
+    }
+    Finish();
+  }
+  return impl_->open;
+}
+
+void MixerAudioBackend::FallBackToDummy(const std::string& why) const {
+  Log::Warn() << "sound: no audio device (" << why << "), playing silently";
+  impl_->open = OpenDevice(true);
+}
+
+void MixerAudioBackend::Finish() const {
   if (!impl_->open) {
     Log::Error() << "sound: cannot start the mixer: " << Mix_GetError();
     return;
   }
   Mix_AllocateChannels(impl_->channels);
+  Mix_Volume(-1, MixVolume(impl_->effectVolume));
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  if (!impl_->open) return;
+  if (!Settle(true)) return;
   Mix_HaltChannel(-1);
   impl_->FreeMusic();
   for (auto& [id, cached] : impl_->chunks) Mix_FreeChunk(cached.chunk);
@@ -102,11 +152,11 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::open() const {
-  return impl_->open;
+  return Settle(true);
 }
 
 void MixerAudioBackend::PlayEffect(const AudioClipPtr& clip, float volume) {
-  if (!impl_->open || !clip) return;
+  if (!clip || !Settle(true)) return;
   Mix_Chunk* chunk = impl_->ChunkOf(clip);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -123,24 +173,24 @@ void MixerAudioBackend::PlayEffect(const AudioClipPtr& clip, float volume) {
 }
 
 void MixerAudioBackend::StopEffects() {
-  if (impl_->open) Mix_HaltChannel(-1);
+  if (Settle(false)) Mix_HaltChannel(-1);
 }
 
 void MixerAudioBackend::PauseEffects() {
-  if (impl_->open) Mix_Pause(-1);
+  if (Settle(false)) Mix_Pause(-1);
 }
 
 void MixerAudioBackend::ResumeEffects() {
-  if (impl_->open) Mix_Resume(-1);
+  if (Settle(false)) Mix_Resume(-1);
 }
 
 void MixerAudioBackend::SetEffectVolume(float volume) {
   impl_->effectVolume = volume;
-  if (impl_->open) Mix_Volume(-1, MixVolume(volume));
+  if (Settle(false)) Mix_Volume(-1, MixVolume(volume));
 }
 
 void MixerAudioBackend::PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
-  if (!impl_->open || !clip) return;
+  if (!clip || !Settle(true)) return;
   if (impl_->musicClip != clip) {
     impl_->FreeMusic();
     const auto bytes = clip->bytes();
@@ -159,19 +209,19 @@ void MixerAudioBackend::PlayMusic(const AudioClipPtr& clip, bool loop, float vol
 }
 
 void MixerAudioBackend::StopMusic() {
-  if (impl_->open) Mix_HaltMusic();
+  if (Settle(false)) Mix_HaltMusic();
 }
 
 void MixerAudioBackend::SetMusicVolume(float volume) {
-  if (impl_->open) Mix_VolumeMusic(MixVolume(volume));
+  if (Settle(false)) Mix_VolumeMusic(MixVolume(volume));
 }
 
 bool MixerAudioBackend::musicPlaying() const {
-  return impl_->open && Mix_PlayingMusic() != 0;
+  return Settle(false) && Mix_PlayingMusic() != 0;
 }
 
 void MixerAudioBackend::Advance(float) {
-  if (impl_->open) impl_->ForgetDeadChunks();
+  if (Settle(false)) impl_->ForgetDeadChunks();
 }
 
 }  // namespace orv

@@ -192,9 +192,6 @@ struct DesktopEventPump::Impl {
 
 DesktopEventPump::DesktopEventPump(Window& window, Engine& engine, InputSystem& input)
     : impl_(std::make_unique<Impl>(window, engine, input)) {
-  // Touches and the mouse stay separate pointers.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Warn() << "input: no game controller support: " << SDL_GetError();
   }

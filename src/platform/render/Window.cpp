@@ -6,6 +6,10 @@
 namespace orv {
 
 std::shared_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+  // Touches and the mouse stay separate pointers (the event pump's). Hints are set here, before the video
+  // starts and before the sound device may be opened on a worker thread: SDL's hints are not for threads.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Warn() << "window: no display: " << SDL_GetError();
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/audio/MixerAudioBackend.h"
 #include "support/PresentationTest.h"
+#include "support/ScopedEnv.h"
 
 namespace orv {
 namespace {
@@ -129,6 +130,19 @@ TEST(MixerAudioBackend, PlaysThroughTheDummyDriver) {
   mixer.StopMusic();
   EXPECT_FALSE(mixer.musicPlaying());
   mixer.Advance(0.1f);
+}
+
+// The device a windowed start opens beside the window: nothing waits for it until something is to sound.
+TEST(MixerAudioBackend, ADeviceOpenedOnAWorkerPlaysOnceSomethingIsToSound) {
+  const test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  MixerAudioBackend mixer(MixerAudioBackend::BeginOpening());
+  mixer.StopEffects();
+  mixer.SetEffectVolume(0.5f);
+  mixer.Advance(0.1f);
+  mixer.PlayMusic(AudioClip::FromWav("loop", Wav(1, 2)), true, 0.8f);
+  EXPECT_TRUE(mixer.musicPlaying());
+  EXPECT_TRUE(mixer.open());
+  mixer.PlayEffect(AudioClip::FromWav("tone", Wav(0.3f, 1)), 1);
 }
 
 }  // namespace
