@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/internal/ContactPairs.h"
+#include "platform/physics/internal/TouchTable.h"
 
 namespace orv::detail {
 
@@ -16,7 +15,7 @@ struct FixtureSlot;
 // to the contact pairs: those that ended in the order the last pass found them, then those that began in the
 // order found.
 //
-// Each pair remembers the last pass that found it, so a pass costs one hash look-up per pair found, and the
+// Each pair remembers the last pass that found it, so a pass costs one table look-up per pair found, and the
 // pairs of the last pass are walked only when some pair began or the count changed.
 class TriggerTouches {
  public:
@@ -30,27 +29,14 @@ class TriggerTouches {
   void Forget(const FixtureSlot& slot);
 
  private:
-  struct Touch {
-    FixtureSlot* a;  // the lower address
-    FixtureSlot* b;
-    bool operator==(const Touch&) const = default;
-  };
-  struct TouchHash {
-    std::size_t operator()(const Touch& touch) const;
-  };
-  // Each touching pair and the last pass that found it. Elements stay where they are until erased, so the
-  // lists below point at them.
-  using Passes = std::unordered_map<Touch, std::uint64_t, TouchHash>;
-  using Entry = Passes::value_type;
-
   void Begin(const Touch& touch);
   void End(const Touch& touch);
 
   ContactPairs& pairs_;
-  Passes passes_;
-  std::vector<Entry*> touches_;  // found by the last pass, in the order found
-  std::vector<Entry*> found_;    // found by this pass so far
-  std::vector<Entry*> began_;    // of those, the ones the last pass did not find
+  TouchTable passes_;           // the pairs of the last pass and those found by this one so far
+  std::vector<Touch> touches_;  // found by the last pass, in the order found
+  std::vector<Touch> found_;    // found by this pass so far
+  std::vector<Touch> began_;    // of those, the ones the last pass did not find
   std::uint64_t pass_ = 1;
 };
 
