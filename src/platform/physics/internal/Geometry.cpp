@@ -25,9 +25,13 @@ bool BoundsShareArea(const b2AABB& a, const b2AABB& b) {
 }
 
 bool Overlaps(const Obb& a, const Obb& b, float tolerance) {
+  const b2Vec2 d = b.center - a.center;
+  if (a.rotation.s == 0 && b.rotation.s == 0) {
+    // Both along the world's axes, as on the battlefield: the general test below reduces to exactly this.
+    return std::abs(d.x) < a.half.x + b.half.x - tolerance && std::abs(d.y) < a.half.y + b.half.y - tolerance;
+  }
   const b2Vec2 axes[4] = {a.rotation.GetXAxis(), a.rotation.GetYAxis(), b.rotation.GetXAxis(),
                           b.rotation.GetYAxis()};
-  const b2Vec2 d = b.center - a.center;
   for (const b2Vec2& axis : axes) {
     const float ra = a.half.x * std::abs(b2Dot(a.rotation.GetXAxis(), axis)) +
                      a.half.y * std::abs(b2Dot(a.rotation.GetYAxis(), axis));

@@ -24,6 +24,9 @@ struct BodyState {
   // The pose of a body the world moves itself, in simulation units.
   b2Vec2 position{0, 0};
   float angle = 0;
+  // The rotation of `angle`, worked out again only when the angle changes.
+  mutable float rotationAngle = 0;
+  mutable b2Rot rotation{0};
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
   // Settings kept while out of the world.
   Vec2 velocity;

@@ -107,7 +107,12 @@ WorldImpl::~WorldImpl() {
 // --- bodies
 
 b2Transform WorldImpl::PoseOf(const BodyState& body) {
-  return body.body ? body.body->GetTransform() : b2Transform(body.position, b2Rot(body.angle));
+  if (body.body) return body.body->GetTransform();
+  if (body.angle != body.rotationAngle) {
+    body.rotation.Set(body.angle);
+    body.rotationAngle = body.angle;
+  }
+  return {body.position, body.rotation};
 }
 
 void WorldImpl::AddBody(Rigidbody2D& body) {
@@ -547,7 +552,7 @@ void WorldImpl::CollectMovers() {
     for (Collider2D* collider : s.colliders) {
       const int layer = collider->layer();
       for (auto& [key, slot] : collider->state_->slots) {
-        if (slot.placed) movers_.push_back({&slot, BoxOf(slot, pose), layer, dynamic, ownMove});
+        if (slot.placed) movers_.push_back({&slot, body, BoxOf(slot, pose), layer, dynamic, ownMove});
       }
     }
   }
@@ -581,7 +586,7 @@ void WorldImpl::FindTriggerTouches() {
     for (std::size_t j = i + 1; j < movers_.size(); ++j) {
       const Mover& o = movers_[j];
       if (!o.ownMove || (!m.dynamic && !o.dynamic)) continue;
-      if (m.slot->owner->attachedRigidbody() == o.slot->owner->attachedRigidbody()) continue;
+      if (m.body == o.body) continue;
       if (layers_.Collides(m.layer, o.layer) && Overlaps(m.box, o.box, kTouchTolerance))
         touches_.Found(*m.slot, *o.slot);
     }

@@ -80,6 +80,7 @@ class WorldImpl {
   // A box of a body, where it stands now.
   struct Mover {
     FixtureSlot* slot;
+    const Rigidbody2D* body;
     Obb box;
     int layer;
     bool dynamic;
