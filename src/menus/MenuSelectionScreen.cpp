@@ -30,6 +30,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RowList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TileStrip.h"
@@ -46,6 +47,8 @@ const Color kQuiet = Color::Bytes(190, 196, 214);
 
 constexpr float kListWidth = 1200;  // at the reference width
 constexpr float kListMargin = 40;
+constexpr float kListTop = 96;     // under the title
+constexpr float kListBottom = 44;  // room for the list's up and down buttons
 constexpr float kStageCard = 250;  // the strip's cell size
 constexpr Vec2 kStageCardSize{kStageCard, 150};
 constexpr float kPictureCard = 250;
@@ -293,8 +296,10 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   ui.Label(m, "Title", "SELECT MAP", 36, Anchor::kTop, {0, -20}, {400, 56}, TextAnchor::MiddleCenter, true)
       .outlineWidth = 3;
 
-  // As wide as the screen less its margins, so wide screens show more cards.
-  Image& face = UiBuilder::CreateImage(m, "ModeList", {}, Anchor::kCentre, {0, -46}, {-2 * kListMargin, 600});
+  // As wide as the screen less its margins, so wide screens show more cards; as tall as the whole rows
+  // that fit under the title, so tall screens show them all.
+  Image& face =
+      UiBuilder::CreateImage(m, "ModeList", {}, Anchor::kTop, {0, -kListTop}, {-2 * kListMargin, 0});
   face.SetColor(Color::Bytes(0, 0, 0, 0));  // takes the wheel between the rows
   RectTransform& view = *face.rectTransform();
   view.anchorMin.x = 0;
@@ -302,8 +307,6 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   const float height = 200 + 250 + kOwnMapRow + 2 * 14;
   ScrollView& scroll = ScrollArea(view.gameObject(), false, {0, height}, false);
   scroll.followFocus = true;
-  scroll.wheelStep = 200 + 14;  // a row
-  scroll.movementType = ScrollView::MovementType::Clamped;
   scroll.content->anchorMin.x = 0;
   scroll.content->anchorMax.x = 1;
   auto& layout = scroll.content->gameObject().AddComponent<VerticalLayoutGroup>();
@@ -314,6 +317,15 @@ GameObject& ModeList(W& ui, GameObject& screen, GRIVGameMenuManager& menu, S& se
   ClassicRow(ui, rows, select);
   PictureRow(ui, rows, menu);
   OwnMapRow(ui, rows, menu, screen);
+  auto& list = view.gameObject().AddComponent<RowList>();
+  list.bottomMargin = kListBottom;
+  const Vec2 cue{64, 30};
+  list.upButton = ui.IconButton(m, "BtnRowsUp", "button_blue", "icon_up", Anchor::kTop, {-cue.x / 2 - 4, 0},
+                                cue, ui.Sounded(WhileAlive(list, &RowList::Up)));
+  list.downButton = ui.IconButton(m, "BtnRowsDown", "button_blue", "icon_down", Anchor::kTop,
+                                  {cue.x / 2 + 4, 0}, cue, ui.Sounded(WhileAlive(list, &RowList::Down)));
+  list.upButton->takesKeyFocus = false;
+  list.downButton->takesKeyFocus = false;
   auto& place = view.gameObject().AddComponent<GRIVRectModePlay>();
   place._scrollView = scroll;
   place._sizeChild = 200;

@@ -24,7 +24,11 @@ TEST_F(EditorFlowTest, ConstructionAndCreateAMapOpenTheEditorAndItsExitLeadsBack
        {"Menu/Entries/BtnConstruction", "SelectStage/Modes/ModeList/Content/OwnMaps/BtnConstruction"}) {
     SCOPED_TRACE(entry);
     OpenMenu();
-    if (std::string_view(entry).starts_with("SelectStage")) ClickAndWait("Menu/Entries/BtnPlay");
+    if (std::string_view(entry).starts_with("SelectStage")) {
+      ClickAndWait("Menu/Entries/BtnPlay");
+      // A 16:9 window shows the own maps' row below the other two.
+      if (Shown("SelectStage/Modes/BtnRowsDown")) Click("SelectStage/Modes/BtnRowsDown");
+    }
     EXPECT_TRUE(Ui(entry).GetComponent<Button>()->interactable());
     Click(entry);
     Frames(2);

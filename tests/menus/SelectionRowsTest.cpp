@@ -6,6 +6,8 @@
 #include "MenuFixture.h"
 #include "menus/GRIVSelectStageLevel.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TileStrip.h"
@@ -25,6 +27,7 @@ constexpr Strip kStrips[] = {{"Classic", "StageStrip", 12}, {"Pictures", "Pictur
 struct Window {
   int width, height;
   int visible;  // whole cards of 250 (plus a gap of 20) that the row holds
+  int rows;     // whole rows of the list (200, 250 and 260 high, 14 apart) under the title
 };
 
 // The selection screen's card rows in windows of several shapes: whole cards only, wherever the row has
@@ -117,6 +120,49 @@ TEST_P(SelectionRows, ShowWholeCardsOnlyWithArrowsWhereMoreLie) {
   }
 }
 
+// The list of rows shows whole rows only, with its up and down buttons where rows lie that way; the keys'
+// focus on a hidden row brings it in whole.
+TEST_P(SelectionRows, TheListShowsWholeRowsWithButtonsWhereMoreLie) {
+  constexpr const char* kList = "SelectStage/Modes/ModeList";
+  const auto expectWholeRows = [&](const char* when) {
+    const ScreenRect view = RectOf(Ui(kList));
+    int whole = 0;
+    for (GameObject* row : Ui(std::string(kList) + "/Content").children()) {
+      const ScreenRect r = RectOf(*row);
+      const float top = std::max(r.y, view.y), bottom = std::min(r.y + r.h, view.y + view.h);
+      if (bottom - top <= 0.5f) continue;
+      EXPECT_GE(bottom - top, r.h - 0.5f) << row->name() << " cut " << when;
+      ++whole;
+    }
+    EXPECT_EQ(whole, GetParam().rows) << when;
+  };
+  const bool scrolls = GetParam().rows < 3;
+  expectWholeRows("at the start");
+  EXPECT_FALSE(Shown("SelectStage/Modes/BtnRowsUp"));
+  EXPECT_EQ(Shown("SelectStage/Modes/BtnRowsDown"), scrolls);
+  if (!scrolls) return;
+  Click("SelectStage/Modes/BtnRowsDown");
+  Frames(1);
+  expectWholeRows("a row down");
+  EXPECT_TRUE(Shown(std::string(kRows) + "OwnMaps"));
+  EXPECT_TRUE(Shown("SelectStage/Modes/BtnRowsUp"));
+  EXPECT_FALSE(Shown("SelectStage/Modes/BtnRowsDown")) << "the last row is in view";
+  Click("SelectStage/Modes/BtnRowsUp");
+  Frames(1);
+  expectWholeRows("back up");
+  EXPECT_FALSE(Shown("SelectStage/Modes/BtnRowsUp"));
+
+  // The keys reach a card of the hidden row: the row comes into view, whole.
+  PressKey(Key::Up);
+  GameObject& ownCard = *Ui(std::string(kRows) + "OwnMaps/OwnMapList/Content").children()[0];
+  FocusNavigator::Of(engine()).Focus(*ownCard.GetComponent<Button>());
+  RunFor(0.3f);
+  expectWholeRows("after the focus");
+  const ScreenRect view = RectOf(Ui(kList)), card = RectOf(ownCard);
+  EXPECT_GE(card.y, view.y - 0.5f);
+  EXPECT_LE(card.y + card.h, view.y + view.h + 0.5f);
+}
+
 // The wheel scrolls what lies under the pointer: a card row by one card, the list of rows elsewhere, and
 // nothing under a popup.
 TEST_P(SelectionRows, TheWheelScrollsTheRowUnderThePointer) {
@@ -148,7 +194,11 @@ TEST_P(SelectionRows, TheWheelScrollsTheRowUnderThePointer) {
   }
   // Over a row's header, the list of rows moves; the card rows stay.
   wheelAt(centre(RectOf(Ui(std::string(kRows) + "Classic/Header"))), -1);
-  EXPECT_GT(listAt(), listTop) << "the list moved on towards its last row";
+  if (GetParam().rows < 3) {
+    EXPECT_GT(listAt(), listTop) << "the list moved on towards its last row";
+  } else {
+    EXPECT_FLOAT_EQ(listAt(), listTop) << "all rows shown: nothing to scroll";
+  }
   for (const Strip& s : kStrips) EXPECT_EQ(StripOf(s).firstTile(), 0);
   wheelAt(centre(RectOf(Ui(std::string(kRows) + "Pictures/Header"))), 1);
   EXPECT_FLOAT_EQ(listAt(), listTop);
@@ -162,8 +212,8 @@ TEST_P(SelectionRows, TheWheelScrollsTheRowUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SelectionRows,
-                         ::testing::Values(Window{1280, 720, 4}, Window{1024, 768, 4}, Window{1920, 1080, 4},
-                                           Window{2560, 1080, 5}),
+                         ::testing::Values(Window{1280, 720, 4, 2}, Window{1024, 768, 4, 3},
+                                           Window{1920, 1080, 4, 2}, Window{2560, 1080, 5, 2}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -49,6 +49,8 @@ void AddInterface(SpriteSheet& sheet, const ArtSource& source) {
   for (const char* icon : kIcons) sheet.Add(icon, Icon(source, icon, "ui", 2));
   sheet.Add("icon_star_empty", Icon(source, "icon_star", "ui_empty", 2));
   sheet.Add("icon_next", Icon(source, "icon_back", "ui", 2).MirroredX());
+  sheet.Add("icon_up", Icon(source, "icon_back", "ui", 2).Rotated(1));
+  sheet.Add("icon_down", Icon(source, "icon_back", "ui", 2).Rotated(3));
   sheet.Add("icon_helper", Icon(source, "icon_tank", "ui_green", 2));
   sheet.Add("icon_enemy", Icon(source, "icon_tank", "ui_grey", 2));
   sheet.Add("star_large", Icon(source, "icon_star", "ui", 4));
