@@ -1,8 +1,10 @@
 // A whole match on campaign map index 0, played by the scripted player (--autoplay) on the headless clock
 // (1/60 s frames) without drawing anything: the built packs, the real scene, the local ads and game services.
-// One iteration is one match, seeds 1, 2, ... in turn. Reports simulated seconds per wall second over all
-// matches, the same per second of the process's CPU time (steadier on a shared, loaded machine), the matches
-// won, and the process's peak resident memory.
+// One iteration is one match, seeds 1, 2, ... in turn. The matches share one sound device (SDL's dummy
+// driver), opened once as a run of the game opens it: closing a device waits for its mixing thread, 50-70 ms,
+// which is no part of playing a match. Reports simulated seconds per wall second over all matches, the same
+// per second of the process's CPU time (steadier on a shared, loaded machine), the matches won, and the
+// process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -40,7 +42,28 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A match that runs this long is stopped (it cannot happen with the spawner's twenty enemies).
 constexpr long long kMaxFrames = 60LL * 60 * 20;
 
-MatchReport PlayOneMatch(unsigned seed) {
+// Hands each match's sound system the one device.
+class SharedBackend : public AudioBackend {
+ public:
+  explicit SharedBackend(AudioBackend& device) : device_(device) {}
+  void PlayEffect(const AudioClipPtr& clip, float volume) override { device_.PlayEffect(clip, volume); }
+  void StopEffects() override { device_.StopEffects(); }
+  void PauseEffects() override { device_.PauseEffects(); }
+  void ResumeEffects() override { device_.ResumeEffects(); }
+  void SetEffectVolume(float volume) override { device_.SetEffectVolume(volume); }
+  void PlayMusic(const AudioClipPtr& clip, bool loop, float volume) override {
+    device_.PlayMusic(clip, loop, volume);
+  }
+  void StopMusic() override { device_.StopMusic(); }
+  void SetMusicVolume(float volume) override { device_.SetMusicVolume(volume); }
+  bool musicPlaying() const override { return device_.musicPlaying(); }
+  void Advance(float seconds) override { device_.Advance(seconds); }
+
+ private:
+  AudioBackend& device_;
+};
+
+MatchReport PlayOneMatch(unsigned seed, AudioBackend& device) {
   Random::Seed(seed);
   GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
   GRIVDataManager::SetLevelFlag(0);
@@ -50,7 +73,7 @@ MatchReport PlayOneMatch(unsigned seed) {
   GRIVPhysicsLayers::Apply(PhysicsWorld::Of(engine).layers());
   auto& player = engine.AddSystem<AutoPlayer>();
   engine.AddSystem<InputSystem>();
-  engine.AddSystem<AudioSystem>(std::make_unique<MixerAudioBackend>(true));
+  engine.AddSystem<AudioSystem>(std::make_unique<SharedBackend>(device));
   engine.AddSystem<LocalAds>(engine);
   engine.AddSystem<LocalGameServices>(engine);
   engine.scenes().Register(std::string(kScenePlayName), BuildScenePlay);
@@ -71,6 +94,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
   if (!GRIVFlashScene::OpenPacks(false))
     throw std::runtime_error("no packs in " + bench::BuildFolder().string());
 
+  MixerAudioBackend device(true);
   double gameSeconds = 0;
   double wallSeconds = 0;
   double cpuSeconds = 0;
@@ -79,7 +103,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
   for (auto _ : state) {
     const auto begun = std::chrono::steady_clock::now();
     const std::clock_t cpuBegun = std::clock();
-    const MatchReport report = PlayOneMatch(static_cast<unsigned>(++matches));
+    const MatchReport report = PlayOneMatch(static_cast<unsigned>(++matches), device);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     cpuSeconds += static_cast<double>(std::clock() - cpuBegun) / CLOCKS_PER_SEC;
     gameSeconds += report.gameSeconds;
