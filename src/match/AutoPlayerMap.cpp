@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <queue>
 
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVMapManager.h"
@@ -22,102 +21,140 @@ Cell CoarseCell(int cx, int cy) {
   return {cx - 13, cy - 12};
 }
 
-bool AnyBrick(const Tilemap* layer, int cx, int cy) {
-  if (!layer || !layer->gameObject().activeInHierarchy()) return false;
+bool AnyBrick(const Tilemap& layer, int cx, int cy) {
   const Cell coarse = CoarseCell(cx, cy);
   for (int dx = 0; dx < 2; ++dx) {
     for (int dy = 0; dy < 2; ++dy) {
-      if (layer->HasTile({2 * coarse.x + dx, 2 * coarse.y + dy})) return true;
+      if (layer.HasTile({2 * coarse.x + dx, 2 * coarse.y + dy})) return true;
     }
   }
   return false;
 }
 
-bool Has(const Tilemap* layer, int cx, int cy) {
-  return layer && layer->gameObject().activeInHierarchy() && layer->HasTile(CoarseCell(cx, cy));
+bool Shown(const Tilemap* layer) {
+  return layer && layer->gameObject().activeInHierarchy();
 }
 
 }  // namespace
 
 void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
-  const Tilemap* brick = map.Layer("Brick");
-  const Tilemap* eagleBrick = map.Layer("Brick + Eagle");
-  const Tilemap* steel = map.Layer("Steel");
-  const Tilemap* water = map.Layer("Water");
-  std::vector<std::uint64_t> now;
-  for (const Tilemap* layer : {brick, eagleBrick, steel, water}) {
-    now.push_back(layer ? layer->changeCount() * 2 + (layer->gameObject().activeInHierarchy() ? 1 : 0) : 0);
+  const std::array<const Tilemap*, kLayers> layers{map.Layer("Brick"), map.Layer("Brick + Eagle"),
+                                                   map.Layer("Steel"), map.Layer("Water")};
+  bool layerChanged = false;
+  for (std::size_t i = 0; i < kLayers; ++i) {
+    const Tilemap* layer = layers[i];
+    const std::uint64_t seen = layer ? layer->changeCount() * 2 + (Shown(layer) ? 1 : 0) : 0;
+    if (read_ && seen == layersSeen_[i]) continue;
+    layersSeen_[i] = seen;
+    _ReadLayer(static_cast<Layer>(i), layer);
+    layerChanged = true;
   }
-  now.push_back(swimming ? 1 : 0);
-  if (now == seen_) return;
-  seen_ = std::move(now);
+  const bool swimmingChanged = !read_ || swimming != swimming_;
+  read_ = true;
   swimming_ = swimming;
-  // The headquarters' block is centred on a tank place: it fills the four cells around that point.
-  const Point hq = NearestPoint(P::kHeadquarters);
-  for (int cy = 0; cy < kCells; ++cy) {
-    for (int cx = 0; cx < kCells; ++cx) {
-      Fill fill = Fill::Empty;
-      if ((cx == hq.x || cx == hq.x - 1) && (cy == hq.y || cy == hq.y - 1)) {
-        fill = Fill::Headquarters;
-      } else if (Has(steel, cx, cy)) {
-        fill = Fill::Steel;
-      } else if (Has(water, cx, cy)) {
-        fill = Fill::Water;
-      } else if (AnyBrick(eagleBrick, cx, cy)) {
-        fill = Fill::Wall;
-      } else if (AnyBrick(brick, cx, cy)) {
-        fill = Fill::Brick;
-      }
-      fills_[static_cast<std::size_t>(cy * kCells + cx)] = fill;
-    }
-  }
-  _BuildSightLines();
-  _KeepStepCosts();
+  if (layerChanged) _Refill();
+  if (swimmingChanged) _KeepStepCosts();
 }
 
-void AutoPlayerMap::_BuildSightLines() {
-  for (int axis = 0; axis < 2; ++axis) {
-    for (int line = 0; line < kLines; ++line) {
-      SightLine& sight = sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
-      const int high = (line + 1) / 2;
-      const int low = line / 2;
-      for (int n = 0; n < kCells; ++n) {
-        const Fill a = axis == 0 ? At(high, n) : At(n, high);
-        const Fill b = axis == 0 ? At(low, n) : At(n, low);
-        const auto either = [&](Fill fill) { return a == fill || b == fill; };
-        Seen seen = Seen::Open;
-        if (either(Fill::Headquarters) || either(Fill::Wall)) {
-          seen = Seen::Headquarters;
-        } else if (either(Fill::Steel)) {
-          seen = Seen::Steel;
-        } else if (either(Fill::Brick)) {
-          seen = Seen::Brick;
-        }
-        sight.seen[static_cast<std::size_t>(n)] = seen;
-      }
-      // A look ends at steel, the headquarters or the edge, and counts the brick cells before.
-      const auto meet = [&sight](Meets& meets, int n) {
-        switch (sight.seen[static_cast<std::size_t>(n)]) {
-          case Seen::Open:
-            break;
-          case Seen::Brick:
-            ++meets.bricks;
-            break;
-          case Seen::Steel:
-            meets = {};
-            break;
-          case Seen::Headquarters:
-            meets = {0, true};
-            break;
-        }
-        return meets;
-      };
-      Meets meets;
-      for (int n = kCells - 1; n >= 0; --n) sight.ahead[static_cast<std::size_t>(n)] = meet(meets, n);
-      meets = {};
-      for (int n = 0; n < kCells; ++n) sight.behind[static_cast<std::size_t>(n)] = meet(meets, n);
+void AutoPlayerMap::_ReadLayer(Layer which, const Tilemap* layer) {
+  std::array<bool, kCells* kCells>& present = present_[static_cast<std::size_t>(which)];
+  const bool bricks = which == Layer::Brick || which == Layer::HeadquartersWall;
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    const int cx = static_cast<int>(i) % kCells;
+    const int cy = static_cast<int>(i) / kCells;
+    present[i] = Shown(layer) && (bricks ? AnyBrick(*layer, cx, cy) : layer->HasTile(CoarseCell(cx, cy)));
+  }
+}
+
+void AutoPlayerMap::_Refill() {
+  const auto has = [this](Layer layer, std::size_t i) {
+    return present_[static_cast<std::size_t>(layer)][i];
+  };
+  // The headquarters' block is centred on a tank place: it fills the four cells around that point.
+  const Point hq = NearestPoint(P::kHeadquarters);
+  std::array<std::array<bool, kLines>, 2> linesChanged{};
+  std::array<bool, kPoints * kPoints> placesChanged{};
+  for (std::size_t i = 0; i < fills_.size(); ++i) {
+    const int cx = static_cast<int>(i) % kCells;
+    const int cy = static_cast<int>(i) / kCells;
+    Fill fill = Fill::Empty;
+    if ((cx == hq.x || cx == hq.x - 1) && (cy == hq.y || cy == hq.y - 1)) {
+      fill = Fill::Headquarters;
+    } else if (has(Layer::Steel, i)) {
+      fill = Fill::Steel;
+    } else if (has(Layer::Water, i)) {
+      fill = Fill::Water;
+    } else if (has(Layer::HeadquartersWall, i)) {
+      fill = Fill::Wall;
+    } else if (has(Layer::Brick, i)) {
+      fill = Fill::Brick;
+    }
+    if (fills_[i] == fill && filled_) continue;
+    fills_[i] = fill;
+    // The sight lines through the cell or along its sides, and the tank places over it.
+    for (int line = 2 * cx - 1; line <= 2 * cx + 1; ++line) {
+      if (line >= 0 && line < kLines) linesChanged[0][static_cast<std::size_t>(line)] = true;
+    }
+    for (int line = 2 * cy - 1; line <= 2 * cy + 1; ++line) {
+      if (line >= 0 && line < kLines) linesChanged[1][static_cast<std::size_t>(line)] = true;
+    }
+    for (int x = std::max(cx, 1); x <= std::min(cx + 1, kPoints); ++x) {
+      for (int y = std::max(cy, 1); y <= std::min(cy + 1, kPoints); ++y)
+        placesChanged[static_cast<std::size_t>((y - 1) * kPoints + (x - 1))] = true;
     }
   }
+  filled_ = true;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int line = 0; line < kLines; ++line) {
+      if (linesChanged[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)])
+        _BuildSightLine(axis, line);
+    }
+  }
+  for (std::size_t i = 0; i < placesChanged.size(); ++i) {
+    const int at = static_cast<int>(i);
+    if (placesChanged[i]) stepCosts_[i] = _StepCost({at % kPoints + 1, at / kPoints + 1});
+  }
+}
+
+void AutoPlayerMap::_BuildSightLine(int axis, int line) {
+  SightLine& sight = sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
+  const int high = (line + 1) / 2;
+  const int low = line / 2;
+  for (int n = 0; n < kCells; ++n) {
+    const Fill a = axis == 0 ? At(high, n) : At(n, high);
+    const Fill b = axis == 0 ? At(low, n) : At(n, low);
+    const auto either = [&](Fill fill) { return a == fill || b == fill; };
+    Seen seen = Seen::Open;
+    if (either(Fill::Headquarters) || either(Fill::Wall)) {
+      seen = Seen::Headquarters;
+    } else if (either(Fill::Steel)) {
+      seen = Seen::Steel;
+    } else if (either(Fill::Brick)) {
+      seen = Seen::Brick;
+    }
+    sight.seen[static_cast<std::size_t>(n)] = seen;
+  }
+  // A look ends at steel, the headquarters or the edge, and counts the brick cells before.
+  const auto meet = [&sight](Meets& meets, int n) {
+    switch (sight.seen[static_cast<std::size_t>(n)]) {
+      case Seen::Open:
+        break;
+      case Seen::Brick:
+        ++meets.bricks;
+        break;
+      case Seen::Steel:
+        meets = {};
+        break;
+      case Seen::Headquarters:
+        meets = {0, true};
+        break;
+    }
+    return meets;
+  };
+  Meets meets;
+  for (int n = kCells - 1; n >= 0; --n) sight.ahead[static_cast<std::size_t>(n)] = meet(meets, n);
+  meets = {};
+  for (int n = 0; n < kCells; ++n) sight.behind[static_cast<std::size_t>(n)] = meet(meets, n);
 }
 
 void AutoPlayerMap::_KeepStepCosts() {
@@ -187,36 +224,51 @@ std::vector<TankDirection> AutoPlayerMap::_Search(Point start, const std::vector
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
   std::vector<int> cost(kPoints * kPoints, kUnknown);
   std::vector<TankDirection> cameBy(kPoints * kPoints, TankDirection::Up);
-  using Entry = std::pair<int, int>;  // cost, point index
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  // The places reached and not yet expanded, in a ring of buckets by cost: a step costs 1 to `widest`, so
+  // what waits lies within one ring of the cheapest. A bucket is taken lowest place index first, the order of
+  // a heap of (cost, index).
+  int widest = 1;
+  for (std::size_t n = 0; n < stepCosts_.size(); ++n) {
+    if (stepCosts_[n] >= 0) widest = std::max(widest, stepCosts_[n] + hazardCost[n]);
+  }
+  std::vector<std::vector<int>> ring(static_cast<std::size_t>(widest) + 1);
+  const auto bucketOf = [&ring](int total) -> std::vector<int>& {
+    return ring[static_cast<std::size_t>(total) % ring.size()];
+  };
   cost[index(start)] = 0;
-  open.push({0, static_cast<int>(index(start))});
+  bucketOf(0).push_back(static_cast<int>(index(start)));
+  std::size_t waiting = 1;
   int best = -1;
   int bestTotal = kUnknown;
-  while (!open.empty()) {
-    const auto [here, at] = open.top();
-    open.pop();
-    if (here != cost[static_cast<std::size_t>(at)]) continue;
-    if (here >= bestTotal) break;
-    const int extra = goalCost[static_cast<std::size_t>(at)];
-    if (extra >= 0 && here + extra < bestTotal) {
-      bestTotal = here + extra;
-      best = at;
-    }
-    const Point p{at % kPoints + 1, at / kPoints + 1};
-    for (TankDirection d : kTankDirections) {
-      const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
-      if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
-      const std::size_t n = index(next);
-      const int terrain = stepCosts_[n];
-      if (terrain < 0) continue;
-      const int step = terrain + hazardCost[n];
-      if (here + step < cost[n]) {
-        cost[n] = here + step;
-        cameBy[n] = d;
-        open.push({cost[n], static_cast<int>(n)});
+  for (int here = 0; waiting > 0 && here < bestTotal; ++here) {
+    std::vector<int>& bucket = bucketOf(here);
+    std::sort(bucket.begin(), bucket.end());
+    for (const int at : bucket) {
+      --waiting;
+      if (here != cost[static_cast<std::size_t>(at)]) continue;
+      if (here >= bestTotal) break;
+      const int extra = goalCost[static_cast<std::size_t>(at)];
+      if (extra >= 0 && here + extra < bestTotal) {
+        bestTotal = here + extra;
+        best = at;
+      }
+      const Point p{at % kPoints + 1, at / kPoints + 1};
+      for (TankDirection d : kTankDirections) {
+        const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
+        if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
+        const std::size_t n = index(next);
+        const int terrain = stepCosts_[n];
+        if (terrain < 0) continue;
+        const int step = terrain + hazardCost[n];
+        if (here + step < cost[n]) {
+          cost[n] = here + step;
+          cameBy[n] = d;
+          bucketOf(cost[n]).push_back(static_cast<int>(n));
+          ++waiting;
+        }
       }
     }
+    bucket.clear();
   }
   std::vector<TankDirection> route;
   if (best < 0) return route;

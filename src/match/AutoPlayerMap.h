@@ -10,6 +10,7 @@
 namespace orv {
 
 class GRIVMapManager;
+class Tilemap;
 
 // What the scripted player knows of the battlefield: its 26 × 26 coarse cells (0.3) and what fills them, the
 // places a tank can stand (a tank covers 2 × 2 cells, so its centre sits on the 25 × 25 grid points between
@@ -40,8 +41,8 @@ class AutoPlayerMap {
 
   // The cheapest way from `start` to any point for which `goal` gives a cost (added to the way's cost; a
   // negative answer: not a goal). A step costs 1, each brick cell it enters kBrickCost, plus what `hazard`
-  // gives for the point it enters; steel and water (unless swimming) and the headquarters stop it. The
-  // directions of the way, first step first; empty when `start` is a goal or nothing can be reached.
+  // gives for the point it enters (0 or more); steel and water (unless swimming) and the headquarters stop
+  // it. The directions of the way, first step first; empty when `start` is a goal or nothing can be reached.
   template <class Goal, class Hazard>
   std::vector<TankDirection> Route(Point start, Goal&& goal, Hazard&& hazard) const;
 
@@ -87,7 +88,15 @@ class AutoPlayerMap {
     std::array<Meets, kCells> behind{};
   };
   static constexpr int kLines = 2 * kCells - 1;
-  void _BuildSightLines();
+  // The layers read, in the order of `present_`.
+  enum class Layer { Brick, HeadquartersWall, Steel, Water };
+  static constexpr std::size_t kLayers = 4;
+  // Reads which cells of one layer hold a tile (for bricks, any of a cell's four pieces).
+  void _ReadLayer(Layer which, const Tilemap* layer);
+  // Works out the cells' fills from the layers read, and refreshes what the changed cells touch: their sight
+  // lines and the step costs of the tank places over them.
+  void _Refill();
+  void _BuildSightLine(int axis, int line);
   // The sight line a look from `from` along `direction` runs on.
   const SightLine& _SightLineOf(Vec2 from, TankDirection direction) const;
 
@@ -97,13 +106,15 @@ class AutoPlayerMap {
   std::vector<TankDirection> _Search(Point start, const std::vector<int>& goalCost,
                                      const std::vector<int>& hazardCost) const;
 
+  std::array<std::array<bool, kCells * kCells>, kLayers> present_{};
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
   std::array<int, kPoints * kPoints> stepCosts_{};
+  // What the layers were when last read: their change counts and whether they were shown.
+  std::array<std::uint64_t, kLayers> layersSeen_{};
+  bool read_ = false;
+  bool filled_ = false;
   bool swimming_ = false;
-  // What the layers were when last read (their change counts and whether they were shown), and whether the
-  // tank could swim then.
-  std::vector<std::uint64_t> seen_;
 };
 
 template <class Goal, class Hazard>

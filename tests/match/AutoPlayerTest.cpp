@@ -192,6 +192,27 @@ TEST_F(AutoPlayerTest, SwimsAcrossWaterOnlyWithTheBoatAndNeverThroughSteel) {
   EXPECT_EQ(at, goal);
 }
 
+// Steel across the field (row 6): no way up, until the steel of column 2 is gone and the next read opens the
+// straight way through the gap.
+TEST_F(AutoPlayerTest, AWayOpensAtTheNextReadWhenTheSteelInItIsGone) {
+  TestMap field;
+  for (int column = 0; column <= 12; ++column) field.Block(TILE_DATA::STEEL, 6, column);
+  StartBattle(field);
+  StopWaves();
+  using Point = AutoPlayerMap::Point;
+  const Point goal{5, 20};
+  AutoPlayerMap map;
+  const auto route = [&] {
+    map.Read(Map(), false);
+    return map.Route(
+        {5, 5}, [&](Point p) { return p == goal ? 0 : -1; }, [](Point) { return 0; });
+  };
+  EXPECT_TRUE(route().empty());
+  for (const Cell cell : {Cell{-9, 0}, Cell{-8, 0}, Cell{-9, 1}, Cell{-8, 1}})
+    Map().Layer("Steel")->EraseTile(cell);
+  EXPECT_EQ(route(), std::vector<TankDirection>(15, TankDirection::Up));
+}
+
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
   StartBattle(TestMap());
   StopWaves();
