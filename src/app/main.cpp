@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvello: no scene named \"%s\"\n", options.scene.c_str());
     return 2;
   }
+  // The start-up reads the packs on a worker while the window, the renderer and the sound start.
+  if (options.scene == orv::kStartupSceneName) orv::GRIVFlashScene::BeginReadingPacks();
   // The menu, the battle or the editor started directly needs the packs the start-up would have opened, and
   // a map named on the command line is read from them before anything is written to the profile.
   const bool needsPacks = options.scene == orv::kScenePlayName || options.scene == orv::kSceneMenuName ||
@@ -190,7 +192,10 @@ int main(int argc, char** argv) {
     return startupFailed() ? 1 : status;
   }
   const int result = orv::RunWindowed(engine, options.run);
-  if (result != 0)
+  if (result != 0) {
+    // Not before the packs' read-ahead is over: it must not outlive main.
+    orv::GRIVFlashScene::Reset();
     std::fprintf(stderr, "orvello: cannot open a window (no display?); --headless runs without one\n");
+  }
   return result;
 }

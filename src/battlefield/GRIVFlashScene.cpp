@@ -47,6 +47,7 @@ void GRIVFlashScene::Start() {
 }
 
 void GRIVFlashScene::Reset() {
+  reading_ = {};  // waits for a read still going on
   ContentPacks::Clear();
   sceneMenu_.clear();
   scenePlay_.clear();
@@ -86,37 +87,57 @@ void GRIVFlashScene::_OpenPacks() {
     engine().CreateObject("PackErrorScreen").AddComponent<PackErrorScreen>(failures_);
 }
 
-bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
-  Reset();
+void GRIVFlashScene::BeginReadingPacks(bool copyFromPackage) {
   Encrypt::Initialize(ContentKeys::FileKey(), "");
+  reading_ = {};
+  reading_ = std::async(std::launch::async, ReadPacks, copyFromPackage, Encrypt::KeyDecryptFile());
+  readingCopies_ = copyFromPackage;
+}
+
+std::vector<GRIVFlashScene::ReadPack> GRIVFlashScene::ReadPacks(bool copyFromPackage, const Bytes& fileKey) {
   std::map<std::string_view, std::filesystem::path> files;
   for (const auto pack : kCopyOrder) files[pack] = CopyPack(pack, kExtension, copyFromPackage);
-
-  std::map<std::string_view, const ContentPack*> opened;
+  std::vector<ReadPack> read;
   for (const auto pack : kOpenOrder) {
-    const auto& file = files[pack];
-    auto fail = [&](std::string reason) {
-      failures_.push_back({std::string(pack), file, std::move(reason)});
-    };
-    if (!Files::Exists(file)) {
-      fail("is missing");
+    ReadPack& one = read.emplace_back(ReadPack{pack, files[pack], std::nullopt, {}});
+    if (!Files::Exists(one.file)) {
+      one.failure = "is missing";
       continue;
     }
-    auto bytes = Encrypt::DecryptFile(file);
+    auto bytes = Files::ReadAllBytes(one.file);
     if (!bytes) {
-      fail("cannot be read");
+      one.failure = "cannot be read";
       continue;
     }
+    Encrypt::DecryptBytes(*bytes, fileKey);
     auto result = ContentPack::Open(*bytes);
     if (!result.pack) {
-      fail("cannot be opened: " + result.error);
-      continue;
+      one.failure = "cannot be opened: " + result.error;
+    } else if (result.pack->name() != pack) {
+      one.failure = "holds the pack \"" + result.pack->name() + "\" instead";
+    } else {
+      one.opened = std::move(result.pack);
     }
-    if (result.pack->name() != pack) {
-      fail("holds the pack \"" + result.pack->name() + "\" instead");
-      continue;
+  }
+  return read;
+}
+
+bool GRIVFlashScene::OpenPacks(bool copyFromPackage) {
+  auto begun = std::move(reading_);
+  const bool useBegun = begun.valid() && readingCopies_ == copyFromPackage;
+  Reset();
+  Encrypt::Initialize(ContentKeys::FileKey(), "");
+  auto read = useBegun ? begun.get() : ReadPacks(copyFromPackage, Encrypt::KeyDecryptFile());
+
+  std::map<std::string_view, std::filesystem::path> files;
+  std::map<std::string_view, const ContentPack*> opened;
+  for (ReadPack& one : read) {
+    files[one.pack] = one.file;
+    if (one.opened) {
+      opened[one.pack] = &ContentPacks::Add(*std::move(one.opened));
+    } else {
+      failures_.push_back({std::string(one.pack), one.file, std::move(one.failure)});
     }
-    opened[pack] = &ContentPacks::Add(*std::move(result.pack));
   }
 
   auto firstScene = [&](std::string_view pack, std::string& scene) {

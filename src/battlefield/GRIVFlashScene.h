@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ class GRIVFlashScene : public Component {
   // What the component does when it starts, for runs that begin in another scene and for tools: makes the
   // packs available, opens them and learns the scene names. True when all six are open; no error screen.
   static bool OpenPacks(bool copyFromPackage = AppPackage::kFilesInsidePackage);
+  // Reading, unscrambling and checking the six files takes tens of milliseconds: a start-up begins it on a
+  // worker thread before the window and the renderer start, and OpenPacks (of the component or the call)
+  // then registers what was read, in the same order and with the same failures as reading them itself.
+  static void BeginReadingPacks(bool copyFromPackage = AppPackage::kFilesInsidePackage);
 
   // Makes a pack file available locally and returns its path. Where shipped files live inside the app's
   // package they are copied to the persistent data folder (replacing an older copy); elsewhere the pack is
@@ -75,7 +80,17 @@ class GRIVFlashScene : public Component {
   void OnDestroy() override;
 
  private:
+  // One pack file as read: the pack, or why it failed.
+  struct ReadPack {
+    std::string_view pack;
+    std::filesystem::path file;
+    std::optional<ContentPack> opened;
+    std::string failure;
+  };
+
   void _OpenPacks();
+  // Touches no class-level state: the file key is given, so that it runs on a worker.
+  static std::vector<ReadPack> ReadPacks(bool copyFromPackage, const Bytes& fileKey);
   static std::filesystem::path CopyPack(std::string_view filename, std::string_view ext,
                                         bool copyFromPackage);
   static std::optional<std::string> TextOf(const ContentPack* pack, std::string_view name);
@@ -88,6 +103,8 @@ class GRIVFlashScene : public Component {
   static inline const ContentPack* nicePack_ = nullptr;
   static inline bool packsOpen_ = false;
   static inline std::vector<PackFailure> failures_;
+  static inline std::future<std::vector<ReadPack>> reading_;
+  static inline bool readingCopies_ = false;  // the copyFromPackage of reading_
 };
 
 }  // namespace orv

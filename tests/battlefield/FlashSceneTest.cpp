@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "battlefield/GRIVClassicProperties.h"
 #include "battlefield/GRIVFlashScene.h"
@@ -186,13 +187,16 @@ const Damage kDamages[] = {
      "cannot be read"},
 };
 
-class DamagedPackTest : public FlashSceneTest, public ::testing::WithParamInterface<Damage> {};
+// Each damage, with the packs read by the component itself and read ahead on a worker as a start-up does.
+class DamagedPackTest : public FlashSceneTest,
+                        public ::testing::WithParamInterface<std::tuple<Damage, bool>> {};
 
 TEST_P(DamagedPackTest, StopsStartUpOnTheErrorScreenNamingThePack) {
-  const Damage& damage = GetParam();
+  const auto& [damage, readAhead] = GetParam();
   const auto files = test::WriteFixturePacks(StreamingAssets(), {});
   Encrypt::Initialize(ContentKeys::FileKey(), "");
   damage.apply(files.at(damage.pack), StreamingAssets());
+  if (readAhead) GRIVFlashScene::BeginReadingPacks(false);
   StartUp();
   Frames(2);
 
@@ -210,11 +214,31 @@ TEST_P(DamagedPackTest, StopsStartUpOnTheErrorScreenNamingThePack) {
   EXPECT_NE(text.find("--target orvello_content"), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedPackTest, ::testing::ValuesIn(kDamages), [](const auto& info) {
-  std::string name = info.param.name;
-  for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPackTest,
+                         ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::Bool()),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name + (std::get<1>(info.param) ? "_read_ahead" : "");
+                         });
+
+TEST_F(FlashSceneTest, PacksReadAheadOpenAsTheComponentWouldAndAResetForgetsTheRead) {
+  test::WriteFixturePacks(StreamingAssets(), {.classicMaps = 12, .niceMaps = 3});
+  GRIVFlashScene::BeginReadingPacks(false);
+  StartUp();
+  Frames(1);
+  ASSERT_TRUE(GRIVFlashScene::PacksOpen());
+  EXPECT_EQ(GRIVFlashScene::SceneMenu(), "SceneMenu");
+  EXPECT_TRUE(GRIVFlashScene::GetDataClassicAB("Map_12.json"));
+
+  // Read while the packs were missing, then forgotten: the next opening reads the files as they are now.
+  GRIVFlashScene::Reset();
+  for (const auto& file : Files::List(StreamingAssets(), "*.up")) Files::Delete(file);
+  GRIVFlashScene::BeginReadingPacks(false);
+  GRIVFlashScene::Reset();
+  test::WriteFixturePacks(StreamingAssets(), {});
+  EXPECT_TRUE(GRIVFlashScene::OpenPacks(false));
+}
 
 TEST_F(FlashSceneTest, EveryBrokenPackIsNamed) {
   StartUp();
