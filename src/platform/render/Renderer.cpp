@@ -415,7 +415,8 @@ void Renderer::EndPicture() {
     return;
   }
   KeptPicture& kept = impl_->pictures[impl_->pictureId];
-  kept.opaque = impl_->TargetOpaque(kept.width, kept.height);
+  // Only software blending is cheaper for it; reading a picture back from a graphics card stalls it.
+  kept.opaque = impl_->software && impl_->TargetOpaque(kept.width, kept.height);
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ApplyClip();
 }
