@@ -8,8 +8,10 @@ namespace orv {
 
 void GRIVJoyStick::Update() {
   if (!variableJoystick || !tankManager) return;
-  const float horizontal = variableJoystick->Horizontal();
-  const float vertical = variableJoystick->Vertical();
+  // One reading of the push: each reading looks the keys up again.
+  const Vec2 push = variableJoystick->Direction();
+  const float horizontal = push.x;
+  const float vertical = push.y;
   const bool held = variableJoystick->isHeld();
   if (horizontal != 0 && held) {
     tankManager->StartMoveTank(IndexOf(horizontal > 0 ? TankDirection::Right : TankDirection::Left));

@@ -154,20 +154,29 @@ void AutoPlayer::_Hold(std::optional<TankDirection> direction) {
 }
 
 std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection direction) const {
-  const AutoPlayerMap::Sight sight = map_.Look(at, direction);
-  if (sight.headquarters) return std::nullopt;
   const Vec2 along = UnitVector(direction);
-  std::optional<Shot> nearest;
-  for (const Enemy& enemy : enemies_) {
-    // Where the enemy will be when a bullet fired now gets there: it keeps its way for that long.
+  // How far ahead an enemy will be when a bullet fired now gets there (it keeps its way for that long), if
+  // the bullet would meet it on an open field.
+  const auto aheadOf = [&](const Enemy& enemy) -> std::optional<float> {
     const Vec2 now = enemy.at - at;
     const float flight = std::clamp((now.x * along.x + now.y * along.y) / kBulletSpeed, 0.0f, kLongestLead);
     const Vec2 offset = now + enemy.velocity * flight;
     const float ahead = offset.x * along.x + offset.y * along.y;
     const float across = std::fabs(offset.x * along.y - offset.y * along.x);
-    if (ahead <= 0 || across >= kHitWidth || ahead >= sight.distance + P::kCoarseCell) continue;
-    if (nearest && nearest->distance <= ahead) continue;
-    nearest = Shot{direction, ahead, map_.Look(at, direction, ahead - P::kCoarseCell).bricks, enemy.threat};
+    if (ahead <= 0 || across >= kHitWidth) return std::nullopt;
+    return ahead;
+  };
+  // The look along the line only when there is someone to shoot.
+  if (std::none_of(enemies_.begin(), enemies_.end(), [&](const Enemy& e) { return aheadOf(e).has_value(); }))
+    return std::nullopt;
+  const AutoPlayerMap::Sight sight = map_.Look(at, direction);
+  if (sight.headquarters) return std::nullopt;
+  std::optional<Shot> nearest;
+  for (const Enemy& enemy : enemies_) {
+    const std::optional<float> ahead = aheadOf(enemy);
+    if (!ahead || *ahead >= sight.distance + P::kCoarseCell) continue;
+    if (nearest && nearest->distance <= *ahead) continue;
+    nearest = Shot{direction, *ahead, map_.Look(at, direction, *ahead - P::kCoarseCell).bricks, enemy.threat};
   }
   return nearest;
 }

@@ -188,11 +188,18 @@ AutoPlayerMap::Point AutoPlayerMap::NearestPoint(Vec2 world) {
   return {axis(world.x, P::kLeft), axis(world.y, P::kBottom)};
 }
 
+namespace {
+
+// The cell of one coordinate, counted from `origin` and clamped to the field.
+int CellAlong(float value, float origin) {
+  return std::clamp(static_cast<int>(std::floor((value - origin) / P::kCoarseCell)), 0,
+                    AutoPlayerMap::kCells - 1);
+}
+
+}  // namespace
+
 std::array<int, 2> AutoPlayerMap::CellOf(Vec2 world) {
-  const auto axis = [](float value, float origin) {
-    return std::clamp(static_cast<int>(std::floor((value - origin) / P::kCoarseCell)), 0, kCells - 1);
-  };
-  return {axis(world.x, P::kLeft), axis(world.y, P::kBottom)};
+  return {CellAlong(world.x, P::kLeft), CellAlong(world.y, P::kBottom)};
 }
 
 int AutoPlayerMap::_StepCost(Point p) const {
@@ -224,51 +231,44 @@ std::vector<TankDirection> AutoPlayerMap::_Search(Point start, const std::vector
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
   std::vector<int> cost(kPoints * kPoints, kUnknown);
   std::vector<TankDirection> cameBy(kPoints * kPoints, TankDirection::Up);
-  // The places reached and not yet expanded, in a ring of buckets by cost: a step costs 1 to `widest`, so
-  // what waits lies within one ring of the cheapest. A bucket is taken lowest place index first, the order of
-  // a heap of (cost, index).
-  int widest = 1;
-  for (std::size_t n = 0; n < stepCosts_.size(); ++n) {
-    if (stepCosts_[n] >= 0) widest = std::max(widest, stepCosts_[n] + hazardCost[n]);
-  }
-  std::vector<std::vector<int>> ring(static_cast<std::size_t>(widest) + 1);
-  const auto bucketOf = [&ring](int total) -> std::vector<int>& {
-    return ring[static_cast<std::size_t>(total) % ring.size()];
+  // The places reached and not yet expanded, cheapest first and by place index among equals: a heap of
+  // cost and index packed into one number.
+  const auto entry = [](int total, std::size_t at) {
+    return (static_cast<std::uint64_t>(total) << 32) | static_cast<std::uint64_t>(at);
   };
+  std::vector<std::uint64_t> open;
+  open.reserve(4 * kPoints * kPoints);
   cost[index(start)] = 0;
-  bucketOf(0).push_back(static_cast<int>(index(start)));
-  std::size_t waiting = 1;
+  open.push_back(entry(0, index(start)));
   int best = -1;
   int bestTotal = kUnknown;
-  for (int here = 0; waiting > 0 && here < bestTotal; ++here) {
-    std::vector<int>& bucket = bucketOf(here);
-    std::sort(bucket.begin(), bucket.end());
-    for (const int at : bucket) {
-      --waiting;
-      if (here != cost[static_cast<std::size_t>(at)]) continue;
-      if (here >= bestTotal) break;
-      const int extra = goalCost[static_cast<std::size_t>(at)];
-      if (extra >= 0 && here + extra < bestTotal) {
-        bestTotal = here + extra;
-        best = at;
-      }
-      const Point p{at % kPoints + 1, at / kPoints + 1};
-      for (TankDirection d : kTankDirections) {
-        const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
-        if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
-        const std::size_t n = index(next);
-        const int terrain = stepCosts_[n];
-        if (terrain < 0) continue;
-        const int step = terrain + hazardCost[n];
-        if (here + step < cost[n]) {
-          cost[n] = here + step;
-          cameBy[n] = d;
-          bucketOf(cost[n]).push_back(static_cast<int>(n));
-          ++waiting;
-        }
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end(), std::greater<>());
+    const int here = static_cast<int>(open.back() >> 32);
+    const int at = static_cast<int>(open.back() & 0xffffffffu);
+    open.pop_back();
+    if (here != cost[static_cast<std::size_t>(at)]) continue;
+    if (here >= bestTotal) break;
+    const int extra = goalCost[static_cast<std::size_t>(at)];
+    if (extra >= 0 && here + extra < bestTotal) {
+      bestTotal = here + extra;
+      best = at;
+    }
+    const Point p{at % kPoints + 1, at / kPoints + 1};
+    for (TankDirection d : kTankDirections) {
+      const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
+      if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
+      const std::size_t n = index(next);
+      const int terrain = stepCosts_[n];
+      if (terrain < 0) continue;
+      const int step = terrain + hazardCost[n];
+      if (here + step < cost[n]) {
+        cost[n] = here + step;
+        cameBy[n] = d;
+        open.push_back(entry(cost[n], n));
+        std::push_heap(open.begin(), open.end(), std::greater<>());
       }
     }
-    bucket.clear();
   }
   std::vector<TankDirection> route;
   if (best < 0) return route;
@@ -338,9 +338,9 @@ const AutoPlayerMap::SightLine& AutoPlayerMap::_SightLineOf(Vec2 from, TankDirec
   // A bullet is 0.1 wide and a tank's centre lies on a cell line: the bullet meets the cells on both sides,
   // which make one sight line.
   const Vec2 side = Vec2{along.y, along.x} * 0.05f;
-  const auto a = CellOf(from + side);
-  const auto b = CellOf(from - side);
-  const int line = axis == 0 ? a[0] + b[0] : a[1] + b[1];
+  const int line = axis == 0
+                       ? CellAlong(from.x + side.x, P::kLeft) + CellAlong(from.x - side.x, P::kLeft)
+                       : CellAlong(from.y + side.y, P::kBottom) + CellAlong(from.y - side.y, P::kBottom);
   return sightLines_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(line)];
 }
 
@@ -350,7 +350,8 @@ AutoPlayerMap::Meets AutoPlayerMap::MeetsAlong(Vec2 from, TankDirection directio
   if (Outside(first)) return {};
   const int axis = AxisOf(direction);
   const SightLine& cells = _SightLineOf(from, direction);
-  const auto cell = static_cast<std::size_t>(CellOf(first)[static_cast<std::size_t>(1 - axis)]);
+  const auto cell =
+      static_cast<std::size_t>(axis == 0 ? CellAlong(first.y, P::kBottom) : CellAlong(first.x, P::kLeft));
   return LooksAhead(direction) ? cells.ahead[cell] : cells.behind[cell];
 }
 
@@ -375,7 +376,7 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, flo
     const float v = axis == 0 ? at.y : at.x;
     int now = cell;
     if (cell < 0) {
-      now = CellOf(at)[static_cast<std::size_t>(1 - axis)];
+      now = axis == 0 ? CellAlong(at.y, P::kBottom) : CellAlong(at.x, P::kLeft);
     } else if (ahead) {
       if (now < kCells - 1 && v >= boundaries[static_cast<std::size_t>(now + 1)]) ++now;
     } else if (v < boundaries[static_cast<std::size_t>(now)]) {
