@@ -49,11 +49,11 @@ struct BodyState {
 // One box of a collider and, while attached, its fixture. The fixture's user data points here.
 struct FixtureSlot {
   Collider2D* owner = nullptr;
+  int touches = 0;  // pairs it is in among the trigger touches (beside the owner: both are read together)
   Collider2D::Box box;
   bool placed = false;  // in the world: as a fixture, a static trigger, or a box of a body the world moves
   b2Fixture* fixture = nullptr;
   int trigger = -1;  // its entry among the static triggers
-  int touches = 0;   // pairs it is in among the trigger touches
   // The box as built, in its body's frame and simulation units: centre, half extents, rotation.
   b2Vec2 center{0, 0};
   b2Vec2 half{0, 0};
