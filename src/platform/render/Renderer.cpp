@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,22 +30,32 @@ SDL_FRect ToSdl(const ScreenRect& r) {
 struct Upload {
   std::weak_ptr<const Texture> alive;
   SDL_Texture* sdl = nullptr;
-  std::unordered_map<std::uint64_t, bool> opaque;  // by rectangle: every pixel fully opaque
+  std::unordered_map<std::uint64_t, std::uint8_t> alpha;  // AlphaKind by rectangle
 };
+
+// How a rectangle of a texture blends. Where every pixel is opaque or clear, blending on any path (scaled or
+// not) gives the same result, so the pixels may be scaled once and blended unscaled afterwards.
+enum AlphaKind : std::uint8_t { kOpaque, kOpaqueOrClear, kPartial };
 
 std::uint64_t KeyOf(const PixelRect& r) {
   const auto part = [](int v, int shift) { return std::uint64_t{static_cast<std::uint16_t>(v)} << shift; };
   return part(r.x, 0) | part(r.y, 16) | part(r.w, 32) | part(r.h, 48);
 }
 
-bool AllOpaque(const RgbaImage& pixels, const PixelRect& r) {
-  if (r.x < 0 || r.y < 0 || r.x + r.w > pixels.width || r.y + r.h > pixels.height) return false;
+AlphaKind AlphaOf(const RgbaImage& pixels, const PixelRect& r) {
+  if (r.x < 0 || r.y < 0 || r.x + r.w > pixels.width || r.y + r.h > pixels.height) return kPartial;
+  bool clear = false;
   for (int y = r.y; y < r.y + r.h; ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
-      if (pixels.At(x, y)[3] != 255) return false;
+      const std::uint8_t a = pixels.At(x, y)[3];
+      if (a == 0) {
+        clear = true;
+      } else if (a != 255) {
+        return kPartial;
+      }
     }
   }
-  return true;
+  return clear ? kOpaqueOrClear : kOpaque;
 }
 
 // A cached picture's texture, kept while its owner's handle lives.
@@ -56,8 +67,8 @@ struct KeptPicture {
   bool opaque = false;  // every pixel: then it is copied, not blended
 };
 
-// An opaque sprite that a software renderer draws scaled over much of the output (a backdrop), kept scaled
-// at the output's size: copying it unscaled costs less than scaling it again every frame.
+// A sprite of opaque or clear pixels that a software renderer draws scaled in the same place frame after
+// frame (a backdrop, buttons), kept scaled: drawing it unscaled costs less than scaling it again.
 struct Prescaled {
   std::uint64_t texture = 0;
   PixelRect source;
@@ -65,6 +76,7 @@ struct Prescaled {
   std::uint32_t tint = 0;
   int width = 0;  // the output's size
   int height = 0;
+  SDL_Rect region{};  // of the output, that the kept picture covers
   SDL_Texture* sdl = nullptr;
   bool used = false;  // drawn this frame; the others are let go at its end
   bool opaque = false;
@@ -104,6 +116,10 @@ struct Renderer::Impl {
   std::unordered_map<std::uint64_t, Upload> uploads;
   std::unordered_map<std::uint64_t, KeptPicture> pictures;
   std::vector<Prescaled> prescaled;
+  // Scaled draws seen this frame and the last one without a kept picture: one is made for a draw seen twice,
+  // so that a sprite whose size changes every frame (a pulse) makes none.
+  std::vector<Prescaled> seen;
+  std::vector<Prescaled> seenBefore;
   bool software = false;
   bool intoPicture = false;
   bool drawsNowhere = false;    // into a picture that could not be made
@@ -134,21 +150,21 @@ struct Renderer::Impl {
     return &uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl, {}}).first->second;
   }
 
-  // Opaque pixels drawn unturned come out the same copied as blended, and copying costs less (a full-screen
-  // backdrop in software).
-  // Returns true when the pixels are copied rather than blended.
-  bool Prepare(Upload& upload, const Texture& texture, const PixelRect& source, Color tint, bool turned) {
+  // Sets the tint and the blend mode for a draw and returns how its pixels blend (kPartial for turned or
+  // faded draws). Opaque pixels drawn unturned come out the same copied as blended, and copying costs less.
+  AlphaKind Prepare(Upload& upload, const Texture& texture, const PixelRect& source, Color tint,
+                    bool turned) {
     SDL_Texture* sdl = upload.sdl;
     SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
-    bool copy = intoPicture;
-    if (!copy && !turned && tint.a >= 1) {
-      auto [it, added] = upload.opaque.try_emplace(KeyOf(source), false);
-      if (added) it->second = AllOpaque(texture.pixels(), source);
-      copy = it->second;
+    AlphaKind kind = kPartial;
+    if (!intoPicture && !turned && tint.a >= 1) {
+      auto [it, added] = upload.alpha.try_emplace(KeyOf(source), kPartial);
+      if (added) it->second = AlphaOf(texture.pixels(), source);
+      kind = static_cast<AlphaKind>(it->second);
     }
-    SDL_SetTextureBlendMode(sdl, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return copy;
+    SDL_SetTextureBlendMode(sdl, intoPicture || kind == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return kind;
   }
 
   // Whether every pixel of the picture being drawn into is opaque (read once, when it is made).
@@ -166,34 +182,66 @@ struct Renderer::Impl {
     return scaled && w > 0 && h > 0 && w * h * 4 >= static_cast<float>(width) * static_cast<float>(height);
   }
 
-  // Draws an opaque sprite (already prepared for copying) from its scaled copy, making that first. The copy
-  // is drawn exactly as the sprite would be, into a picture of the output's size, and shown unscaled: blended
-  // where the sprite leaves margins clear, so that they keep the output as it was, else copied.
+  // Where a scaled sprite's kept picture goes: the whole output for a large opaque sprite (drawn in it at
+  // the same place, it is clipped as the output clips it), else a rectangle around a sprite that lies wholly
+  // inside the output (drawn in it shifted by whole pixels, so that the renderer's truncation of its corner
+  // gives the same pixels). None for other draws.
+  std::optional<SDL_Rect> RegionFor(const SDL_FRect& dest, const PixelRect& source, AlphaKind kind) const {
+    if (kind == kOpaque && Large(dest, source, width, height)) return SDL_Rect{0, 0, width, height};
+    if (dest.x < 1 || dest.y < 1 || dest.x + dest.w > static_cast<float>(width - 1) ||
+        dest.y + dest.h > static_cast<float>(height - 1)) {
+      return std::nullopt;
+    }
+    const int left = static_cast<int>(dest.x) - 1;
+    const int top = static_cast<int>(dest.y) - 1;
+    return SDL_Rect{left, top, static_cast<int>(dest.w) + 2, static_cast<int>(dest.h) + 2};
+  }
+
+  // Draws a sprite of opaque or clear pixels (already prepared) drawn scaled from its kept scaled picture,
+  // making that the second frame in a row it is drawn so. The picture is shown unscaled: copied when all of
+  // it is opaque, else blended, so that its clear pixels keep the output as it was. No clips may be set (a
+  // clip shifts where the scaled pixels are sampled).
   bool DrawPrescaled(const Upload& upload, const Texture& texture, const PixelRect& source,
-                     const SDL_FRect& dest, Color tint) {
-    Prescaled wanted{texture.id(), source, dest, PackedTint(tint), width, height};
-    auto kept =
-        std::find_if(prescaled.begin(), prescaled.end(), [&](const Prescaled& p) { return p.Same(wanted); });
+                     const SDL_FRect& dest, Color tint, AlphaKind kind) {
+    const bool scaled = dest.w != static_cast<float>(source.w) || dest.h != static_cast<float>(source.h);
+    if (!scaled || !software || !clips.empty()) return false;
+    const std::optional<SDL_Rect> region = RegionFor(dest, source, kind);
+    if (!region) return false;
+    Prescaled wanted{texture.id(), source, dest, PackedTint(tint), width, height, *region};
+    const auto same = [&](const Prescaled& p) { return p.Same(wanted); };
+    auto kept = std::find_if(prescaled.begin(), prescaled.end(), same);
     if (kept == prescaled.end()) {
-      wanted.sdl =
-          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-      if (!wanted.sdl) return false;
-      SDL_SetRenderTarget(renderer, wanted.sdl);
-      SDL_RenderSetClipRect(renderer, nullptr);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-      SDL_RenderClear(renderer);
-      const SDL_Rect src{source.x, source.y, source.w, source.h};
-      SDL_RenderCopyF(renderer, upload.sdl, &src, &dest);
-      wanted.opaque = TargetOpaque(width, height);
-      SDL_SetRenderTarget(renderer, nullptr);
-      ApplyClip();
-      SDL_SetTextureBlendMode(wanted.sdl, wanted.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (std::none_of(seenBefore.begin(), seenBefore.end(), same)) {
+        seen.push_back(wanted);
+        return false;
+      }
+      if (!MakePrescaled(upload, wanted)) return false;
       prescaled.push_back(wanted);
       kept = prescaled.end() - 1;
     }
     kept->used = true;
-    SDL_RenderCopy(renderer, kept->sdl, nullptr, nullptr);
+    SDL_RenderCopy(renderer, kept->sdl, nullptr, &kept->region);
+    return true;
+  }
+
+  bool MakePrescaled(const Upload& upload, Prescaled& kept) {
+    const SDL_Rect& region = kept.region;
+    kept.sdl =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, region.w, region.h);
+    if (!kept.sdl) return false;
+    SDL_SetRenderTarget(renderer, kept.sdl);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const SDL_Rect src{kept.source.x, kept.source.y, kept.source.w, kept.source.h};
+    const SDL_FRect at{kept.dest.x - static_cast<float>(region.x), kept.dest.y - static_cast<float>(region.y),
+                       kept.dest.w, kept.dest.h};
+    SDL_RenderCopyF(renderer, upload.sdl, &src, &at);
+    kept.opaque = region.w == width && region.h == height && TargetOpaque(region.w, region.h);
+    SDL_SetRenderTarget(renderer, nullptr);
+    ApplyClip();
+    SDL_SetTextureBlendMode(kept.sdl, kept.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
   }
 
@@ -307,13 +355,11 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
   SDL_Texture* sdl = upload->sdl;
   const int flip = (how.flipX ? SDL_FLIP_HORIZONTAL : 0) | (how.flipY ? SDL_FLIP_VERTICAL : 0);
   const bool turned = how.angle != 0 || flip != 0;
-  const bool copy = impl_->Prepare(*upload, *sprite.texture, sprite.rect, how.tint, turned);
+  const AlphaKind kind = impl_->Prepare(*upload, *sprite.texture, sprite.rect, how.tint, turned);
   const SDL_Rect source{sprite.rect.x, sprite.rect.y, sprite.rect.w, sprite.rect.h};
   const SDL_FRect dest = ToSdl(how.dest);
   const SDL_FPoint center{how.center.x, how.center.y};
-  if (copy && !turned && impl_->software && !impl_->intoPicture &&
-      Impl::Large(dest, sprite.rect, impl_->width, impl_->height) &&
-      impl_->DrawPrescaled(*upload, *sprite.texture, sprite.rect, dest, how.tint)) {
+  if (kind != kPartial && impl_->DrawPrescaled(*upload, *sprite.texture, sprite.rect, dest, how.tint, kind)) {
     ++impl_->draws;
     return;
   }
@@ -330,11 +376,12 @@ void Renderer::DrawRegion(const Texture& texture, PixelRect source, ScreenRect d
   if (tint.a <= 0 || source.w <= 0 || source.h <= 0 || impl_->drawsNowhere) return;
   Upload* upload = impl_->Uploaded(texture);
   if (!upload) return;
-  impl_->Prepare(*upload, texture, source, tint, false);
-  const SDL_Rect src{source.x, source.y, source.w, source.h};
+  const AlphaKind kind = impl_->Prepare(*upload, texture, source, tint, false);
   const SDL_FRect dst = ToSdl(dest);
-  SDL_RenderCopyF(impl_->renderer, upload->sdl, &src, &dst);
   ++impl_->draws;
+  if (kind != kPartial && impl_->DrawPrescaled(*upload, texture, source, dst, tint, kind)) return;
+  const SDL_Rect src{source.x, source.y, source.w, source.h};
+  SDL_RenderCopyF(impl_->renderer, upload->sdl, &src, &dst);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, ScreenRect dest, float borderScale, Color tint) {
@@ -452,6 +499,8 @@ void Renderer::EndFrame() {
     SDL_DestroyTexture(kept.sdl);
     return true;
   });
+  impl_->seenBefore = std::move(impl_->seen);
+  impl_->seen.clear();
 }
 
 RgbaImage Renderer::ReadPixels() const {

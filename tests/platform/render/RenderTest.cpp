@@ -46,6 +46,12 @@ class RenderTest : public test::PresentationTest {
     object.transform().SetPosition(at);
     return object.AddComponent<SpriteRenderer>(std::move(sprite), order);
   }
+  // The picture as a renderer that has drawn nothing before shows it.
+  RgbaImage Fresh() {
+    render->renderer().ResizeOffscreen(width + 1, height);
+    render->renderer().ResizeOffscreen(width, height);
+    return render->Capture(engine);
+  }
   Camera* camera = nullptr;
 };
 
@@ -201,6 +207,45 @@ TEST_F(RenderTest, ABackdropScaledOverTheOutputLooksTheSameEveryFrame) {
     EXPECT_EQ(PixelAt(picture, 39, 50), kBackground) << frame;
     EXPECT_EQ(PixelAt(picture, 50, 80), kBackground) << frame;
     EXPECT_EQ(PixelAt(picture, 4, 4), kRed) << frame;  // the small sprite beneath
+  }
+}
+
+// A sprite of opaque and clear pixels drawn scaled in the same place again (a button) shows the same pixels
+// as a renderer that never drew it before, at fractional places and sizes, and after it moved.
+TEST(RendererTest, AScaledSpriteOfOpaqueAndClearPixelsLooksTheSameEveryFrame) {
+  RgbaImage holed(10, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      std::uint8_t* p = holed.At(x, y);
+      p[1] = static_cast<std::uint8_t>(25 * x);
+      p[3] = (x + 2 * y) % 3 == 0 ? 0 : 255;
+    }
+  }
+  const Sprite button = Sprite::Whole(Texture::Create(std::move(holed)), "holed", 10);
+  const Sprite under = Square(true);
+  const auto draw = [&](Renderer& renderer, const ScreenRect& at) {
+    SpriteDraw how;
+    renderer.BeginFrame({0, 0, 0, 1});
+    how.dest = {0, 0, 100, 100};
+    renderer.Draw(under, how);
+    how.dest = at;
+    renderer.Draw(button, how);
+    RgbaImage picture = renderer.ReadPixels();
+    renderer.EndFrame();
+    return picture;
+  };
+  const ScreenRect places[] = {{38.45f, 40.2f, 23.7f, 23.7f},
+                               {20.15f, 3.5f, 15.5f, 15.49f},
+                               {82.5f, 1.0f, 13.0f, 13.0f},
+                               {90.5f, 50.0f, 15.0f, 15.0f},
+                               {1.99f, 70.01f, 27.3f, 11.1f}};
+  auto renderer = Renderer::CreateOffscreen(100, 100);
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    const RgbaImage fresh = draw(*Renderer::CreateOffscreen(100, 100), places[i]);
+    // The second frame in one place makes the kept picture, the third shows it again.
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_EQ(draw(*renderer, places[i]).pixels, fresh.pixels) << "place " << i << ", frame " << frame;
+    }
   }
 }
 
