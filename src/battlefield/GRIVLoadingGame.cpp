@@ -53,7 +53,7 @@ void GRIVLoadingGame::NoteMenuShown(double clockSeconds) {
 }
 
 Routine GRIVLoadingGame::_LoadingScene() {
-  _async = engine().scenes().LoadSceneAsync(GRIVFlashScene::SceneMenu());
+  _async = engine().scenes().LoadSceneAsync(GRIVFlashScene::SceneMenu(), true);
   _async->allowSceneActivation = false;
   if (objectMenu) {
     // The tween starts where the picture is placed, which its canvas decides at its first layout.

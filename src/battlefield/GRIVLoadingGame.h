@@ -10,9 +10,9 @@ namespace orv {
 
 // The start-up component of the first scene, after the pack component: once the packs are open it records
 // when the app was opened, resets what lasts one run of the app, brings the regenerating lives up to date and
-// loads the menu scene in the background while the intro picture slides into place. The menu shows once it is
-// loaded, and no earlier than kMinimumSeconds after start. It does nothing while the packs are broken: the
-// error screen of the pack component speaks then.
+// builds the menu scene beside the start-up's while the intro picture slides into place (it wakes at the
+// switch). The menu shows once it is loaded, and no earlier than kMinimumSeconds after start. It does nothing
+// while the packs are broken: the error screen of the pack component speaks then.
 class GRIVLoadingGame : public Component {
  public:
   static constexpr float kIntroSeconds = 2.975f;

@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace orv {
@@ -180,6 +182,44 @@ Engine::BuildScope::~BuildScope() {
     if (object.destroyPending_ || !object.activeInHierarchy_) continue;
     engine_.AwakeAndEnable(*c);
   }
+}
+
+StagedScene Engine::BuildStaged(const std::function<void(Engine&)>& build) {
+  const std::uint64_t first = nextSerial_;
+  auto outer = std::exchange(awakeQueue_, {});
+  ++buildDepth_;
+  build(*this);
+  --buildDepth_;
+  StagedScene staged;
+  staged.built = true;
+  staged.components = std::exchange(awakeQueue_, std::move(outer));
+  for (auto& object : objects_) {
+    if (object->serial() < first || object->parent_ || object->destroyPending_) continue;
+    staged.roots.push_back({Ref<GameObject>(*object), object->activeSelf(), object->keepOnLoad_});
+    object->keepOnLoad_ = true;
+    object->SetActive(false);
+  }
+  return staged;
+}
+
+void Engine::ActivateStaged(StagedScene& staged) {
+  BuildScope scope(*this);
+  for (const auto& root : staged.roots) {
+    if (!root.object) continue;
+    root.object->keepOnLoad_ = root.kept;
+    root.object->SetActive(root.active);
+  }
+  awakeQueue_.insert(awakeQueue_.end(), staged.components.begin(), staged.components.end());
+  staged = {};
+}
+
+void Engine::DiscardStaged(StagedScene& staged) {
+  for (const auto& root : staged.roots) {
+    if (!root.object) continue;
+    root.object->keepOnLoad_ = false;
+    Destroy(*root.object);
+  }
+  staged = {};
 }
 
 void Engine::Register(Component& component) {

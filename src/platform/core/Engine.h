@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -98,6 +99,15 @@ class Engine {
    private:
     Engine& engine_;
   };
+
+  // Runs `build` and holds back what it made: the root objects it created are set inactive and kept across
+  // a scene switch until ActivateStaged. Nothing of it wakes meanwhile.
+  StagedScene BuildStaged(const std::function<void(Engine&)>& build);
+  // Gives the staged objects back their own active state and wakes their components (Awake, OnEnable) in
+  // the order they were added, as a build that ran now would. DiscardStaged destroys them unwoken (at the
+  // end of the frame, or at a switch), those the builder kept too.
+  void ActivateStaged(StagedScene& staged);
+  void DiscardStaged(StagedScene& staged);
 
   // --- clocks and frames
   const Time& time() const { return time_; }

@@ -21,14 +21,16 @@ void SceneManager::LoadScene(std::string_view name) {
   pending_ = std::string(name);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, bool buildWhileWaiting) {
   auto operation = std::make_shared<AsyncOperation>();
   if (!Has(name)) {
     Log::Error() << "no scene named \"" << name << "\"";
     return operation;
   }
+  engine_.DiscardStaged(staged_);
   asyncName_ = std::string(name);
   async_ = operation;
+  buildWhileWaiting_ = buildWhileWaiting;
   return operation;
 }
 
@@ -37,12 +39,14 @@ void SceneManager::Process() {
     const std::string name = *pending_;
     pending_.reset();
     async_.reset();
+    engine_.DiscardStaged(staged_);
     Switch(name);
     return;
   }
   if (!async_) return;
-  // Building a scene is quick work done at the switch, so the background part is done within one frame.
+  // The background part is done within one frame: building a scene is quick work, done now or at the switch.
   if (async_->progress < 0.9f) {
+    if (buildWhileWaiting_) staged_ = engine_.BuildStaged(builders_.at(asyncName_));
     async_->progress = 0.9f;
     return;
   }
@@ -56,6 +60,10 @@ void SceneManager::Process() {
 void SceneManager::Switch(const std::string& name) {
   engine_.DestroyAllExceptKept();
   active_ = name;
+  if (staged_.built) {
+    engine_.ActivateStaged(staged_);
+    return;
+  }
   Engine::BuildScope scope(engine_);
   builders_.at(name)(engine_);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/StagedScene.h"
+
 namespace orv {
 
 class Engine;
@@ -31,7 +33,11 @@ class SceneManager {
 
   // Replaces the scene at the end of the frame. Unknown names are logged and ignored.
   void LoadScene(std::string_view name);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  // With `buildWhileWaiting` the new scene's objects are made in the background part of the load, beside the
+  // running scene, inactive; at the switch the running scene is destroyed and they wake, in the order they
+  // were added, as if built then. A builder that runs this way must not look for the running scene's
+  // objects.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, bool buildWhileWaiting = false);
 
   const std::string& activeSceneName() const { return active_; }
 
@@ -47,6 +53,8 @@ class SceneManager {
   std::optional<std::string> pending_;
   std::string asyncName_;
   std::shared_ptr<AsyncOperation> async_;
+  bool buildWhileWaiting_ = false;
+  StagedScene staged_;
 };
 
 }  // namespace orv

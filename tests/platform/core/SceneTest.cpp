@@ -3,6 +3,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/RandomStream.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace orv::test {
 namespace {
 
@@ -49,6 +53,91 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(load->progress, 1);
   EXPECT_EQ(engine.Find("Menu"), nullptr);
   EXPECT_NE(engine.Find("MapManager"), nullptr);
+}
+
+using SharedLog = std::shared_ptr<std::vector<std::string>>;
+
+// Writes what happens to it, under a name, into a log it shares (and keeps: it may outlive the test's body).
+struct Logs : Component {
+  SharedLog log;
+  std::string name;
+  void Awake() override { log->push_back("awake " + name); }
+  void OnEnable() override { log->push_back("enable " + name); }
+  void Start() override { log->push_back("start " + name); }
+  void OnDestroy() override { log->push_back("destroy " + name); }
+};
+
+// Roots, a child, a root the builder leaves inactive and one it keeps across switches; the field is set
+// after AddComponent, as builders do.
+void BuildLoggedScene(Engine& e, const SharedLog& log) {
+  auto logged = [&](GameObject& object, const char* name) {
+    auto& c = object.AddComponent<Logs>();
+    c.log = log;
+    c.name = name;
+  };
+  GameObject& first = e.CreateObject("First");
+  logged(first, "first");
+  logged(e.CreateObject("Child", &first), "child");
+  GameObject& hidden = e.CreateObject("Hidden");
+  logged(hidden, "hidden");
+  hidden.SetActive(false);
+  GameObject& kept = e.CreateObject("Kept");
+  logged(kept, "kept");
+  e.DontDestroyOnLoad(kept);
+  logged(first, "first again");
+}
+
+TEST_F(SceneTest, ASceneBuiltWhileWaitingWakesAtTheSwitchAsIfBuiltThen) {
+  const auto direct = std::make_shared<std::vector<std::string>>();
+  {
+    Engine other;
+    other.scenes().Register("Logged", [&](Engine& e) { BuildLoggedScene(e, direct); });
+    other.scenes().LoadScene("Logged");
+    other.Frame(1.0f / 60);
+    other.Frame(1.0f / 60);
+  }
+  // Four components woken, enabled and started (then destroyed with the engine); the hidden one never.
+  ASSERT_GE(direct->size(), 12u);
+  EXPECT_EQ((*direct)[1], "enable first");
+  EXPECT_EQ((*direct)[8], "start first");
+
+  const auto log = std::make_shared<std::vector<std::string>>();
+  engine.scenes().Register("Logged", [log](Engine& e) { BuildLoggedScene(e, log); });
+  engine.scenes().LoadScene("SceneMenu");
+  Frames(1);
+  auto load = engine.scenes().LoadSceneAsync("Logged", true);
+  load->allowSceneActivation = false;
+  Frames(3);
+  EXPECT_TRUE(log->empty());
+  EXPECT_EQ(engine.Find("First"), nullptr);  // made, inactive
+  EXPECT_NE(engine.Find("Menu"), nullptr);
+
+  load->allowSceneActivation = true;
+  Frames(2);
+  EXPECT_EQ(engine.Find("Menu"), nullptr);
+  ASSERT_NE(engine.Find("First"), nullptr);
+  EXPECT_NE(engine.Find("Child"), nullptr);
+  EXPECT_EQ(engine.Find("Hidden"), nullptr);
+  EXPECT_EQ(*log, std::vector<std::string>(direct->begin(), direct->begin() + 12));
+
+  // The builder's own keeping holds; what it did not keep goes with the next scene.
+  engine.scenes().LoadScene("ScenePlay");
+  Frames(1);
+  EXPECT_EQ(engine.Find("First"), nullptr);
+  EXPECT_NE(engine.Find("Kept"), nullptr);
+}
+
+TEST_F(SceneTest, ASceneSwitchWhileABuiltSceneWaitsDestroysItUnwoken) {
+  const auto log = std::make_shared<std::vector<std::string>>();
+  engine.scenes().Register("Logged", [log](Engine& e) { BuildLoggedScene(e, log); });
+  auto load = engine.scenes().LoadSceneAsync("Logged", true);
+  load->allowSceneActivation = false;
+  Frames(2);
+  engine.scenes().LoadScene("ScenePlay");
+  Frames(1);
+  EXPECT_NE(engine.Find("MapManager"), nullptr);
+  EXPECT_EQ(engine.FindObjectOfType<Logs>(true), nullptr);
+  EXPECT_TRUE(log->empty());
 }
 
 TEST_F(SceneTest, UnknownScenesAreRefused) {
