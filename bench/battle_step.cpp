@@ -31,6 +31,7 @@ using namespace orv;
 using P = BattlefieldPlacement;
 
 constexpr float kStep = 0.02f;
+constexpr int kEnemyColumns[] = {0, 1, 11, 12};
 
 class Battle {
  public:
@@ -52,10 +53,11 @@ class Battle {
     auto& directory = GRIVGetComponent::Instance(engine);
     tanks = directory.TankManager();
     bullets = directory.BulletManager();
-    // Enemies in the top row, which both maps leave open, each level 3 (two bullets in the air).
+    // Enemies in the top row, which both maps leave open, each level 3 (two bullets in the air): two at
+    // each side, clear of the headquarters' columns as they drift, so that the battle goes on.
     for (int slot = 0; slot < 4; ++slot) {
       GameObject& enemy =
-          engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, 3 * slot)), 180);
+          engine.Instantiate(tanks->enemyTankTemplate, Vec3(P::BlockCentre(0, kEnemyColumns[slot])), 180);
       enemy.GetComponent<GRIVEnemy>()->InitTank(
           3, GRIVDictionaryEnemy::DicHP().at(3), GRIVDictionaryEnemy::DicSpeeds().at(3), 2,
           GRIVDictionaryEnemy::DicRateOfFire().at(3), false, false, slot, slot, GRIVTankType::TANK_ENEMY_BOT);
@@ -72,8 +74,9 @@ class Battle {
   // Keeps everything moving and ten bullets in the air, then runs one step.
   void Step() {
     GameObject* player = tanks->lsObjectTanks.empty() ? nullptr : tanks->lsObjectTanks[0].get();
-    // The player drives to and fro along the bottom row, firing two bullets up.
-    const int direction = (step_ / 60) % 2 == 0 ? 2 : 3;
+    // The player drives up and down from its place beside the headquarters, firing two bullets its way (never
+    // sideways into the headquarters, which would end the battle).
+    const int direction = (step_ / 60) % 2 == 0 ? 0 : 1;
     tanks->StartMoveTank(direction);
     if (player && bullets->BulletsInFlight(*player) < 2) bullets->FireBulletPlayer();
     for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -110,8 +113,9 @@ class Battle {
   int step_ = 0;
 };
 
-// Bullets wear the bricks down; a fresh battle every 6 s of game time keeps the field as a match sees it.
-constexpr int kStepsPerBattle = 300;
+// Bullets wear the bricks down; a fresh battle every 3 s of game time keeps the field as a match sees it,
+// and comes before the enemies' own aim can bring the headquarters down (after 3.7 s at the soonest).
+constexpr int kStepsPerBattle = 150;
 
 void BM_BattleFixedStep(benchmark::State& state) {
   const int map = static_cast<int>(state.range(0));
