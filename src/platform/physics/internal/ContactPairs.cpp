@@ -79,12 +79,12 @@ void ContactPairs::EndContact(b2Contact* contact) {
 
 void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2Contact* contact) {
   const Key key = KeyOf(first, second, trigger);
-  auto [it, inserted] = pairs_.try_emplace(key);
+  bool inserted = false;
+  Pair& pair = pairs_.FindOrAdd(key, inserted);
   if (inserted) {
     ++key.a->state_->pairs;
     ++key.b->state_->pairs;
   }
-  Pair& pair = it->second;
   if (pair.touching++ > 0) return;
   if (!trigger && contact) {
     const bool fixtureAIsA = &OwnerOf(*contact->GetFixtureA()) == key.a;
@@ -103,20 +103,23 @@ void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2
 
 void ContactPairs::Untouch(Collider2D& first, Collider2D& second, bool trigger) {
   const Key key = KeyOf(first, second, trigger);
-  auto it = pairs_.find(key);
-  if (it == pairs_.end() || --it->second.touching > 0) return;
+  Pair* pair = pairs_.Find(key);
+  if (!pair || --pair->touching > 0) return;
   if (leaving_ && (key.a == leaving_ || key.b == leaving_)) {
-    Erase(it);
+    Erase(key);
   } else {
-    Queue(key, it->second);
+    Queue(key, *pair);
   }
 }
 
 void ContactPairs::EndLeaving(Collider2D& collider) {
   leaving_ = nullptr;
-  for (auto it = pairs_.begin(); collider.state_->pairs > 0 && it != pairs_.end();) {
-    it = it->first.a == &collider || it->first.b == &collider ? Erase(it) : std::next(it);
-  }
+  if (collider.state_->pairs == 0) return;
+  pairs_.ForEach([&](const Key& key, const Pair&) {
+    if (key.a == &collider || key.b == &collider) ending_.push_back(key);
+  });
+  for (const Key& key : ending_) Erase(key);
+  ending_.clear();
 }
 
 void ContactPairs::Queue(const Key& key, Pair& pair) {
@@ -125,10 +128,10 @@ void ContactPairs::Queue(const Key& key, Pair& pair) {
   queue_.push_back(key);
 }
 
-ContactPairs::Map::iterator ContactPairs::Erase(Map::iterator it) {
-  --it->first.a->state_->pairs;
-  --it->first.b->state_->pairs;
-  return pairs_.erase(it);
+void ContactPairs::Erase(const Key& key) {
+  --key.a->state_->pairs;
+  --key.b->state_->pairs;
+  pairs_.Remove(key);
 }
 
 void ContactPairs::Dispatch() {
@@ -140,10 +143,10 @@ void ContactPairs::Dispatch() {
   std::vector<Due> due = std::move(due_);
   due.clear();
   for (const Key& key : delivering_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    it->second.queued = false;
-    due.push_back({key, it->second, Alive(*key.a), Alive(*key.b)});
+    Pair* pair = pairs_.Find(key);
+    if (!pair) continue;
+    pair->queued = false;
+    due.push_back({key, *pair, Alive(*key.a), Alive(*key.b)});
   }
   delivering_.clear();
   for (const Due& entry : due) Deliver(entry);
@@ -159,14 +162,14 @@ void ContactPairs::Deliver(const Due& due) {
     Collider2D& other = *order[1 - i];
     if (!Alive(self)) continue;
     const bool otherWasAlive = &other == key.a ? due.aliveA : due.aliveB;
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) {
+    Pair* found = pairs_.Find(key);
+    if (!found) {
       // The partner left the world during this dispatch: the Enter that was due still reaches this side.
       const bool enteredAtStart = &self == key.a ? due.start.enteredA : due.start.enteredB;
       if (due.start.touching > 0 && !enteredAtStart && otherWasAlive) Send(key, due.start, true, self, other);
       continue;
     }
-    Pair& pair = it->second;
+    Pair& pair = *found;
     bool& entered = &self == key.a ? pair.enteredA : pair.enteredB;
     if (pair.touching > 0 && !entered && otherWasAlive) {
       entered = true;
@@ -176,10 +179,8 @@ void ContactPairs::Deliver(const Due& due) {
       Send(key, Pair(pair), false, self, other);
     }
   }
-  auto it = pairs_.find(key);
-  if (it != pairs_.end()) {
-    const Pair& pair = it->second;
-    if (pair.touching == 0 && !pair.enteredA && !pair.enteredB && !pair.queued) Erase(it);
+  if (const Pair* pair = pairs_.Find(key)) {
+    if (pair->touching == 0 && !pair->enteredA && !pair->enteredB && !pair->queued) Erase(key);
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/internal/PairTable.h"
 
 namespace orv {
 class Collider2D;
@@ -42,9 +42,9 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
 
  private:
   struct Key {
-    Collider2D* a;  // the lower address
-    Collider2D* b;
-    bool trigger;
+    Collider2D* a = nullptr;  // the lower address
+    Collider2D* b = nullptr;
+    bool trigger = false;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -60,7 +60,6 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
     std::array<ContactPoint2D, 2> contacts{};
     int contactCount = 0;
   };
-  using Map = std::unordered_map<Key, Pair, KeyHash>;
   // A pair to deliver, as it stood when the dispatch began.
   struct Due {
     Key key;
@@ -76,15 +75,16 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   template <class F>
   void ForEachReceiver(Collider2D& self, F&& call);
   void Queue(const Key& key, Pair& pair);
-  Map::iterator Erase(Map::iterator it);
+  void Erase(const Key& key);
   void Deliver(const Due& due);
   void Send(const Key& key, const Pair& pair, bool enter, Collider2D& self, Collider2D& other);
 
   const PhysicsLayers& layers_;
-  Map pairs_;
+  PairTable<Key, Pair, KeyHash> pairs_;
   std::vector<Key> queue_;
   std::vector<Key> delivering_;
-  std::vector<Due> due_;  // kept for its capacity between dispatches
+  std::vector<Due> due_;     // kept for its capacity between dispatches
+  std::vector<Key> ending_;  // likewise, the pairs of a collider that leaves
   // The receivers of the events being sent; a handler that sends events itself stacks its own above.
   std::vector<Component*> receivers_;
   Collider2D* leaving_ = nullptr;
