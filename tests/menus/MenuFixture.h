@@ -63,6 +63,18 @@ class MenuFixture : public ProfileFixture {
   int width = 1280;
   int height = 720;
 
+  // Runs `body` on a fresh fixture at a wide and at a square screen size, for screenshots of both.
+  template <typename Body>
+  void AtWideAndSquareScreens(Body body) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+      TearDown();
+      width = w;
+      height = h;
+      SetUp();
+      body(w);
+    }
+  }
+
  private:
   std::unique_ptr<Engine> engine_;
   RecordingAudioBackend* audio_ = nullptr;

@@ -607,11 +607,7 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
        },
        "PopupShopping/Panel/PageProducts"},
   };
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-    TearDown();
-    width = w;
-    height = h;
-    SetUp();
+  AtWideAndSquareScreens([&](int w) {
     StartFresh();
     OpenMenu();
     DM::SetGoldPlayer(300);
@@ -628,15 +624,11 @@ TEST_F(ShopArtTest, EveryPageAndPopupIsDrawnOnWideAndSquareScreens) {
       EXPECT_TRUE(Shown(shot.shown)) << shot.name << " " << w;
       Shoot(shot.name);
     }
-  }
+  });
 }
 
 TEST_F(ShopArtTest, TheWaitingDimmerOnWideAndSquareScreens) {
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-    TearDown();
-    width = w;
-    height = h;
-    SetUp();
+  AtWideAndSquareScreens([&](int) {
     OpenShop();
     purchases_->holdPurchase = true;
     Click(P("TileRemoveAds/BtnBuy"));
@@ -645,7 +637,7 @@ TEST_F(ShopArtTest, TheWaitingDimmerOnWideAndSquareScreens) {
     RunFor(0.3f);
     Shoot("waiting");
     purchases_->FinishPurchase(Outcome::Cancelled);
-  }
+  });
 }
 
 class LocalStoreArtTest : public LocalStoreShopTest {
@@ -657,11 +649,7 @@ class LocalStoreArtTest : public LocalStoreShopTest {
 };
 
 TEST_F(LocalStoreArtTest, TheConfirmationDialogOnWideAndSquareScreens) {
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-    TearDown();
-    width = w;
-    height = h;
-    SetUp();
+  AtWideAndSquareScreens([&](int) {
     OpenShop();
     Click(P("TileRemoveAds/BtnBuy"));
     Click("PopupShop/BtnAgain");
@@ -669,7 +657,7 @@ TEST_F(LocalStoreArtTest, TheConfirmationDialogOnWideAndSquareScreens) {
     Frames(1);
     Shoot("store-dialog");
     Confirm(false);
-  }
+  });
 }
 
 }  // namespace
