@@ -10,12 +10,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "BuildFolder.h"
-#include "battlefield/GRIVFlashScene.h"
+#include "PlayFolder.h"
 #include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "match/AutoPlayer.h"
@@ -24,14 +23,10 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/files/AppFolders.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/storage/Settings.h"
-#include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
 
 namespace {
@@ -85,14 +80,7 @@ MatchReport PlayOneMatch(unsigned seed, AudioBackend& device) {
 }
 
 void BM_AutoplayMatch(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
-  const std::filesystem::path folder = mkdtemp(pattern.data());
-  AppFolders::SetPersistentDataOverride(folder);
-  AppFolders::SetAppDataOverride(bench::BuildFolder());
-  Settings::Use(SqliteSettingsStore::Open(folder / "settings.db"));
-  Log::SetConsoleLevel(Log::Level::Error);
-  if (!GRIVFlashScene::OpenPacks(false))
-    throw std::runtime_error("no packs in " + bench::BuildFolder().string());
+  const bench::PlayFolder folder(bench::BuildFolder());
 
   MixerAudioBackend device(true);
   double gameSeconds = 0;
@@ -116,9 +104,6 @@ void BM_AutoplayMatch(benchmark::State& state) {
   state.counters["game_seconds_per_match"] = matches > 0 ? gameSeconds / matches : 0;
   state.counters["matches_won"] = won;
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  Settings::Close();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_AutoplayMatch)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "BuildFolder.h"
+#include "PlayFolder.h"
 #include "battlefield/BattlefieldPlacement.h"
-#include "battlefield/GRIVFlashScene.h"
 #include "combat/GRIVBulletManager.h"
 #include "combat/GRIVDictionaryEnemy.h"
 #include "combat/GRIVEnemy.h"
@@ -18,11 +18,7 @@
 #include "match/GRIVTankManager.h"
 #include "match/ScenePlay.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/files/AppFolders.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/storage/Settings.h"
-#include "platform/storage/SqliteSettingsStore.h"
 #include "profile/GRIVDataManager.h"
 
 namespace {
@@ -36,14 +32,7 @@ constexpr int kEnemyColumns[] = {0, 1, 11, 12};
 class Battle {
  public:
   // `map`: the campaign map's number, from 1.
-  Battle(const std::filesystem::path& buildDir, int map) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    AppFolders::SetPersistentDataOverride(folder_);
-    AppFolders::SetAppDataOverride(buildDir);
-    Settings::Use(SqliteSettingsStore::Open(folder_ / "settings.db"));
-    Log::SetConsoleLevel(Log::Level::Error);
-    if (!GRIVFlashScene::OpenPacks(false)) throw std::runtime_error("no packs in " + buildDir.string());
+  Battle(const std::filesystem::path& buildDir, int map) : folder_(buildDir) {
     GRIVDataManager::SetIsModePlay(static_cast<int>(ModePlay::Classic));
     GRIVDataManager::SetLevelFlag(map - 1);
     GRIVDataManager::SetLevelTankPlayer(4);
@@ -65,12 +54,6 @@ class Battle {
     }
     for (int i = 0; i < 3; ++i) engine.Frame(kStep);
   }
-  ~Battle() {
-    Settings::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
   // Keeps everything moving and ten bullets in the air, then runs one step.
   void Step() {
     GameObject* player = tanks->lsObjectTanks.empty() ? nullptr : tanks->lsObjectTanks[0].get();
@@ -106,7 +89,8 @@ class Battle {
   Engine engine;
 
  private:
-  std::filesystem::path folder_;
+  // Declared after the engine: the store closes and the folder goes before the engine is torn down.
+  bench::PlayFolder folder_;
   Ref<GRIVTankManager> tanks;
   Ref<GRIVBulletManager> bullets;
   std::vector<GameObject*> enemies;

@@ -6,14 +6,12 @@
 //   the game's step and the drawing).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "BuildFolder.h"
-#include "battlefield/GRIVFlashScene.h"
+#include "PlayFolder.h"
 #include "battlefield/GRIVLoadingGame.h"
 #include "battlefield/GRIVPhysicsLayers.h"
 #include "match/AutoPlayer.h"
@@ -22,9 +20,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/files/AppFolders.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,8 +30,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/TilemapRenderer.h"
-#include "platform/storage/Settings.h"
-#include "platform/storage/SqliteSettingsStore.h"
 #include "platform/tilemap/TileSet.h"
 #include "platform/tilemap/Tilemap.h"
 #include "platform/ui/Canvas.h"
@@ -219,22 +213,12 @@ class PlayedBattle {
 };
 
 void BM_BattleSceneFrameOffscreen(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvello-bench-XXXXXX").string();
-  const std::filesystem::path folder = mkdtemp(pattern.data());
-  AppFolders::SetPersistentDataOverride(folder);
-  AppFolders::SetAppDataOverride(bench::BuildFolder());
-  Settings::Use(SqliteSettingsStore::Open(folder / "settings.db"));
-  Log::SetConsoleLevel(Log::Level::Error);
-  if (!GRIVFlashScene::OpenPacks(false))
-    throw std::runtime_error("no packs in " + bench::BuildFolder().string());
+  const bench::PlayFolder folder(bench::BuildFolder());
   {
     PlayedBattle battle;
     TimeFrames(state, battle.engine, [] {});
     if (battle.player->over()) state.SkipWithError("the match ended while it was timed");
   }
-  Settings::Close();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_BattleSceneFrameOffscreen)->Iterations(600)->Unit(benchmark::kMillisecond);
 
