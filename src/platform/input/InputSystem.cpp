@@ -47,19 +47,33 @@ void InputSystem::InjectRightMouse(PointerPhase phase, Vec2 screenPosition) {
   queue_.push_back(RightMouseEvent{phase, screenPosition});
 }
 
+std::optional<InputSystem::Direction> InputSystem::DirectionNamed(std::string_view action) {
+  const auto it = std::find(kDirectionNames.begin(), kDirectionNames.end(), action);
+  if (it == kDirectionNames.end()) return std::nullopt;
+  return static_cast<Direction>(it - kDirectionNames.begin());
+}
+
 void InputSystem::SetActionKeys(std::string_view action, std::vector<Key> keys) {
-  actions_[std::string(action)] = std::move(keys);
+  if (const auto direction = DirectionNamed(action)) {
+    directionKeys_[Index(*direction)] = std::move(keys);
+  } else {
+    actions_[std::string(action)] = std::move(keys);
+  }
 }
 
 const std::vector<Key>& InputSystem::ActionKeys(std::string_view action) const {
   static const std::vector<Key> kNone;
+  if (const auto direction = DirectionNamed(action)) return directionKeys_[Index(*direction)];
   const auto it = actions_.find(action);
   return it == actions_.end() ? kNone : it->second;
 }
 
-bool InputSystem::GetAction(std::string_view action) const {
-  const auto& keys = ActionKeys(action);
+bool InputSystem::AnyHeld(const std::vector<Key>& keys) const {
   return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKey(k); });
+}
+
+bool InputSystem::GetAction(std::string_view action) const {
+  return AnyHeld(ActionKeys(action));
 }
 
 bool InputSystem::GetActionDown(std::string_view action) const {
@@ -119,14 +133,16 @@ void InputSystem::BeginFrame(Engine& engine) {
   for (const Event& event : events) Apply(engine, event);
 }
 
-float InputSystem::KeyAxis(std::string_view negative, std::string_view positive) const {
-  return (GetAction(positive) ? 1.0f : 0.0f) - (GetAction(negative) ? 1.0f : 0.0f);
+float InputSystem::KeyAxis(Direction negative, Direction positive) const {
+  const auto held = [this](Direction d) { return AnyHeld(directionKeys_[Index(d)]) ? 1.0f : 0.0f; };
+  return held(positive) - held(negative);
 }
 
 float InputSystem::GetAxisRaw(std::string_view axis) const {
   const bool horizontal = axis == "Horizontal";
   if (!horizontal && axis != "Vertical") return 0;
-  const float keys = horizontal ? KeyAxis("Left", "Right") : KeyAxis("Down", "Up");
+  const float keys =
+      horizontal ? KeyAxis(Direction::Left, Direction::Right) : KeyAxis(Direction::Down, Direction::Up);
   if (keys != 0) return keys;
   if (std::hypot(padStick_.x, padStick_.y) < kPadDeadZone) return 0;
   return horizontal ? padStick_.x : padStick_.y;

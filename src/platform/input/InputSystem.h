@@ -124,7 +124,12 @@ class InputSystem : public EngineSystem {
   static std::size_t Index(E e) {
     return static_cast<std::size_t>(e);
   }
-  float KeyAxis(std::string_view negative, std::string_view positive) const;
+  // The actions the axes read live apart from the named ones, so that a frame's axes look no names up.
+  enum class Direction { Left, Right, Down, Up };
+  static constexpr std::array<std::string_view, 4> kDirectionNames{"Left", "Right", "Down", "Up"};
+  static std::optional<Direction> DirectionNamed(std::string_view action);
+  bool AnyHeld(const std::vector<Key>& keys) const;
+  float KeyAxis(Direction negative, Direction positive) const;
   void Apply(Engine& engine, const Event& event);
 
   std::vector<Event> queue_;
@@ -133,6 +138,7 @@ class InputSystem : public EngineSystem {
   Vec2 padStick_;
   PointerDispatcher pointers_;
   std::map<std::string, std::vector<Key>, std::less<>> actions_;
+  std::array<std::vector<Key>, kDirectionNames.size()> directionKeys_;
   std::optional<Vec2> hover_;
   float wheel_ = 0;
   State rightMouse_;

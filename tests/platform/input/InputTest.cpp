@@ -103,6 +103,25 @@ TEST_F(InputTest, KeysAndThePadDriveTheSameValuesAsADrag) {
   EXPECT_EQ(input->GetAxisRaw("Sideways"), 0);
 }
 
+// The axes read the direction actions as bound now: a rebound key steers, the key it replaced does not.
+TEST_F(InputTest, RebindingADirectionMovesItsAxis) {
+  input->SetActionKeys("Left", {Key::J});
+  input->SetActionKeys("Up", {Key::I, Key::Num8});
+  EXPECT_EQ(input->ActionKeys("Left"), std::vector<orv::Key>{Key::J});
+  struct Case {
+    orv::Key key;
+    Vec2 axes;
+  };
+  for (const Case& c : {Case{Key::J, {-1, 0}}, Case{Key::Left, {0, 0}}, Case{Key::A, {0, 0}},
+                        Case{Key::Num8, {0, 1}}, Case{Key::Up, {0, 0}}, Case{Key::D, {1, 0}}}) {
+    Key(c.key, true);
+    EXPECT_EQ((Vec2{input->GetAxisRaw("Horizontal"), input->GetAxisRaw("Vertical")}), c.axes)
+        << static_cast<int>(c.key);
+    EXPECT_EQ(input->GetAction("Left"), c.key == Key::J) << static_cast<int>(c.key);
+    Key(c.key, false);
+  }
+}
+
 TEST_F(InputTest, SpaceEnterAndPadAPressAndReleaseTheFireButton) {
   std::vector<std::string> events;
   fire->onPress.AddListener([&] { events.push_back("press"); });
