@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -21,14 +22,20 @@ int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
-bool OpenMixer() {
-  return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+// Sample frames per buffer. Closing a device waits for its thread to sleep off the buffer it is on and then
+// twice a buffer's time more (up to 70 ms at 1,024 frames), at the end of every headless run: the dummy
+// driver, which nobody hears, mixes in buffers a quarter that size.
+constexpr int kDeviceBufferFrames = 1024;
+constexpr int kDummyBufferFrames = 256;
+
+bool OpenMixer(int bufferFrames = kDeviceBufferFrames) {
+  return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, bufferFrames) == 0;
 }
 
 bool OpenDevice(bool dummy) {
   if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (!OpenMixer()) {
+  if (!OpenMixer(dummy ? kDummyBufferFrames : kDeviceBufferFrames)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -49,6 +56,7 @@ struct MixerAudioBackend::Impl {
   float effectVolume = 1;
   bool paused = false;
   std::unordered_map<std::uint64_t, CachedChunk> chunks;
+  std::vector<Mix_Chunk*> sounding;  // kept between frames to save allocating it
   Mix_Music* music = nullptr;
   AudioClipPtr musicClip;  // keeps the bytes the music stream reads from
 
@@ -64,13 +72,20 @@ struct MixerAudioBackend::Impl {
     return chunk;
   }
 
+  // Runs every frame: the channels are read only when some clip has gone, and then once for all of them (a
+  // headless match starts sounds far faster than they end, so dead clips often still sound on many channels).
   void ForgetDeadChunks() {
-    std::erase_if(chunks, [](auto& entry) {
+    const bool anyDead = std::any_of(chunks.begin(), chunks.end(),
+                                     [](const auto& entry) { return entry.second.alive.expired(); });
+    if (!anyDead) return;
+    // A chunk still sounding on a channel must not be freed under it.
+    sounding.clear();
+    for (int c = 0; c < channels; ++c) {
+      if (Mix_Playing(c)) sounding.push_back(Mix_GetChunk(c));
+    }
+    std::erase_if(chunks, [this](auto& entry) {
       if (!entry.second.alive.expired()) return false;
-      // A chunk still sounding on a channel must not be freed under it.
-      for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
-        if (Mix_Playing(c) && Mix_GetChunk(c) == entry.second.chunk) return false;
-      }
+      if (std::find(sounding.begin(), sounding.end(), entry.second.chunk) != sounding.end()) return false;
       Mix_FreeChunk(entry.second.chunk);
       return true;
     });
