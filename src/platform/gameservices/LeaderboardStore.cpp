@@ -19,10 +19,6 @@ constexpr const char* kSchema =
     " ticks INTEGER NOT NULL, PRIMARY KEY(board, player, score)) WITHOUT ROWID;"
     "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, ticks);";
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
 LeaderboardEntry EntryOf(sqlite3_stmt* statement) {
   const auto* player = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
   return {player ? player : "", sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2)};
@@ -78,23 +74,15 @@ struct LeaderboardStore::Impl {
 };
 
 std::unique_ptr<LeaderboardStore> LeaderboardStore::Open(const std::filesystem::path& file) {
-  auto impl = std::make_unique<Impl>();
-  impl->name = file.string();
-  if (OpenOrMoveAside(
-          file, [&] { return impl->OpenAt(file.c_str(), true); }, "leaderboards", "leaderboard store",
-          "empty leaderboards"))
-    return nullptr;
-  return std::unique_ptr<LeaderboardStore>(new LeaderboardStore(std::move(impl)));
+  return Made(OpenStoreFile<Impl>(file, "leaderboards", "leaderboard store", "empty leaderboards"));
 }
 
 std::unique_ptr<LeaderboardStore> LeaderboardStore::OpenInMemory() {
-  auto impl = std::make_unique<Impl>();
-  impl->name = "memory";
-  if (auto failure = impl->OpenAt(":memory:", false)) {
-    Log::Error() << "leaderboards: cannot make a store in memory (" << failure->message << ")";
-    return nullptr;
-  }
-  return std::unique_ptr<LeaderboardStore>(new LeaderboardStore(std::move(impl)));
+  return Made(OpenStoreInMemory<Impl>("leaderboards", "leaderboard store"));
+}
+
+std::unique_ptr<LeaderboardStore> LeaderboardStore::Made(std::unique_ptr<Impl> impl) {
+  return impl ? std::unique_ptr<LeaderboardStore>(new LeaderboardStore(std::move(impl))) : nullptr;
 }
 
 LeaderboardStore::LeaderboardStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

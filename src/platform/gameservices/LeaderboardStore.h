@@ -49,6 +49,8 @@ class LeaderboardStore {
  private:
   struct Impl;
   explicit LeaderboardStore(std::unique_ptr<Impl> impl);
+  // The store over an opened state, or nothing when there is none.
+  static std::unique_ptr<LeaderboardStore> Made(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -16,10 +16,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS receipts(product TEXT PRIMARY KEY NOT NULL, ticks INTEGER NOT NULL) WITHOUT "
     "ROWID;";
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
 }  // namespace
 
 struct ReceiptStore::Impl {
@@ -47,23 +43,15 @@ struct ReceiptStore::Impl {
 };
 
 std::unique_ptr<ReceiptStore> ReceiptStore::Open(const std::filesystem::path& file) {
-  auto impl = std::make_unique<Impl>();
-  impl->name = file.string();
-  if (OpenOrMoveAside(
-          file, [&] { return impl->OpenAt(file.c_str(), true); }, "purchases", "receipt store",
-          "no receipts"))
-    return nullptr;
-  return std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl)));
+  return Made(OpenStoreFile<Impl>(file, "purchases", "receipt store", "no receipts"));
 }
 
 std::unique_ptr<ReceiptStore> ReceiptStore::OpenInMemory() {
-  auto impl = std::make_unique<Impl>();
-  impl->name = "memory";
-  if (auto failure = impl->OpenAt(":memory:", false)) {
-    Log::Error() << "purchases: cannot make a receipt store in memory (" << failure->message << ")";
-    return nullptr;
-  }
-  return std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl)));
+  return Made(OpenStoreInMemory<Impl>("purchases", "receipt store"));
+}
+
+std::unique_ptr<ReceiptStore> ReceiptStore::Made(std::unique_ptr<Impl> impl) {
+  return impl ? std::unique_ptr<ReceiptStore>(new ReceiptStore(std::move(impl))) : nullptr;
 }
 
 ReceiptStore::ReceiptStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

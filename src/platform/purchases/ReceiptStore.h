@@ -41,6 +41,8 @@ class ReceiptStore {
  private:
   struct Impl;
   explicit ReceiptStore(std::unique_ptr<Impl> impl);
+  // The store over an opened state, or nothing when there is none.
+  static std::unique_ptr<ReceiptStore> Made(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -138,4 +138,12 @@ std::optional<Failure> OpenOrMoveAside(const std::filesystem::path& file,
   return failure;
 }
 
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void ReportNoMemoryStore(std::string_view area, std::string_view kind, const Failure& failure) {
+  Log::Error() << area << ": cannot make a " << kind << " in memory (" << failure.message << ")";
+}
+
 }  // namespace orv::sqlite

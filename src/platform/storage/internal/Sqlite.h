@@ -4,13 +4,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Shared pieces of the SQLite stores of the platform (settings, local leaderboards). Only .cpp files of the
-// platform include this: SQLite stays private to it.
+// Shared pieces of the SQLite stores of the platform (settings, local leaderboards, receipts). Only .cpp
+// files of the platform include this: SQLite stays private to it.
 namespace orv::sqlite {
 
 inline constexpr int kBusyTimeoutMs = 5000;
@@ -56,5 +55,36 @@ std::optional<Failure> OpenDatabase(const char* path, bool durable, const char* 
 std::optional<Failure> OpenOrMoveAside(const std::filesystem::path& file,
                                        const std::function<std::optional<Failure>()>& open,
                                        std::string_view area, std::string_view kind, std::string_view fresh);
+
+// Binds a text that SQLite copies, so `text` need not outlive the statement's step.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text);
+
+// A store's state opened from its file as OpenOrMoveAside does, or nothing (logged). `Impl` has a `name` for
+// log lines and `OpenAt(path, durable)`.
+template <typename Impl>
+std::unique_ptr<Impl> OpenStoreFile(const std::filesystem::path& file, std::string_view area,
+                                    std::string_view kind, std::string_view fresh) {
+  auto impl = std::make_unique<Impl>();
+  impl->name = file.string();
+  if (OpenOrMoveAside(
+          file, [&] { return impl->OpenAt(file.c_str(), true); }, area, kind, fresh))
+    return nullptr;
+  return impl;
+}
+
+// Logs that a store could not be made in memory.
+void ReportNoMemoryStore(std::string_view area, std::string_view kind, const Failure& failure);
+
+// The same store's state in memory, for runs that keep nothing; nothing (logged) when it cannot be made.
+template <typename Impl>
+std::unique_ptr<Impl> OpenStoreInMemory(std::string_view area, std::string_view kind) {
+  auto impl = std::make_unique<Impl>();
+  impl->name = "memory";
+  if (auto failure = impl->OpenAt(":memory:", false)) {
+    ReportNoMemoryStore(area, kind, *failure);
+    return nullptr;
+  }
+  return impl;
+}
 
 }  // namespace orv::sqlite
