@@ -17,8 +17,8 @@ inline std::filesystem::path& BuildFolder() {
 // The main() of a benchmark that plays the build's packs.
 inline int RunWithBuildFolder(int argc, char** argv) {
   const char* dir = std::getenv("ORVELLO_BUILD_DIR");
-  BuildFolder() =
-      dir ? std::filesystem::path(dir) : std::filesystem::absolute(argv[0]).parent_path().parent_path();
+  BuildFolder() = dir ? std::filesystem::path(dir)
+                      : std::filesystem::weakly_canonical(argv[0]).parent_path().parent_path();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
