@@ -153,7 +153,7 @@ void AutoPlayer::_Hold(std::optional<TankDirection> direction) {
   held_ = direction;
 }
 
-std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection direction) const {
+std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection direction) {
   const Vec2 along = UnitVector(direction);
   // How far ahead an enemy will be when a bullet fired now gets there (it keeps its way for that long), if
   // the bullet would meet it on an open field.
@@ -172,16 +172,17 @@ std::optional<AutoPlayer::Shot> AutoPlayer::_ShotAlong(Vec2 at, TankDirection di
   const AutoPlayerMap::Sight sight = map_.Look(at, direction);
   if (sight.headquarters) return std::nullopt;
   std::optional<Shot> nearest;
-  for (const Enemy& enemy : enemies_) {
+  for (Enemy& enemy : enemies_) {
     const std::optional<float> ahead = aheadOf(enemy);
     if (!ahead || *ahead >= sight.distance + P::kCoarseCell) continue;
     if (nearest && nearest->distance <= *ahead) continue;
-    nearest = Shot{direction, *ahead, map_.Look(at, direction, *ahead - P::kCoarseCell).bricks, enemy.threat};
+    nearest =
+        Shot{direction, *ahead, map_.Look(at, direction, *ahead - P::kCoarseCell).bricks, _ThreatOf(enemy)};
   }
   return nearest;
 }
 
-AutoPlayer::Shots AutoPlayer::_ShotsFrom(Vec2 at) const {
+AutoPlayer::Shots AutoPlayer::_ShotsFrom(Vec2 at) {
   Shots shots;
   for (TankDirection direction : kTankDirections)
     shots[static_cast<std::size_t>(IndexOf(direction))] = _ShotAlong(at, direction);
@@ -199,7 +200,12 @@ std::optional<TankDirection> AutoPlayer::_Engage(const Shots& shots) {
   return best ? std::optional<TankDirection>(best->direction) : std::nullopt;
 }
 
-AutoPlayer::Threat AutoPlayer::_ThreatOf(Vec2 enemy) const {
+AutoPlayer::Threat AutoPlayer::_ThreatOf(Enemy& enemy) const {
+  if (!enemy.threat) enemy.threat = _ThreatAt(enemy.at);
+  return *enemy.threat;
+}
+
+AutoPlayer::Threat AutoPlayer::_ThreatAt(Vec2 enemy) const {
   for (TankDirection facing : kTankDirections) {
     const AutoPlayerMap::Meets meets = map_.MeetsAlong(enemy, facing);
     if (meets.headquarters && meets.bricks <= kOpenWallBricks) return Threat::LinedUp;
@@ -231,11 +237,13 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   auto& directory = GRIVGetComponent::Instance(engine);
   const GRIVMapManager* mapManager = directory.MapManager();
   if (!mapManager) return;
+  // Threats are judged on the map as it was before this read, the one the frame's looks use.
+  for (Enemy& enemy : enemies_) _ThreatOf(enemy);
   map_.Read(*mapManager, GRIVDataManager::GetItemSwimming());
 
-  constexpr std::size_t kAll = AutoPlayerMap::kPoints * AutoPlayerMap::kPoints;
-  std::vector<int> goal(kAll, -1);
-  std::vector<std::optional<TankDirection>> face(kAll);
+  AutoPlayerMap::Costs goal;
+  goal.fill(-1);
+  std::array<std::optional<TankDirection>, AutoPlayerMap::kPoints * AutoPlayerMap::kPoints> face{};
   const auto offer = [&](Point p, int cost, std::optional<TankDirection> facing) {
     const std::size_t i = Index(p);
     if (goal[i] < 0 || cost < goal[i]) {
@@ -248,7 +256,7 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   for (const Enemy& enemy : enemies_) {
     const Point e = AutoPlayerMap::NearestPoint(enemy.at);
     const Vec2 onGrid = AutoPlayerMap::PointCentre(e);
-    const int bias = kThreatCost[static_cast<std::size_t>(enemy.threat)];
+    const int bias = kThreatCost[static_cast<std::size_t>(*enemy.threat)];
     for (TankDirection facing : kTankDirections) {
       const Vec2 towards = UnitVector(facing);
       const bool vertical = towards.x == 0;
@@ -277,9 +285,7 @@ void AutoPlayer::_Decide(Engine& engine, Vec2 at) {
   _OfferGuard(offer);
 
   const Point start = AutoPlayerMap::NearestPoint(at);
-  const std::vector<int> hazards = _BulletHazards();
-  const std::vector<TankDirection> route = map_.Route(
-      start, [&](Point p) { return goal[Index(p)]; }, [&](Point p) { return hazards[Index(p)]; });
+  const std::vector<TankDirection> route = map_.RouteOver(start, goal, _BulletHazards());
   if (route.empty()) {
     wanted_.reset();
     faceAfter_ = face[Index(start)];
@@ -311,7 +317,7 @@ void AutoPlayer::_LookAround(Engine& engine) {
         // A jump is a new tank in the slot, not a movement.
         track = {enemy, now, velocity.Length() > kFastestTank ? Vec2{} : velocity};
       }
-      enemies_.push_back({enemy, _ThreatOf(enemy), track.velocity});
+      enemies_.push_back({enemy, track.velocity, std::nullopt});
       if (const std::optional<TankDirection> gun = DirectionOfFacing(tank->transform().eulerZ()))
         bullets_.push_back({enemy, *gun});
     }
@@ -349,8 +355,8 @@ std::optional<AutoPlayer::Incoming> AutoPlayer::_IncomingAt(Vec2 at, float withi
   return nearest;
 }
 
-std::vector<int> AutoPlayer::_BulletHazards() const {
-  std::vector<int> hazards(AutoPlayerMap::kPoints * AutoPlayerMap::kPoints, 0);
+AutoPlayerMap::Costs AutoPlayer::_BulletHazards() const {
+  AutoPlayerMap::Costs hazards{};
   // The places a bullet can reach lie in a band along its line: a place or so to either side, and no
   // farther ahead than the reach (one place more on each bound, for rounding; the exact test decides).
   const auto span = [](float from, float to, float origin) {

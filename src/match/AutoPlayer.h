@@ -48,8 +48,9 @@ class AutoPlayer : public EngineSystem {
   enum class Threat { LinedUp, Near, Far };
   struct Enemy {
     Vec2 at;
-    Threat threat = Threat::Far;
     Vec2 velocity;
+    // Judged when first asked for, on the map as it was before this frame's decision read it again.
+    std::optional<Threat> threat;
   };
   // How each enemy slot has moved lately, measured over a short window (tanks move in steps).
   struct Track {
@@ -63,7 +64,9 @@ class AutoPlayer : public EngineSystem {
   // Taps the middle of an interface object (at most one tap every few frames, so that a popup can answer).
   void _Tap(const GameObject& ui);
   void _Steer(Engine& engine, GameObject& player);
-  Threat _ThreatOf(Vec2 enemy) const;
+  // The enemy's threat, judged once a frame.
+  Threat _ThreatOf(Enemy& enemy) const;
+  Threat _ThreatAt(Vec2 enemy) const;
   void _Decide(Engine& engine, Vec2 at);
   // Offers the places where the player waits for enemies.
   template <class Offer>
@@ -76,10 +79,10 @@ class AutoPlayer : public EngineSystem {
     int bricks = 0;
     Threat threat = Threat::Far;
   };
-  std::optional<Shot> _ShotAlong(Vec2 at, TankDirection direction) const;
+  std::optional<Shot> _ShotAlong(Vec2 at, TankDirection direction);
   // The shot along each direction (by IndexOf), looked for once a frame.
   using Shots = std::array<std::optional<Shot>, 4>;
-  Shots _ShotsFrom(Vec2 at) const;
+  Shots _ShotsFrom(Vec2 at);
   // The direction to turn to and fire at once, if any.
   static std::optional<TankDirection> _Engage(const Shots& shots);
   // An enemy bullet flying at `at` along an open line: the direction it comes from, and how far it is.
@@ -94,7 +97,7 @@ class AutoPlayer : public EngineSystem {
   std::optional<float> _Reaches(const Bullet& bullet, Vec2 at, float within) const;
   // What each tank place costs more to drive through for the enemy bullets about to cross it: found by
   // walking each bullet's line a few places ahead.
-  std::vector<int> _BulletHazards() const;
+  AutoPlayerMap::Costs _BulletHazards() const;
   void _LookAround(Engine& engine);
   void _Hold(std::optional<TankDirection> direction);
   void _Finish(Engine& engine);

@@ -7,6 +7,7 @@
 
 #include "battlefield/BattlefieldPlacement.h"
 #include "battlefield/GRIVMapManager.h"
+#include "battlefield/StageLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/tilemap/Tilemap.h"
 
@@ -38,8 +39,16 @@ bool Shown(const Tilemap* layer) {
 }  // namespace
 
 void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
-  const std::array<const Tilemap*, kLayers> layers{map.Layer("Brick"), map.Layer("Brick + Eagle"),
-                                                   map.Layer("Steel"), map.Layer("Water")};
+  // One pass over the stage's layers, in the order of Layer.
+  static constexpr std::array<std::string_view, kLayers> kNames{"Brick", "Brick + Eagle", "Steel", "Water"};
+  std::array<const Tilemap*, kLayers> layers{};
+  if (const GameObject* stage = map.Stage()) {
+    for (const Tilemap* layer : StageLayers(*stage)) {
+      const auto named = std::find(kNames.begin(), kNames.end(), layer->gameObject().name());
+      const auto i = static_cast<std::size_t>(named - kNames.begin());
+      if (named != kNames.end() && !layers[i]) layers[i] = layer;
+    }
+  }
   bool layerChanged = false;
   for (std::size_t i = 0; i < kLayers; ++i) {
     const Tilemap* layer = layers[i];
@@ -225,19 +234,21 @@ int AutoPlayerMap::_StepCost(Point p) const {
   return cost;
 }
 
-std::vector<TankDirection> AutoPlayerMap::_Search(Point start, const std::vector<int>& goalCost,
-                                                  const std::vector<int>& hazardCost) const {
+std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& goalCost,
+                                                    const Costs& hazardCost) const {
   constexpr int kUnknown = std::numeric_limits<int>::max();
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
-  std::vector<int> cost(kPoints * kPoints, kUnknown);
-  std::vector<TankDirection> cameBy(kPoints * kPoints, TankDirection::Up);
+  Costs cost;
+  cost.fill(kUnknown);
+  std::array<TankDirection, kPoints * kPoints> cameBy;
+  cameBy.fill(TankDirection::Up);
   // The places reached and not yet expanded, cheapest first and by place index among equals: a heap of
   // cost and index packed into one number.
   const auto entry = [](int total, std::size_t at) {
     return (static_cast<std::uint64_t>(total) << 32) | static_cast<std::uint64_t>(at);
   };
-  std::vector<std::uint64_t> open;
-  open.reserve(4 * kPoints * kPoints);
+  std::vector<std::uint64_t>& open = open_;
+  open.clear();
   cost[index(start)] = 0;
   open.push_back(entry(0, index(start)));
   int best = -1;

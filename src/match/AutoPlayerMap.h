@@ -45,6 +45,9 @@ class AutoPlayerMap {
   // it. The directions of the way, first step first; empty when `start` is a goal or nothing can be reached.
   template <class Goal, class Hazard>
   std::vector<TankDirection> Route(Point start, Goal&& goal, Hazard&& hazard) const;
+  // The same search over tables of the costs by place (index (y - 1) * kPoints + x - 1).
+  using Costs = std::array<int, kPoints * kPoints>;
+  std::vector<TankDirection> RouteOver(Point start, const Costs& goalCost, const Costs& hazardCost) const;
 
   // Walks the tank places from `start` along a direction, the way a bullet fired back towards `start` flies:
   // calls visit(point, bricks) at each place reached, `bricks` being the brick cells between it and `start`;
@@ -103,13 +106,13 @@ class AutoPlayerMap {
   // What entering a tank place costs (a step and the bricks it covers), or -1: it cannot be entered.
   int _StepCost(Point p) const;
   void _KeepStepCosts();
-  std::vector<TankDirection> _Search(Point start, const std::vector<int>& goalCost,
-                                     const std::vector<int>& hazardCost) const;
 
   std::array<std::array<bool, kCells * kCells>, kLayers> present_{};
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
-  std::array<int, kPoints * kPoints> stepCosts_{};
+  Costs stepCosts_{};
+  // The search's heap, kept between searches so that it is not allocated each time.
+  mutable std::vector<std::uint64_t> open_;
   // What the layers were when last read: their change counts and whether they were shown.
   std::array<std::uint64_t, kLayers> layersSeen_{};
   bool read_ = false;
@@ -119,8 +122,8 @@ class AutoPlayerMap {
 
 template <class Goal, class Hazard>
 std::vector<TankDirection> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard&& hazard) const {
-  std::vector<int> goalCost(kPoints * kPoints, -1);
-  std::vector<int> hazardCost(kPoints * kPoints, 0);
+  Costs goalCost{};
+  Costs hazardCost{};
   for (int y = 1; y <= kPoints; ++y) {
     for (int x = 1; x <= kPoints; ++x) {
       const auto i = static_cast<std::size_t>((y - 1) * kPoints + (x - 1));
@@ -128,7 +131,7 @@ std::vector<TankDirection> AutoPlayerMap::Route(Point start, Goal&& goal, Hazard
       hazardCost[i] = hazard(Point{x, y});
     }
   }
-  return _Search(start, goalCost, hazardCost);
+  return RouteOver(start, goalCost, hazardCost);
 }
 
 template <class Visit>
