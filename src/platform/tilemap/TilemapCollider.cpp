@@ -29,18 +29,30 @@ void TilemapCollider::TileChanged(Cell cell) {
   BoxesChanged();
 }
 
+// Every row is read again at the next update, but only runs that differ are replaced: a refresh after one
+// brick is shot away costs the boxes of its rows, and bodies resting on the rest keep their contacts.
 void TilemapCollider::Rebuild() {
-  ClearBoxes();
-  rows_.clear();
   const Tilemap* tilemap = GetComponent<Tilemap>();
-  if (!tilemap) return;
+  if (!tilemap) {
+    ClearBoxes();
+    rows_.clear();
+    return;
+  }
   for (int y = tilemap->bounds().yMin; y <= tilemap->bounds().yMax; ++y) changedRows_.insert(y);
+  for (const auto& [y, runs] : rows_) changedRows_.insert(y);  // rows now outside the bounds lose their boxes
   BoxesChanged();
 }
 
 void TilemapCollider::UpdateBoxes() {
   const Tilemap* tilemap = GetComponent<Tilemap>();
   if (tilemap) {
+    // Boxes built for another cell size all change, whether or not their runs do.
+    if (tilemap->cellSize() != builtCellSize_) {
+      for (const auto& [y, runs] : rows_) changedRows_.insert(y);
+      ClearBoxes();
+      rows_.clear();
+      builtCellSize_ = tilemap->cellSize();
+    }
     for (const int y : changedRows_) RebuildRow(*tilemap, y);
   }
   changedRows_.clear();

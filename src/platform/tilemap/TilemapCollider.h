@@ -33,6 +33,7 @@ class TilemapCollider : public Collider2D {
 
   std::unordered_map<int, std::vector<Run>> rows_;
   std::set<int> changedRows_;
+  Vec2 builtCellSize_;  // the cell size the boxes in rows_ were made for
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsTest.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tilemap/Grid.h"
@@ -145,6 +146,41 @@ TEST_F(TilemapTest, ErasingATileRemovesItsColliderSoATankPassesTheNextStep) {
   EXPECT_GT(body.position().x, 0.94f);
 }
 
+// A brick shot away elsewhere refreshes the whole layer; a tank pressed against another part of it must not
+// hear it leave and touch again (enemies turn at every fresh touch of a wall).
+TEST_F(TilemapTest, ARefreshKeepsTheContactsOfRunsThatDidNotChange) {
+  layer->AddComponent<TilemapCollider>();
+  for (int y = -3; y <= 2; ++y) map->SetTile({3, y}, kSteel);  // a column at x 1.2 .. 1.5
+  for (int x = -4; x <= 4; ++x) map->SetTile({x, 8}, kBrick);  // a row far above the tank
+  GameObject& tank = engine.CreateObject("Tank");
+  tank.transform().SetPosition(Vec3{0.3f, 0.6f, 0});
+  auto& body = tank.AddComponent<Rigidbody2D>();
+  body.SetFixedRotation(true);
+  tank.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.6f});
+  std::vector<std::string> events;
+  tank.AddComponent<ContactLog>(events);
+  const auto push = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      body.MovePosition(body.position() + Vec2{0.05f, 0});
+      Frames(1, 0.02f);
+    }
+  };
+  push(30);
+  ASSERT_THAT(events, ::testing::ElementsAre("Tank.CollisionEnter:Brick"));
+
+  events.clear();
+  map->EraseTile({0, 8});
+  map->Refresh();
+  push(5);
+  EXPECT_THAT(events, ::testing::IsEmpty());
+  EXPECT_FALSE(map->HasTile({0, 8}));
+
+  for (int y = -3; y <= 2; ++y) map->EraseTile({3, y});
+  map->Refresh();
+  push(1);
+  EXPECT_THAT(events, ::testing::ElementsAre("Tank.CollisionExit:Brick"));
+}
+
 TEST_F(TilemapTest, TheColliderCoversExactlyTheSolidCellsAsTheyChange) {
   auto& collider = layer->AddComponent<TilemapCollider>();
   for (int x = -4; x <= 4; ++x) map->SetTile({x, 0}, kSteel);
@@ -162,6 +198,22 @@ TEST_F(TilemapTest, TheColliderCoversExactlyTheSolidCellsAsTheyChange) {
   EXPECT_TRUE(solid(1));
   EXPECT_TRUE(solid(6));
   EXPECT_FALSE(solid(5));
+}
+
+TEST_F(TilemapTest, ANewCellSizeMovesEveryBoxThoughNoRunChanged) {
+  auto& collider = layer->AddComponent<TilemapCollider>();
+  map->SetTile({0, 0}, kSteel);
+  map->SetTile({1, 0}, kSteel);
+  PhysicsWorld& world = PhysicsWorld::Of(engine);
+  const auto solidAt = [&](Vec2 local) {
+    const Vec3 p = layer->transform().TransformPoint(Vec3{local.x, local.y, 0});
+    return world.OverlapBox({p.x, p.y}, {0.02f, 0.02f}, 0) == &collider;
+  };
+  EXPECT_TRUE(solidAt({0.5f, 0.15f}));
+  EXPECT_FALSE(solidAt({0.9f, 0.45f}));
+  map->SetCellSize({0.6f, 0.6f});  // the row now spans 0 .. 1.2 by 0 .. 0.6
+  EXPECT_TRUE(solidAt({0.9f, 0.45f}));
+  EXPECT_FALSE(solidAt({1.3f, 0.15f}));
 }
 
 TEST_F(TilemapTest, RenderersSeeUsedCellsWithKindAndRectangleAndAChangeCount) {
