@@ -72,13 +72,15 @@ class BattleSoak : public BattleFixture {
   // Every tank on the field lies inside it and not in a steel or water cell. The physics lets a tank that
   // drives into a wall go in by up to one physics step's advance before it pushes it back out, and an enemy
   // that comes out on top of another (the spawner looks only for the player's tank) is pushed apart from it,
-  // which may press one into the outer wall for a few frames: a tank may be more than kSlack in for at most
-  // kGrace frames in a row, and never kDeep in.
+  // which may press one into the outer wall: a tank may be more than kSlack in for at most kGrace frames in
+  // a row, and never kDeep in.
+  // An enemy stops only for bricks, steel and walls, so one that drives into another keeps pressing it until
+  // its next decision, at most 2 s later on the late maps (the longest seen: 67 frames, map 287, 100 seeds).
   void CheckTanks(std::uint32_t seed) {
     constexpr float kHalf = TankTemplates::kColliderSize / 2;
     constexpr float kSlack = 0.02f;
     constexpr float kDeep = 0.2f;
-    constexpr int kGrace = 15;
+    constexpr int kGrace = 120;  // 2 s of frames
     const auto& tanks = Tanks().lsObjectTanks;
     pressed_.resize(tanks.size(), 0);
     for (std::size_t i = 0; i < tanks.size(); ++i) {
