@@ -175,11 +175,6 @@ void AutoPlayerMap::_KeepStepCosts() {
   }
 }
 
-AutoPlayerMap::Fill AutoPlayerMap::At(int cx, int cy) const {
-  if (cx < 0 || cy < 0 || cx >= kCells || cy >= kCells) return Fill::Steel;
-  return fills_[static_cast<std::size_t>(cy * kCells + cx)];
-}
-
 Vec2 AutoPlayerMap::CellCentre(int cx, int cy) {
   return {P::kLeft + P::kCoarseCell * (static_cast<float>(cx) + 0.5f),
           P::kBottom + P::kCoarseCell * (static_cast<float>(cy) + 0.5f)};
@@ -234,6 +229,26 @@ int AutoPlayerMap::_StepCost(Point p) const {
   return cost;
 }
 
+namespace {
+
+// A step to a neighbouring place, in the order of kTankDirections.
+struct Neighbour {
+  TankDirection direction;
+  int dx;
+  int dy;
+};
+
+constexpr std::array<Neighbour, 4> kNeighbours = [] {
+  std::array<Neighbour, 4> steps{};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const TankDirection d = kTankDirections[i];
+    steps[i] = {d, static_cast<int>(UnitVector(d).x), static_cast<int>(UnitVector(d).y)};
+  }
+  return steps;
+}();
+
+}  // namespace
+
 std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& goalCost,
                                                     const Costs& hazardCost) const {
   constexpr int kUnknown = std::numeric_limits<int>::max();
@@ -266,8 +281,8 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
       best = at;
     }
     const Point p{at % kPoints + 1, at / kPoints + 1};
-    for (TankDirection d : kTankDirections) {
-      const Point next{p.x + static_cast<int>(UnitVector(d).x), p.y + static_cast<int>(UnitVector(d).y)};
+    for (const Neighbour& to : kNeighbours) {
+      const Point next{p.x + to.dx, p.y + to.dy};
       if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
       const std::size_t n = index(next);
       const int terrain = stepCosts_[n];
@@ -275,7 +290,7 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
       const int step = terrain + hazardCost[n];
       if (here + step < cost[n]) {
         cost[n] = here + step;
-        cameBy[n] = d;
+        cameBy[n] = to.direction;
         open.push_back(entry(cost[n], n));
         std::push_heap(open.begin(), open.end(), std::greater<>());
       }
@@ -374,20 +389,28 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, flo
   const Boundaries& boundaries = BoundariesOf(axis);
   const bool limited = upTo < kFar;
 
+  // The look moves along one coordinate; the other only gains zeros. So the distance walked is the
+  // difference in the first (what the length of a vector with one zero part is, exactly).
+  const float along = axis == 0 ? step.y : step.x;
+  const float start = axis == 0 ? from.y : from.x;
+  const bool besideField =
+      axis == 0 ? from.x < P::kLeft || from.x > P::kRight : from.y < P::kBottom || from.y > P::kTop;
+  const float low = axis == 0 ? P::kBottom : P::kLeft;
+  const float high = axis == 0 ? P::kTop : P::kRight;
+
   Sight sight;
-  Vec2 at = from;
+  float v = start;
   int cell = -1;
   for (int i = 0; i < 2 * kCells; ++i) {
-    at = at + step;
+    v += along;
     if (limited) {
-      sight.distance = (at - from).Length();
+      sight.distance = std::fabs(v - start);
       if (sight.distance > upTo) return sight;
     }
-    if (Outside(at)) break;
-    const float v = axis == 0 ? at.y : at.x;
+    if (besideField || v < low || v > high) break;
     int now = cell;
     if (cell < 0) {
-      now = axis == 0 ? CellAlong(at.y, P::kBottom) : CellAlong(at.x, P::kLeft);
+      now = CellAlong(v, low);
     } else if (ahead) {
       if (now < kCells - 1 && v >= boundaries[static_cast<std::size_t>(now + 1)]) ++now;
     } else if (v < boundaries[static_cast<std::size_t>(now)]) {
@@ -403,7 +426,7 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, flo
     if (seen == Seen::Steel) break;
     if (seen == Seen::Brick) ++sight.bricks;
   }
-  sight.distance = (at - from).Length();
+  sight.distance = std::fabs(v - start);
   return sight;
 }
 

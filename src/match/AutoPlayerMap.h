@@ -32,7 +32,10 @@ class AutoPlayerMap {
   // water.
   void Read(const GRIVMapManager& map, bool swimming);
 
-  Fill At(int cx, int cy) const;
+  Fill At(int cx, int cy) const {
+    if (cx < 0 || cy < 0 || cx >= kCells || cy >= kCells) return Fill::Steel;
+    return fills_[static_cast<std::size_t>(cy * kCells + cx)];
+  }
   static Vec2 CellCentre(int cx, int cy);
   static Vec2 PointCentre(Point p);
   static Point NearestPoint(Vec2 world);

@@ -27,9 +27,10 @@ void MatchObserver::Look(Engine& engine) {
     const bool active = tank && tank->activeSelf();
     if (seen.active && !active && tank == seen.tank.get() && !match->IsGameOver())
       ++report_.killed[static_cast<std::size_t>(LevelOf(seen.kind) - 1)];
+    if (tank != seen.tank.get() || !seen.enemy) seen.enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr;
     seen.tank = tank;
     seen.active = active;
-    if (const auto* enemy = tank ? tank->GetComponent<GRIVEnemy>() : nullptr) seen.kind = enemy->Kind();
+    if (const GRIVEnemy* enemy = seen.enemy.get()) seen.kind = enemy->Kind();
   }
   report_.score = match->Point();
   if (tanks->lsCreateTanks.size() > 4) report_.powerUps = tanks->lsCreateTanks[4];

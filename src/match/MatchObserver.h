@@ -10,6 +10,7 @@ namespace orv {
 
 class Engine;
 class GameObject;
+class GRIVEnemy;
 
 // Watches one match of the battle scene from outside, frame by frame: counts the enemies destroyed by kind
 // (an enemy slot that goes inactive), and tells when the match is over: won once the result summary has
@@ -26,6 +27,7 @@ class MatchObserver {
  private:
   struct Slot {
     Ref<GameObject> tank;
+    Ref<GRIVEnemy> enemy;  // the tank's enemy part, found again when the tank or the part changes
     bool active = false;
     EnemyKind kind = EnemyKind::Basic;
   };
