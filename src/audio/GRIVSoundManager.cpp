@@ -1,30 +1,17 @@
 #include "audio/GRIVSoundManager.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/content/ContentPacks.h"
-#include "platform/core/Log.h"
+#include "platform/audio/ClipCache.h"
 #include "profile/GRIVDataManager.h"
 #include "profile/GameOptions.h"
 
 namespace orv {
 
-namespace {
-
-AudioClipPtr LoadClip(std::string_view entry) {
-  const auto bytes = ContentPacks::ReadBytes(entry);
-  if (!bytes) {
-    Log::Warn() << "no sound \"" << entry << "\" in the content packs";
-    return nullptr;
-  }
-  return AudioClip::FromWav(std::string(entry), std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
-}
-
-}  // namespace
-
 void GRIVSoundManager::Awake() {
   if (!AwakeSingleton()) return;
-  for (std::size_t i = 0; i < audioClips.size(); ++i) audioClips[i] = LoadClip(kEffectEntries[i]);
-  for (std::size_t i = 0; i < backGroundClips.size(); ++i) backGroundClips[i] = LoadClip(kMusicEntries[i]);
+  for (std::size_t i = 0; i < audioClips.size(); ++i) audioClips[i] = ClipCache::Load(kEffectEntries[i]);
+  for (std::size_t i = 0; i < backGroundClips.size(); ++i)
+    backGroundClips[i] = ClipCache::Load(kMusicEntries[i]);
   // The player's volumes, from the options page.
   SetupVolume(GameOptions::EffectsVolume());
   SetupMusicVolume(GameOptions::MusicVolume());

@@ -9,7 +9,17 @@ std::vector<std::unique_ptr<ContentPack>>& ContentPacks::Opened() {
   return opened;
 }
 
+std::atomic<std::uint64_t>& ContentPacks::Changes() {
+  static std::atomic<std::uint64_t> changes{0};
+  return changes;
+}
+
+std::uint64_t ContentPacks::changes() {
+  return Changes().load();
+}
+
 const ContentPack& ContentPacks::Add(ContentPack pack) {
+  ++Changes();
   auto& opened = Opened();
   std::erase_if(opened, [&](const auto& p) { return p->name() == pack.name(); });
   opened.push_back(std::make_unique<ContentPack>(std::move(pack)));
@@ -47,6 +57,7 @@ std::optional<std::string_view> ContentPacks::ReadText(std::string_view entry) {
 }
 
 void ContentPacks::Clear() {
+  ++Changes();
   Opened().clear();
 }
 

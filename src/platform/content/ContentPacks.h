@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,8 +34,13 @@ class ContentPacks {
   // Forgets every pack (tests, and a start-up that reopens them).
   static void Clear();
 
+  // Counts every Add and Clear: what was made from the packs' entries and kept stays good while it is
+  // unchanged.
+  static std::uint64_t changes();
+
  private:
   static std::vector<std::unique_ptr<ContentPack>>& Opened();
+  static std::atomic<std::uint64_t>& Changes();
 };
 
 }  // namespace orv

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/content/ContentPackWriter.h"
+#include "platform/content/ContentPacks.h"
 #include "support/PresentationTest.h"
 #include "support/ScopedEnv.h"
 
@@ -143,6 +146,34 @@ TEST(MixerAudioBackend, ADeviceOpenedOnAWorkerPlaysOnceSomethingIsToSound) {
   EXPECT_TRUE(mixer.musicPlaying());
   EXPECT_TRUE(mixer.open());
   mixer.PlayEffect(AudioClip::FromWav("tone", Wav(0.3f, 1)), 1);
+}
+
+// Adds a pack named "sounds" whose entry "sounds/shot.wav" lasts `seconds` (none when 0).
+void AddSoundPack(float seconds) {
+  ContentPackWriter writer("sounds");
+  if (seconds > 0) writer.AddEntry("sounds/shot.wav", Wav(seconds, 1));
+  writer.AddEntry("sounds/noise.wav", std::string_view("not a sound"));
+  std::string error;
+  ContentPacks::Add(*ContentPack::Open(writer.Finish(error)).pack);
+}
+
+TEST(ClipCache, KeepsEachClipUntilThePacksChange) {
+  ContentPacks::Clear();
+  EXPECT_EQ(ClipCache::Load("sounds/shot.wav"), nullptr);
+  AddSoundPack(0.5f);
+  const AudioClipPtr shot = ClipCache::Load("sounds/shot.wav");  // not kept missing
+  ASSERT_TRUE(shot);
+  EXPECT_NEAR(shot->duration(), 0.5f, 1e-4f);
+  EXPECT_EQ(ClipCache::Load("sounds/shot.wav"), shot);
+  EXPECT_EQ(ClipCache::Load("sounds/noise.wav"), nullptr);
+  EXPECT_EQ(ClipCache::Load("sounds/none.wav"), nullptr);
+  // The same entry in a pack opened again is read again.
+  AddSoundPack(0.25f);
+  const AudioClipPtr reopened = ClipCache::Load("sounds/shot.wav");
+  ASSERT_TRUE(reopened);
+  EXPECT_NEAR(reopened->duration(), 0.25f, 1e-4f);
+  ContentPacks::Clear();
+  EXPECT_EQ(ClipCache::Load("sounds/shot.wav"), nullptr);
 }
 
 }  // namespace
