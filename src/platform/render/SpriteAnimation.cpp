@@ -17,10 +17,19 @@ void SpriteAnimation::Stop() {
   playing_ = false;
 }
 
+SpriteHolder* SpriteAnimation::Holder() {
+  if (!holderComponent_) {
+    holder_ = GetComponent<SpriteHolder>();
+    holderComponent_ = dynamic_cast<Component*>(holder_);
+  }
+  return holderComponent_ ? holder_ : nullptr;
+}
+
 void SpriteAnimation::ShowFrame() {
   const Sprite* frame = clip_.FrameAt(elapsed_);
-  auto* holder = GetComponent<SpriteHolder>();
-  if (frame && holder && !(holder->sprite() == *frame)) holder->SetSprite(*frame);
+  if (!frame) return;
+  auto* holder = Holder();
+  if (holder && !(holder->sprite() == *frame)) holder->SetSprite(*frame);
 }
 
 void SpriteAnimation::Update() {

@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/SpriteAnimationClip.h"
 
 namespace orv {
+
+class SpriteHolder;
 
 // Plays a frame-list clip on the sprite of its object (a SpriteRenderer or a UI Image), on game time unless
 // told otherwise. A clip that does not loop stops on its last frame and calls onComplete.
@@ -25,8 +28,13 @@ class SpriteAnimation : public Component {
 
  private:
   void ShowFrame();
+  SpriteHolder* Holder();
 
   SpriteAnimationClip clip_;
+  // The sprite the frames go to, kept while its component lives: finding it through its interface costs a
+  // dynamic_cast per component, every frame of every animation.
+  SpriteHolder* holder_ = nullptr;
+  Ref<Component> holderComponent_;
   float elapsed_ = 0;
   bool playing_ = false;
 };

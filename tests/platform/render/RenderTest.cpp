@@ -162,6 +162,25 @@ TEST_F(RenderTest, AnimationShowsFramesOnGameTime) {
   EXPECT_FALSE(animation.isPlaying());
 }
 
+TEST_F(RenderTest, AnimationShowsItsFramesOnASpriteThatReplacedTheOneItHad) {
+  SpriteRenderer& first = Put(Square(), {0, 0});
+  GameObject& object = first.gameObject();
+  SpriteAnimationClip clip;
+  clip.fps = 10;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    Sprite frame = Square();
+    frame.name = name;
+    clip.frames.push_back(frame);
+  }
+  object.AddComponent<SpriteAnimation>().Play(clip);
+  RunFor(0.05f);
+  object.RemoveComponent(first);
+  RunFor(0.05f);
+  auto& second = object.AddComponent<SpriteRenderer>();
+  RunFor(0.1f);
+  EXPECT_EQ(second.sprite().name, "c");
+}
+
 TEST_F(RenderTest, ScreenshotIsTheFrameAtTheRequestedTime) {
   const auto file = std::filesystem::temp_directory_path() / "orvello_render_screenshot.png";
   std::filesystem::remove(file);
