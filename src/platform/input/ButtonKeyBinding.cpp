@@ -9,8 +9,10 @@ namespace orv {
 
 void ButtonKeyBinding::Update() {
   auto* input = engine().GetSystem<InputSystem>();
+  // Most frames no key or controller button goes down or up: nothing to press or release then.
+  if (!input || !input->keysChangedThisFrame()) return;
   auto* button = GetComponent<Button>();
-  if (!input || !button) return;
+  if (!button) return;
   const auto* stack = engine().GetSystem<BackStack>();
   const bool blocked = stack && stack->popupOpen();
   const auto& bound = action.empty() ? keys : input->ActionKeys(action);

@@ -92,12 +92,17 @@ void InputSystem::Change(State& state, bool down) {
   state.held = down;
 }
 
+void InputSystem::ChangeKeyOrButton(State& state, bool down) {
+  Change(state, down);
+  if (state.down || state.up) keysChanged_ = true;
+}
+
 void InputSystem::Apply(Engine& engine, const Event& event) {
   if (const auto* key = std::get_if<KeyEvent>(&event)) {
     if (key->key == Key::Unknown || key->key == Key::Count) return;
     State& state = keys_[Index(key->key)];
     if (key->down && !state.held && firstKeyDown_ == Key::Unknown) firstKeyDown_ = key->key;
-    Change(state, key->down);
+    ChangeKeyOrButton(state, key->down);
     lastDevice_ = Device::Keyboard;
   } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
     pointers_.Dispatch(engine, pointer->id, pointer->phase, pointer->position);
@@ -107,7 +112,7 @@ void InputSystem::Apply(Engine& engine, const Event& event) {
     if (std::hypot(padStick_.x, padStick_.y) >= kPadDeadZone) lastDevice_ = Device::Pad;
   } else if (const auto* pad = std::get_if<PadEvent>(&event)) {
     if (pad->button == PadButton::Count) return;
-    Change(pad_[Index(pad->button)], pad->down);
+    ChangeKeyOrButton(pad_[Index(pad->button)], pad->down);
     lastDevice_ = Device::Pad;
   } else if (const auto* hover = std::get_if<HoverEvent>(&event)) {
     // A mouse that moved without pressing changes no device: a player steering by keys may nudge it.
@@ -122,8 +127,11 @@ void InputSystem::Apply(Engine& engine, const Event& event) {
 }
 
 void InputSystem::BeginFrame(Engine& engine) {
-  for (auto& k : keys_) k.down = k.up = false;
-  for (auto& b : pad_) b.down = b.up = false;
+  if (keysChanged_) {
+    for (auto& k : keys_) k.down = k.up = false;
+    for (auto& b : pad_) b.down = b.up = false;
+    keysChanged_ = false;
+  }
   wheel_ = 0;
   rightMouse_.down = rightMouse_.up = false;
   firstKeyDown_ = Key::Unknown;

@@ -60,6 +60,9 @@ class InputSystem : public EngineSystem {
   bool GetPadButton(PadButton b) const { return pad_[Index(b)].held; }
   bool GetPadButtonDown(PadButton b) const { return pad_[Index(b)].down; }
   bool GetPadButtonUp(PadButton b) const { return pad_[Index(b)].up; }
+  // Whether some key or controller button went down or up this frame: without one, every GetKeyDown,
+  // GetKeyUp, GetPadButtonDown and GetPadButtonUp of the frame is false.
+  bool keysChangedThisFrame() const { return keysChanged_; }
   Vec2 padStick() const { return padStick_; }
   // Where the mouse is, once it moved over the window.
   const std::optional<Vec2>& hoverPosition() const { return hover_; }
@@ -120,6 +123,7 @@ class InputSystem : public EngineSystem {
     bool up = false;
   };
   static void Change(State& state, bool down);
+  void ChangeKeyOrButton(State& state, bool down);
   template <class E>
   static std::size_t Index(E e) {
     return static_cast<std::size_t>(e);
@@ -135,6 +139,7 @@ class InputSystem : public EngineSystem {
   std::vector<Event> queue_;
   std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
   std::array<State, static_cast<std::size_t>(PadButton::Count)> pad_{};
+  bool keysChanged_ = false;
   Vec2 padStick_;
   PointerDispatcher pointers_;
   std::map<std::string, std::vector<Key>, std::less<>> actions_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/input/ButtonKeyBinding.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
@@ -175,6 +177,47 @@ TEST_F(InputTest, KeyStatesLastForTheirFrame) {
   Frames(1);
   EXPECT_TRUE(input->GetKeyUp(Key::Escape));
   EXPECT_FALSE(input->GetKey(Key::Escape));
+}
+
+TEST_F(InputTest, AFrameTellsWhetherAKeyOrAPadButtonWentDownOrUp) {
+  struct Case {
+    const char* what;
+    std::function<void(InputSystem&)> inject;
+    bool changed;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](InputSystem&) {}, false},
+      {"key down", [](InputSystem& in) { in.InjectKey(Key::Left, true); }, true},
+      {"the held key down again", [](InputSystem& in) { in.InjectKey(Key::Left, true); }, false},
+      {"key up", [](InputSystem& in) { in.InjectKey(Key::Left, false); }, true},
+      {"the loose key up again", [](InputSystem& in) { in.InjectKey(Key::Left, false); }, false},
+      {"pad button down and up",
+       [](InputSystem& in) {
+         in.InjectPadButton(PadButton::B, true);
+         in.InjectPadButton(PadButton::B, false);
+       },
+       true},
+      {"pointer, stick, hover, wheel, right mouse",
+       [](InputSystem& in) {
+         in.InjectClick({640, 360});
+         in.InjectPadStick({1, 0});
+         in.InjectHover({10, 10});
+         in.InjectWheel(1);
+         in.InjectRightMouse(PointerPhase::Down, {10, 10});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    c.inject(*input);
+    Frames(1);
+    EXPECT_EQ(input->keysChangedThisFrame(), c.changed) << c.what;
+  }
+  // What went down or up is over with the frame after.
+  Key(Key::Space, true);
+  Frames(1);
+  EXPECT_FALSE(input->keysChangedThisFrame());
+  EXPECT_FALSE(input->GetKeyDown(Key::Space));
+  EXPECT_TRUE(input->GetKey(Key::Space));
 }
 
 }  // namespace
