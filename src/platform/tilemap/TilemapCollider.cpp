@@ -25,7 +25,7 @@ void TilemapCollider::Awake() {
 }
 
 void TilemapCollider::TileChanged(Cell cell) {
-  changedRows_.insert(cell.y);
+  changedRows_.push_back(cell.y);
   BoxesChanged();
 }
 
@@ -38,8 +38,9 @@ void TilemapCollider::Rebuild() {
     rows_.clear();
     return;
   }
-  for (int y = tilemap->bounds().yMin; y <= tilemap->bounds().yMax; ++y) changedRows_.insert(y);
-  for (const auto& [y, runs] : rows_) changedRows_.insert(y);  // rows now outside the bounds lose their boxes
+  for (int y = tilemap->bounds().yMin; y <= tilemap->bounds().yMax; ++y) changedRows_.push_back(y);
+  // Rows now outside the bounds lose their boxes.
+  for (const auto& [y, runs] : rows_) changedRows_.push_back(y);
   BoxesChanged();
 }
 
@@ -48,18 +49,22 @@ void TilemapCollider::UpdateBoxes() {
   if (tilemap) {
     // Boxes built for another cell size all change, whether or not their runs do.
     if (tilemap->cellSize() != builtCellSize_) {
-      for (const auto& [y, runs] : rows_) changedRows_.insert(y);
+      for (const auto& [y, runs] : rows_) changedRows_.push_back(y);
       ClearBoxes();
       rows_.clear();
       builtCellSize_ = tilemap->cellSize();
     }
+    // Rows bottom to top, each once, so that boxes are made in the same order however the changes came.
+    std::sort(changedRows_.begin(), changedRows_.end());
+    changedRows_.erase(std::unique(changedRows_.begin(), changedRows_.end()), changedRows_.end());
     for (const int y : changedRows_) RebuildRow(*tilemap, y);
   }
   changedRows_.clear();
 }
 
 void TilemapCollider::RebuildRow(const Tilemap& tilemap, int y) {
-  std::vector<Run> runs;
+  std::vector<Run>& runs = rowRuns_;
+  runs.clear();
   const CellBounds& bounds = tilemap.bounds();
   for (int x = bounds.xMin; x <= bounds.xMax; ++x) {
     if (!Solid(tilemap, {x, y})) continue;
@@ -70,7 +75,12 @@ void TilemapCollider::RebuildRow(const Tilemap& tilemap, int y) {
     }
   }
   // Only the runs that changed are rebuilt, so bodies touching the rest of the row keep their contacts.
-  std::vector<Run>& old = rows_[y];
+  auto row = rows_.find(y);
+  if (row == rows_.end()) {
+    if (runs.empty()) return;
+    row = rows_.try_emplace(y).first;
+  }
+  std::vector<Run>& old = row->second;
   for (const Run& run : old) {
     if (std::find(runs.begin(), runs.end(), run) == runs.end()) RemoveBox(KeyOf(y, run.first));
   }
@@ -83,9 +93,9 @@ void TilemapCollider::RebuildRow(const Tilemap& tilemap, int y) {
     SetBox(KeyOf(y, run.first), {center, {cells * size.x, size.y}});
   }
   if (runs.empty()) {
-    rows_.erase(y);
+    rows_.erase(row);
   } else {
-    old = std::move(runs);
+    old = runs;
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,8 +31,9 @@ class TilemapCollider : public Collider2D {
   void RebuildRow(const Tilemap& tilemap, int y);
 
   std::unordered_map<int, std::vector<Run>> rows_;
-  std::set<int> changedRows_;
-  Vec2 builtCellSize_;  // the cell size the boxes in rows_ were made for
+  std::vector<int> changedRows_;  // may repeat rows; sorted and made unique at the update
+  std::vector<Run> rowRuns_;      // the runs of the row being read, kept to reuse its memory
+  Vec2 builtCellSize_;            // the cell size the boxes in rows_ were made for
 };
 
 }  // namespace orv
