@@ -7,12 +7,26 @@
 
 namespace orv {
 
-signed char& Component::KnownKind(std::size_t made, std::size_t wanted) {
-  static std::vector<std::vector<signed char>> known;
-  if (known.size() <= made) known.resize(made + 1);
-  std::vector<signed char>& row = known[made];
+namespace {
+
+// At namespace scope, so that the look-ups on every GetComponent pass no guard of a local static.
+std::vector<std::vector<signed char>> knownKinds;
+
+[[gnu::noinline]] signed char& MakeKnownKind(std::size_t made, std::size_t wanted) {
+  if (knownKinds.size() <= made) knownKinds.resize(made + 1);
+  std::vector<signed char>& row = knownKinds[made];
   if (row.size() <= wanted) row.resize(wanted + 1, -1);
   return row[wanted];
+}
+
+}  // namespace
+
+signed char& Component::KnownKind(std::size_t made, std::size_t wanted) {
+  if (made < knownKinds.size()) {
+    std::vector<signed char>& row = knownKinds[made];
+    if (wanted < row.size()) return row[wanted];
+  }
+  return MakeKnownKind(made, wanted);
 }
 
 Component::~Component() {
