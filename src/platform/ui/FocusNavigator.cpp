@@ -23,6 +23,17 @@ bool Reachable(const Button& button) {
          button.GetComponent<RectTransform>();
 }
 
+// Whether the button is one that Reachable(engine) lists for this scope, without collecting the scope's
+// buttons.
+bool ReachableIn(const Button& button, const Closable& scope) {
+  if (!Reachable(button)) return false;
+  const GameObject* root = &scope.focusScope();
+  for (const GameObject* o = &button.gameObject(); o; o = o->parent()) {
+    if (o == root) return true;
+  }
+  return false;
+}
+
 Vec2 Centre(const Button& button) {
   const ScreenRect r = button.GetComponent<RectTransform>()->screenRect();
   return {r.x + r.w / 2, r.y + r.h / 2};
@@ -104,6 +115,8 @@ void FocusNavigator::FollowScope(Engine& engine) {
   if (changed && scope_ && focused_) remembered_[scope_.get()] = focused_;
   scope_ = top ? Ref<Closable>(*top) : Ref<Closable>();
   std::erase_if(remembered_, [](const auto& entry) { return !entry.second; });
+  // Every frame of a screen whose focus stays: nothing to collect.
+  if (!changed && top && focused_ && ReachableIn(*focused_, *top)) return;
   const auto candidates = Reachable(engine);
   const auto reachable = [&candidates](const Button* b) {
     return b && std::find(candidates.begin(), candidates.end(), b) != candidates.end();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,36 @@ TEST_F(KeyboardUiTest, TheFocusStaysInsideTheTopmostPopupAndComesBackWhenItClose
   EXPECT_EQ(Focused(), "leave") << "the buttons below the popup are out of reach";
   Press(Key::Escape);
   EXPECT_EQ(Focused(), "setting") << "where it was before the popup opened";
+}
+
+TEST_F(KeyboardUiTest, AFocusedButtonThatKeysNoLongerReachGivesTheFocusToTheFirstThatTheyDo) {
+  struct Case {
+    const char* how;
+    std::function<void(Button& focused, GameObject& elsewhere)> takeAway;
+  };
+  const std::vector<Case> cases{
+      {"not interactable", [](Button& b, GameObject&) { b.SetInteractable(false); }},
+      {"disabled", [](Button& b, GameObject&) { b.SetEnabled(false); }},
+      {"hidden", [](Button& b, GameObject&) { b.gameObject().SetActive(false); }},
+      {"moved off the screen", [](Button& b, GameObject& away) { b.gameObject().SetParent(&away); }},
+      {"destroyed", [this](Button& b, GameObject&) { engine.Destroy(b.gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    GameObject& screen = Popup("screen", true);
+    GameObject& elsewhere =
+        UiBuilder::CreateRect(canvas->gameObject(), "elsewhere", {}, {}, {10, 10}).gameObject();
+    MakeButton(screen, "first", {0, 100});
+    Button& second = MakeButton(screen, "second", {0, 0});
+    Frames(1);
+    Press(Key::Down);
+    ASSERT_EQ(Focused(), "second") << c.how;
+    c.takeAway(second, elsewhere);
+    Frames(2);
+    EXPECT_EQ(Focused(), "first") << c.how;
+    engine.Destroy(screen);
+    engine.Destroy(elsewhere);
+    Frames(1);
+  }
 }
 
 TEST_F(KeyboardUiTest, TheFocusIsDrawnWhileKeysWereUsedLastAndTheMouseShowsWhatItHovers) {
