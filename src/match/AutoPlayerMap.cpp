@@ -1,8 +1,9 @@
 #include "match/AutoPlayerMap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "battlefield/BattlefieldPlacement.h"
@@ -257,24 +258,29 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
   cost.fill(kUnknown);
   std::array<TankDirection, kPoints * kPoints> cameBy;
   cameBy.fill(TankDirection::Up);
-  // The places reached and not yet expanded, cheapest first and by place index among equals: a heap of
-  // cost and index packed into one number.
-  const auto entry = [](int total, std::size_t at) {
-    return (static_cast<std::uint64_t>(total) << 32) | static_cast<std::uint64_t>(at);
+  // The places reached and not yet expanded, cheapest first and by place index among equals. Every step
+  // costs at least 1 and at most `longest`, so the totals waiting lie less than a ring's length beyond the
+  // one being expanded: a ring of buckets by total, each a bit per place, lowest place first.
+  int longest = 1;
+  for (std::size_t n = 0; n < stepCosts_.size(); ++n) {
+    if (stepCosts_[n] >= 0) longest = std::max(longest, stepCosts_[n] + hazardCost[n]);
+  }
+  std::size_t ring = 1;
+  while (ring <= static_cast<std::size_t>(longest)) ring *= 2;
+  open_.assign(ring, {});
+  int waiting = 0;
+  const auto wait = [&](int total, std::size_t at) {
+    open_[static_cast<std::size_t>(total) & (ring - 1)][at / 64] |= std::uint64_t{1} << (at % 64);
+    ++waiting;
   };
-  std::vector<std::uint64_t>& open = open_;
-  open.clear();
   cost[index(start)] = 0;
-  open.push_back(entry(0, index(start)));
+  wait(0, index(start));
   int best = -1;
   int bestTotal = kUnknown;
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), std::greater<>());
-    const int here = static_cast<int>(open.back() >> 32);
-    const int at = static_cast<int>(open.back() & 0xffffffffu);
-    open.pop_back();
-    if (here != cost[static_cast<std::size_t>(at)]) continue;
-    if (here >= bestTotal) break;
+  // Expands one place; false once nothing cheaper than the best goal can follow.
+  const auto expand = [&](int here, int at) {
+    if (here != cost[static_cast<std::size_t>(at)]) return true;
+    if (here >= bestTotal) return false;
     const int extra = goalCost[static_cast<std::size_t>(at)];
     if (extra >= 0 && here + extra < bestTotal) {
       bestTotal = here + extra;
@@ -288,13 +294,28 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
       const int terrain = stepCosts_[n];
       if (terrain < 0) continue;
       const int step = terrain + hazardCost[n];
+      assert(step >= 1);
       if (here + step < cost[n]) {
         cost[n] = here + step;
         cameBy[n] = to.direction;
-        open.push_back(entry(cost[n], n));
-        std::push_heap(open.begin(), open.end(), std::greater<>());
+        wait(cost[n], n);
       }
     }
+    return true;
+  };
+  for (int here = 0; waiting > 0; ++here) {
+    // Steps cost at least 1: nothing joins this bucket while it is emptied.
+    Bucket& bucket = open_[static_cast<std::size_t>(here) & (ring - 1)];
+    bool goOn = true;
+    for (std::size_t word = 0; goOn && word < bucket.size(); ++word) {
+      while (goOn && bucket[word] != 0) {
+        const int at = static_cast<int>(word * 64) + std::countr_zero(bucket[word]);
+        bucket[word] &= bucket[word] - 1;
+        --waiting;
+        goOn = expand(here, at);
+      }
+    }
+    if (!goOn) break;
   }
   std::vector<TankDirection> route;
   if (best < 0) return route;

@@ -114,8 +114,10 @@ class AutoPlayerMap {
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
   Costs stepCosts_{};
-  // The search's heap, kept between searches so that it is not allocated each time.
-  mutable std::vector<std::uint64_t> open_;
+  // The search's buckets of places waiting (a bit per place), kept between searches so that they are not
+  // allocated each time.
+  using Bucket = std::array<std::uint64_t, (kPoints * kPoints + 63) / 64>;
+  mutable std::vector<Bucket> open_;
   // What the layers were when last read: their change counts and whether they were shown.
   std::array<std::uint64_t, kLayers> layersSeen_{};
   bool read_ = false;

@@ -213,6 +213,33 @@ TEST_F(AutoPlayerTest, AWayOpensAtTheNextReadWhenTheSteelInItIsGone) {
   EXPECT_EQ(route(), std::vector<TankDirection>(15, TankDirection::Up));
 }
 
+// An open field: a place a bullet is about to cross (cost 20) on the straight way up is driven round (two
+// steps more); a cheap one (cost 1) is driven through.
+TEST_F(AutoPlayerTest, DrivesRoundADangerousPlaceOnlyWhenThatIsCheaper) {
+  StartBattle(TestMap());
+  StopWaves();
+  using Point = AutoPlayerMap::Point;
+  const Point start{5, 5};
+  const Point goal{5, 20};
+  const Point danger{5, 10};
+  AutoPlayerMap map;
+  map.Read(Map(), false);
+  const auto route = [&](int hazard) {
+    return map.Route(
+        start, [&](Point p) { return p == goal ? 0 : -1; },
+        [&](Point p) { return p == danger ? hazard : 0; });
+  };
+  EXPECT_EQ(route(1), std::vector<TankDirection>(15, TankDirection::Up));
+  const std::vector<TankDirection> round = route(20);
+  EXPECT_EQ(round.size(), 17u);
+  Point at = start;
+  for (TankDirection step : round) {
+    at = {at.x + static_cast<int>(UnitVector(step).x), at.y + static_cast<int>(UnitVector(step).y)};
+    EXPECT_NE(at, danger);
+  }
+  EXPECT_EQ(at, goal);
+}
+
 TEST_F(AutoPlayerTest, ClosesAnInterstitialWithItsCloseButton) {
   StartBattle(TestMap());
   StopWaves();
