@@ -58,13 +58,68 @@ AlphaKind AlphaOf(const RgbaImage& pixels, const PixelRect& r) {
   return clear ? kOpaqueOrClear : kOpaque;
 }
 
+// How a kept picture is shown. One whose pixels are all opaque is copied; one of opaque and clear pixels
+// only (a tile layer with empty cells) has its opaque rectangles copied and its clear ones skipped, which
+// gives the pixels blending it would; any other is blended.
+struct PictureLook {
+  bool opaque = false;
+  bool byParts = false;
+  std::vector<SDL_Rect> parts;  // the opaque pixels, when byParts
+};
+
+// A copy costs about as much as blending this many pixels, so a picture is shown by parts only when each
+// part saves at least that much.
+constexpr int kPixelsPerPart = 1024;
+
+// The rectangles that cover exactly the opaque pixels of a picture (ARGB), rows of equal runs merged; none
+// when a pixel is partly transparent or the rectangles would cost more than blending.
+std::optional<std::vector<SDL_Rect>> OpaqueParts(const std::vector<Uint32>& pixels, int w, int h) {
+  struct Run {
+    int x0, x1, y0;
+  };
+  const std::size_t most = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) / kPixelsPerPart;
+  std::vector<SDL_Rect> parts;
+  std::vector<Run> open;
+  std::vector<Run> next;
+  const auto close = [&](const Run& run, int y) {
+    parts.push_back({run.x0, run.y0, run.x1 - run.x0, y - run.y0});
+  };
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    next.clear();
+    std::size_t i = 0;  // open runs are in order of x, as the runs of each row are found
+    for (int x = 0; x < w;) {
+      const Uint32 alpha = row[x] >> 24;
+      if (alpha != 0 && alpha != 0xFF) return std::nullopt;
+      if (alpha == 0) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      while (x < w && (row[x] >> 24) == 0xFF) ++x;
+      while (i < open.size() && open[i].x0 < x0) close(open[i++], y);
+      if (i < open.size() && open[i].x0 == x0 && open[i].x1 == x) {
+        next.push_back(open[i++]);
+      } else {
+        next.push_back({x0, x, y});
+      }
+    }
+    while (i < open.size()) close(open[i++], y);
+    if (parts.size() > most) return std::nullopt;
+    std::swap(open, next);
+  }
+  for (const Run& run : open) close(run, h);
+  if (parts.size() > most) return std::nullopt;
+  return parts;
+}
+
 // A cached picture's texture, kept while its owner's handle lives.
 struct KeptPicture {
   std::weak_ptr<CachedPicture> alive;
   SDL_Texture* sdl = nullptr;
   int width = 0;
   int height = 0;
-  bool opaque = false;  // every pixel: then it is copied, not blended
+  PictureLook look;
 };
 
 // A sprite of opaque or clear pixels that a software renderer draws scaled in the same place frame after
@@ -79,7 +134,7 @@ struct Prescaled {
   SDL_Rect region{};  // of the output, that the kept picture covers
   SDL_Texture* sdl = nullptr;
   bool used = false;  // drawn this frame; the others are let go at its end
-  bool opaque = false;
+  PictureLook look;
 
   bool Same(const Prescaled& o) const {
     return texture == o.texture && source == o.source && dest.x == o.dest.x && dest.y == o.dest.y &&
@@ -120,6 +175,9 @@ struct Renderer::Impl {
   // so that a sprite whose size changes every frame (a pulse) makes none.
   std::vector<Prescaled> seen;
   std::vector<Prescaled> seenBefore;
+  // The frame's clearing, left until something is drawn: not needed when the first draw copies opaque
+  // pixels over all of the output (a backdrop).
+  std::optional<SDL_Color> clearDue;
   bool software = false;
   bool intoPicture = false;
   bool drawsNowhere = false;    // into a picture that could not be made
@@ -167,12 +225,48 @@ struct Renderer::Impl {
     return kind;
   }
 
-  // Whether every pixel of the picture being drawn into is opaque (read once, when it is made).
-  bool TargetOpaque(int w, int h) {
+  // How the picture being drawn into is to be shown (read once, when it is made).
+  PictureLook LookOfTarget(int w, int h) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
-      return false;
-    return std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+      return {};
+    PictureLook look;
+    look.opaque = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+    if (look.opaque) return look;
+    if (auto parts = OpaqueParts(pixels, w, h)) {
+      look.byParts = true;
+      look.parts = std::move(*parts);
+    }
+    return look;
+  }
+
+  void ClearIfDue() {
+    if (!clearDue) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clearDue->r, clearDue->g, clearDue->b, clearDue->a);
+    SDL_RenderClear(renderer);
+    clearDue.reset();
+  }
+
+  // Shows a kept picture unscaled with its top-left corner at (x, y), as its look allows.
+  void Show(SDL_Texture* sdl, const PictureLook& look, int x, int y, int w, int h, bool faded) {
+    const bool coversOutput = x <= 0 && y <= 0 && x + w >= width && y + h >= height && clips.empty();
+    if (look.opaque && !faded && coversOutput) {
+      clearDue.reset();
+    } else {
+      ClearIfDue();
+    }
+    if (look.byParts && !faded) {
+      SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+      for (const SDL_Rect& part : look.parts) {
+        const SDL_Rect dest{x + part.x, y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer, sdl, &part, &dest);
+      }
+      return;
+    }
+    SDL_SetTextureBlendMode(sdl, look.opaque && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect dest{x, y, w, h};
+    SDL_RenderCopy(renderer, sdl, nullptr, &dest);
   }
 
   static bool Large(const SDL_FRect& dest, const PixelRect& source, int width, int height) {
@@ -198,8 +292,8 @@ struct Renderer::Impl {
   }
 
   // Draws a sprite of opaque or clear pixels (already prepared) drawn scaled from its kept scaled picture,
-  // making that the second frame in a row it is drawn so. The picture is shown unscaled: copied when all of
-  // it is opaque, else blended, so that its clear pixels keep the output as it was. No clips may be set (a
+  // making that the second frame in a row it is drawn so. The picture is shown unscaled as its look allows
+  // (its clear pixels keep the output as it was). No clips may be set (a
   // clip shifts where the scaled pixels are sampled).
   bool DrawPrescaled(const Upload& upload, const Texture& texture, const PixelRect& source,
                      const SDL_FRect& dest, Color tint, AlphaKind kind) {
@@ -207,7 +301,8 @@ struct Renderer::Impl {
     if (!scaled || !software || !clips.empty()) return false;
     const std::optional<SDL_Rect> region = RegionFor(dest, source, kind);
     if (!region) return false;
-    Prescaled wanted{texture.id(), source, dest, PackedTint(tint), width, height, *region};
+    Prescaled wanted{texture.id(), source, dest, PackedTint(tint), width, height, *region,
+                     nullptr,      false,  {}};
     const auto same = [&](const Prescaled& p) { return p.Same(wanted); };
     auto kept = std::find_if(prescaled.begin(), prescaled.end(), same);
     if (kept == prescaled.end()) {
@@ -220,7 +315,8 @@ struct Renderer::Impl {
       kept = prescaled.end() - 1;
     }
     kept->used = true;
-    SDL_RenderCopy(renderer, kept->sdl, nullptr, &kept->region);
+    const SDL_Rect& at = kept->region;
+    Show(kept->sdl, kept->look, at.x, at.y, at.w, at.h, false);
     return true;
   }
 
@@ -238,10 +334,9 @@ struct Renderer::Impl {
     const SDL_FRect at{kept.dest.x - static_cast<float>(region.x), kept.dest.y - static_cast<float>(region.y),
                        kept.dest.w, kept.dest.h};
     SDL_RenderCopyF(renderer, upload.sdl, &src, &at);
-    kept.opaque = region.w == width && region.h == height && TargetOpaque(region.w, region.h);
+    kept.look = LookOfTarget(region.w, region.h);
     SDL_SetRenderTarget(renderer, nullptr);
     ApplyClip();
-    SDL_SetTextureBlendMode(kept.sdl, kept.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
   }
 
@@ -343,9 +438,7 @@ void Renderer::BeginFrame(Color clear) {
   impl_->draws = 0;
   impl_->clips.clear();
   impl_->ApplyClip();
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(impl_->renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-  SDL_RenderClear(impl_->renderer);
+  impl_->clearDue = SDL_Color{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
 }
 
 void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
@@ -363,6 +456,7 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
     ++impl_->draws;
     return;
   }
+  impl_->ClearIfDue();
   if (!turned) {
     SDL_RenderCopyF(impl_->renderer, sdl, &source, &dest);
   } else {
@@ -380,6 +474,7 @@ void Renderer::DrawRegion(const Texture& texture, PixelRect source, ScreenRect d
   const SDL_FRect dst = ToSdl(dest);
   ++impl_->draws;
   if (kind != kPartial && impl_->DrawPrescaled(*upload, texture, source, dst, tint, kind)) return;
+  impl_->ClearIfDue();
   const SDL_Rect src{source.x, source.y, source.w, source.h};
   SDL_RenderCopyF(impl_->renderer, upload->sdl, &src, &dst);
 }
@@ -414,6 +509,7 @@ void Renderer::DrawSliced(const Sprite& sprite, ScreenRect dest, float borderSca
 
 void Renderer::FillRect(ScreenRect rect, Color color) {
   if (color.a <= 0 || impl_->drawsNowhere) return;
+  impl_->ClearIfDue();
   SDL_SetRenderDrawBlendMode(impl_->renderer, impl_->intoPicture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(impl_->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
   const SDL_FRect r = ToSdl(rect);
@@ -442,6 +538,7 @@ void Renderer::PopClip() {
 }
 
 void Renderer::BeginPicture(const std::shared_ptr<CachedPicture>& picture, int width, int height) {
+  impl_->ClearIfDue();
   impl_->intoPicture = true;
   SDL_Texture* sdl = impl_->PictureOfSize(picture, std::max(width, 1), std::max(height, 1));
   impl_->pictureId = picture->id();
@@ -463,7 +560,7 @@ void Renderer::EndPicture() {
   }
   KeptPicture& kept = impl_->pictures[impl_->pictureId];
   // Only software blending is cheaper for it; reading a picture back from a graphics card stalls it.
-  kept.opaque = impl_->software && impl_->TargetOpaque(kept.width, kept.height);
+  kept.look = impl_->software ? impl_->LookOfTarget(kept.width, kept.height) : PictureLook{};
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ApplyClip();
 }
@@ -475,14 +572,13 @@ bool Renderer::DrawPicture(const CachedPicture& picture, int x, int y, Color tin
   const KeptPicture& kept = it->second;
   SDL_SetTextureColorMod(kept.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(kept.sdl, ToByte(tint.a));
-  SDL_SetTextureBlendMode(kept.sdl, kept.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect dest{x, y, kept.width, kept.height};
-  SDL_RenderCopy(impl_->renderer, kept.sdl, nullptr, &dest);
+  impl_->Show(kept.sdl, kept.look, x, y, kept.width, kept.height, tint.a < 1);
   ++impl_->draws;
   return true;
 }
 
 void Renderer::EndFrame() {
+  impl_->ClearIfDue();
   if (impl_->window) SDL_RenderPresent(impl_->renderer);
   std::erase_if(impl_->uploads, [](auto& entry) {
     if (!entry.second.alive.expired()) return false;
@@ -504,6 +600,7 @@ void Renderer::EndFrame() {
 }
 
 RgbaImage Renderer::ReadPixels() const {
+  impl_->ClearIfDue();
   RgbaImage picture(impl_->width, impl_->height);
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                            impl_->width * 4) != 0) {

@@ -83,9 +83,10 @@ class Renderer {
   // when it is shown. Clips do not apply inside.
   void BeginPicture(const std::shared_ptr<CachedPicture>& picture, int width, int height);
   void EndPicture();
-  // Shows a picture unscaled with its top-left corner at (x, y): in software copied when all its pixels are
-  // opaque (found when it was drawn), else blended. false when this renderer holds no picture
-  // for the handle (never drawn here, or made by another renderer): draw it again first.
+  // Shows a picture unscaled with its top-left corner at (x, y). In software, found when it was drawn: copied
+  // when all its pixels are opaque, its opaque rectangles copied when the others are clear, else blended.
+  // false when this renderer holds no picture for the handle (never drawn here, or made by another
+  // renderer): draw it again first.
   bool DrawPicture(const CachedPicture& picture, int x, int y, Color tint);
   // Shows the frame (windows) and forgets uploads of textures that no longer exist.
   void EndFrame();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/codec/Png.h"
 #include "platform/render/Camera.h"
@@ -266,6 +269,132 @@ TEST(RendererTest, AScaledSpriteOfOpaqueAndClearPixelsLooksTheSameEveryFrame) {
       EXPECT_EQ(draw(*renderer, places[i]).pixels, fresh.pixels) << "place " << i << ", frame " << frame;
     }
   }
+}
+
+SpriteDraw Over(ScreenRect dest) {
+  SpriteDraw how;
+  how.dest = dest;
+  return how;
+}
+
+// A 128 × 96 picture whose pixel (x, y) has the alpha the pattern gives, its colour varying with the place.
+constexpr int kPictureWidth = 128;
+constexpr int kPictureHeight = 96;
+using AlphaPattern = std::uint8_t (*)(int x, int y);
+
+struct PictureCase {
+  const char* name;
+  AlphaPattern alpha;
+  int tolerance = 0;  // per channel: partly clear pixels blend with another rounding from a picture
+};
+
+const PictureCase kPictureCases[] = {
+    {"opaque", [](int, int) -> std::uint8_t { return 255; }},
+    {"clear", [](int, int) -> std::uint8_t { return 0; }},
+    {"a checker of four blocks",
+     [](int x, int y) -> std::uint8_t { return (x / 64 + y / 48) % 2 ? 255 : 0; }},
+    {"steps narrowing downwards",
+     [](int x, int y) -> std::uint8_t { return x < (y < 48 ? 64 : 32) ? 255 : 0; }},
+    {"an opaque ring",
+     [](int x, int y) -> std::uint8_t { return x < 8 || x >= 120 || y < 6 || y >= 90 ? 255 : 0; }},
+    {"a fine checker", [](int x, int y) -> std::uint8_t { return (x + y) % 2 ? 255 : 0; }},
+    {"one pixel half clear", [](int x, int y) -> std::uint8_t { return x == 17 && y == 4 ? 128 : 255; }, 1},
+};
+
+// A cached picture is shown with the pixels that drawing what it holds straight into the output gives,
+// whatever mix of opaque, clear and partly clear pixels it holds, wherever it lies, clipped or faded.
+TEST(RendererTest, ACachedPictureShowsWhatDrawingItsContentStraightAwayShows) {
+  constexpr int kOutput = 200;
+  const Sprite under = Square(true);
+  struct Placing {
+    int x, y;
+    std::optional<ScreenRect> clip;
+    float alpha;
+  };
+  const Placing placings[] = {{30, 35, std::nullopt, 1},
+                              {-12, 150, std::nullopt, 1},
+                              {120, -9, std::nullopt, 1},
+                              {10, 10, ScreenRect{22.5f, 15, 70, 60}, 1},
+                              {50, 50, std::nullopt, 0.5f}};
+  const PixelRect whole{0, 0, kPictureWidth, kPictureHeight};
+  for (const PictureCase& pictureCase : kPictureCases) {
+    RgbaImage pixels(kPictureWidth, kPictureHeight);
+    for (int y = 0; y < kPictureHeight; ++y) {
+      for (int x = 0; x < kPictureWidth; ++x) {
+        std::uint8_t* p = pixels.At(x, y);
+        p[0] = static_cast<std::uint8_t>(2 * x);
+        p[1] = static_cast<std::uint8_t>(2 * y);
+        p[2] = 200;
+        p[3] = pictureCase.alpha(x, y);
+      }
+    }
+    const auto content = Texture::Create(std::move(pixels));
+    const auto picture = CachedPicture::Create();
+    auto cached = Renderer::CreateOffscreen(kOutput, kOutput);
+    auto straight = Renderer::CreateOffscreen(kOutput, kOutput);
+    for (const Placing& at : placings) {
+      const ScreenRect dest{static_cast<float>(at.x), static_cast<float>(at.y), kPictureWidth,
+                            kPictureHeight};
+      const auto draw = [&](Renderer& renderer, bool fromPicture) {
+        renderer.BeginFrame({0, 0, 0, 1});
+        renderer.Draw(under, Over({0, 0, kOutput, kOutput}));
+        if (fromPicture) {
+          renderer.BeginPicture(picture, kPictureWidth, kPictureHeight);
+          renderer.DrawRegion(*content, whole, {0, 0, kPictureWidth, kPictureHeight}, Color::White());
+          renderer.EndPicture();
+        }
+        if (at.clip) renderer.PushClip(*at.clip);
+        const Color tint{1, 1, 1, at.alpha};
+        if (fromPicture) {
+          EXPECT_TRUE(renderer.DrawPicture(*picture, at.x, at.y, tint));
+        } else {
+          renderer.DrawRegion(*content, whole, dest, tint);
+        }
+        if (at.clip) renderer.PopClip();
+        RgbaImage shown = renderer.ReadPixels();
+        renderer.EndFrame();
+        return shown;
+      };
+      const RgbaImage shown = draw(*cached, true);
+      const RgbaImage expected = draw(*straight, false);
+      int worst = 0;
+      for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int{shown.pixels[i]} - int{expected.pixels[i]}));
+      EXPECT_LE(worst, pictureCase.tolerance) << pictureCase.name << " at " << at.x << ", " << at.y;
+    }
+  }
+}
+
+// The frame's clear colour shows wherever nothing is drawn over it, also in a frame after one that a
+// backdrop covered, and when the frame begins by drawing into a cached picture.
+TEST(RendererTest, TheClearColourShowsWhereNothingIsDrawn) {
+  constexpr std::uint32_t kGrey = 0x808080ff;
+  const Sprite backdrop = Square(true);
+  const Color grey{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
+  auto renderer = Renderer::CreateOffscreen(100, 100);
+  const auto frame = [&](bool withBackdrop, bool intoPicture) {
+    renderer->BeginFrame(grey);
+    if (intoPicture) {
+      const auto picture = CachedPicture::Create();
+      renderer->BeginPicture(picture, 10, 10);
+      renderer->Draw(backdrop, Over({0, 0, 10, 10}));
+      renderer->EndPicture();
+    }
+    // Twice the same scaled draw: the second frame keeps it scaled over all of the output.
+    if (withBackdrop) renderer->Draw(backdrop, Over({-5, -5, 110, 110}));
+    RgbaImage shown = renderer->ReadPixels();
+    renderer->EndFrame();
+    return shown;
+  };
+  const auto at = [](const RgbaImage& shown) {
+    const std::uint8_t* p = shown.At(99, 50);
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  };
+  EXPECT_EQ(at(frame(false, false)), kGrey);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(at(frame(true, false)), kBlue) << i;
+  EXPECT_EQ(at(frame(false, true)), kGrey);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(at(frame(true, false)), kBlue) << i;
+  EXPECT_EQ(at(frame(false, false)), kGrey);
 }
 
 TEST_F(RenderTest, ResizeListenersHearNewSizesOnce) {
