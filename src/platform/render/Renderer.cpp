@@ -65,6 +65,9 @@ struct PictureLook {
   bool opaque = false;
   bool byParts = false;
   std::vector<SDL_Rect> parts;  // the opaque pixels, when byParts
+  // The picture in the output's own format, for copying, when that has no alpha (a window): copying between
+  // pixels of one format costs a third of converting them.
+  std::shared_ptr<SDL_Texture> forCopies;
 };
 
 // A copy costs about as much as blending this many pixels, so a picture is shown by parts only when each
@@ -180,13 +183,17 @@ struct Renderer::Impl {
   std::optional<SDL_Color> clearDue;
   bool software = false;
   bool intoPicture = false;
-  bool drawsNowhere = false;    // into a picture that could not be made
+  bool drawsNowhere = false;  // into a picture that could not be made
+  Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888;
   std::uint64_t pictureId = 0;  // the picture being drawn into
 
   ~Impl() {
     for (auto& [id, upload] : uploads) SDL_DestroyTexture(upload.sdl);
     for (auto& [id, picture] : pictures) SDL_DestroyTexture(picture.sdl);
     for (Prescaled& kept : prescaled) SDL_DestroyTexture(kept.sdl);
+    // The looks' textures go before the renderer that made them.
+    pictures.clear();
+    prescaled.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
@@ -226,18 +233,35 @@ struct Renderer::Impl {
   }
 
   // How the picture being drawn into is to be shown (read once, when it is made).
-  PictureLook LookOfTarget(int w, int h) {
+  PictureLook LookOfTarget(SDL_Texture* target, int w, int h) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
       return {};
     PictureLook look;
     look.opaque = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
-    if (look.opaque) return look;
-    if (auto parts = OpaqueParts(pixels, w, h)) {
-      look.byParts = true;
-      look.parts = std::move(*parts);
+    if (!look.opaque) {
+      if (auto parts = OpaqueParts(pixels, w, h)) {
+        look.byParts = true;
+        look.parts = std::move(*parts);
+      }
     }
+    if ((look.opaque || look.byParts) && outputFormat != SDL_PIXELFORMAT_ARGB8888)
+      look.forCopies = InOutputFormat(target, w, h);
     return look;
+  }
+
+  // A copy of a picture in the output's format (its pixels' colours; alpha is dropped). Leaves the copy as
+  // the render target.
+  std::shared_ptr<SDL_Texture> InOutputFormat(SDL_Texture* picture, int w, int h) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer, outputFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    return std::shared_ptr<SDL_Texture>(copy, SDL_DestroyTexture);
   }
 
   void ClearIfDue() {
@@ -249,7 +273,11 @@ struct Renderer::Impl {
   }
 
   // Shows a kept picture unscaled with its top-left corner at (x, y), as its look allows.
-  void Show(SDL_Texture* sdl, const PictureLook& look, int x, int y, int w, int h, bool faded) {
+  void Show(SDL_Texture* picture, const PictureLook& look, int x, int y, int w, int h, Color tint) {
+    const bool faded = tint.a < 1;
+    SDL_Texture* sdl = !faded && look.forCopies ? look.forCopies.get() : picture;
+    SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
     const bool coversOutput = x <= 0 && y <= 0 && x + w >= width && y + h >= height && clips.empty();
     if (look.opaque && !faded && coversOutput) {
       clearDue.reset();
@@ -316,7 +344,7 @@ struct Renderer::Impl {
     }
     kept->used = true;
     const SDL_Rect& at = kept->region;
-    Show(kept->sdl, kept->look, at.x, at.y, at.w, at.h, false);
+    Show(kept->sdl, kept->look, at.x, at.y, at.w, at.h, Color::White());
     return true;
   }
 
@@ -334,7 +362,7 @@ struct Renderer::Impl {
     const SDL_FRect at{kept.dest.x - static_cast<float>(region.x), kept.dest.y - static_cast<float>(region.y),
                        kept.dest.w, kept.dest.h};
     SDL_RenderCopyF(renderer, upload.sdl, &src, &at);
-    kept.look = LookOfTarget(region.w, region.h);
+    kept.look = LookOfTarget(kept.sdl, region.w, region.h);
     SDL_SetRenderTarget(renderer, nullptr);
     ApplyClip();
     return true;
@@ -404,6 +432,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(std::shared_ptr<Window> wind
     return nullptr;
   }
   SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
+  impl->outputFormat = SDL_GetWindowPixelFormat(impl->window);
   SDL_RendererInfo info;
   impl->software =
       SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -560,7 +589,7 @@ void Renderer::EndPicture() {
   }
   KeptPicture& kept = impl_->pictures[impl_->pictureId];
   // Only software blending is cheaper for it; reading a picture back from a graphics card stalls it.
-  kept.look = impl_->software ? impl_->LookOfTarget(kept.width, kept.height) : PictureLook{};
+  kept.look = impl_->software ? impl_->LookOfTarget(kept.sdl, kept.width, kept.height) : PictureLook{};
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ApplyClip();
 }
@@ -570,9 +599,7 @@ bool Renderer::DrawPicture(const CachedPicture& picture, int x, int y, Color tin
   if (it == impl_->pictures.end() || it->second.alive.expired()) return false;
   if (tint.a <= 0) return true;
   const KeptPicture& kept = it->second;
-  SDL_SetTextureColorMod(kept.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(kept.sdl, ToByte(tint.a));
-  impl_->Show(kept.sdl, kept.look, x, y, kept.width, kept.height, tint.a < 1);
+  impl_->Show(kept.sdl, kept.look, x, y, kept.width, kept.height, tint);
   ++impl_->draws;
   return true;
 }
