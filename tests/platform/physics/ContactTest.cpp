@@ -119,6 +119,40 @@ TEST_F(PhysicsTest, ABulletCrossingIntoTheNextCellHearsTheExitBeforeTheEnter) {
   EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:CellB", "CellB.TriggerEnter:Bullet"));
 }
 
+// A wide trigger rests on three cells while a small one comes and goes over it and the middle cell many
+// times, so that both have had many pairs begin and end since theirs with each other began; whichever then
+// leaves the world takes all its pairs along, and is entered afresh on its return.
+TEST_F(PhysicsTest, AfterManyPairsCameAndWentALeavingColliderIsEnteredAfreshOnItsReturn) {
+  GameObject& wide = MakeBox("Wide", {1.2f, 0}, {0.4f, 0.2f}, Body::Dynamic, true);
+  std::vector<GameObject*> cells;
+  for (int i = 0; i < 7; ++i) {
+    cells.push_back(&MakeBox("Cell" + std::to_string(i), {0.3f * i, 0}, {0.3f, 0.3f}, Body::None, true));
+  }
+  GameObject& shuttle = MakeBox("Shuttle", {1.2f, 0}, {0.1f, 0.1f}, Body::Dynamic, true);
+  for (int visit = 0; visit < 24; ++visit) {
+    shuttle.transform().SetPosition(Vec2{visit % 2 == 0 ? 1.2f : 9.0f, 0});
+    Steps(1);
+  }
+  journal.clear();
+
+  cells[4]->SetActive(false);
+  Steps(2);
+  EXPECT_THAT(journal, IsEmpty());
+  cells[4]->SetActive(true);
+  Steps(2);
+  EXPECT_THAT(journal, ElementsAre("Wide.TriggerEnter:Cell4", "Cell4.TriggerEnter:Wide"));
+  journal.clear();
+
+  wide.SetActive(false);
+  Steps(2);
+  EXPECT_THAT(journal, IsEmpty());
+  wide.SetActive(true);
+  Steps(2);
+  EXPECT_THAT(journal, UnorderedElementsAre("Wide.TriggerEnter:Cell3", "Cell3.TriggerEnter:Wide",
+                                            "Wide.TriggerEnter:Cell4", "Cell4.TriggerEnter:Wide",
+                                            "Wide.TriggerEnter:Cell5", "Cell5.TriggerEnter:Wide"));
+}
+
 TEST_F(PhysicsTest, ObjectsWaitingToBeDestroyedGetNoEventsAndLeaveTheirPairs) {
   GameObject& mover = MakeBox("Mover", {-3, 0}, {1, 1}, Body::Dynamic, true);
   GameObject& doomed = MakeBox("Doomed", {0, 0}, {1, 1}, Body::None, true);

@@ -1,5 +1,6 @@
 #include "platform/physics/internal/ContactPairs.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -62,9 +63,8 @@ bool ContactPairs::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return layers_.Collides(OwnerOf(*a).layer(), OwnerOf(*b).layer());
 }
 
-ContactPairs::Key ContactPairs::KeyOf(Collider2D& first, Collider2D& second, bool trigger) {
-  return std::less<Collider2D*>()(&first, &second) ? Key{&first, &second, trigger}
-                                                   : Key{&second, &first, trigger};
+ContactPairs::Key ContactPairs::KeyOf(Collider2D* first, Collider2D* second, bool trigger) {
+  return std::less<Collider2D*>()(first, second) ? Key{first, second, trigger} : Key{second, first, trigger};
 }
 
 void ContactPairs::BeginContact(b2Contact* contact) {
@@ -78,13 +78,10 @@ void ContactPairs::EndContact(b2Contact* contact) {
 }
 
 void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2Contact* contact) {
-  const Key key = KeyOf(first, second, trigger);
+  const Key key = KeyOf(&first, &second, trigger);
   bool inserted = false;
   Pair& pair = pairs_.FindOrAdd(key, inserted);
-  if (inserted) {
-    ++key.a->state_->pairs;
-    ++key.b->state_->pairs;
-  }
+  if (inserted) NotePartners(key);
   if (pair.touching++ > 0) return;
   if (!trigger && contact) {
     const bool fixtureAIsA = &OwnerOf(*contact->GetFixtureA()) == key.a;
@@ -102,7 +99,7 @@ void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2
 }
 
 void ContactPairs::Untouch(Collider2D& first, Collider2D& second, bool trigger) {
-  const Key key = KeyOf(first, second, trigger);
+  const Key key = KeyOf(&first, &second, trigger);
   Pair* pair = pairs_.Find(key);
   if (!pair || --pair->touching > 0) return;
   if (leaving_ && (key.a == leaving_ || key.b == leaving_)) {
@@ -114,12 +111,38 @@ void ContactPairs::Untouch(Collider2D& first, Collider2D& second, bool trigger) 
 
 void ContactPairs::EndLeaving(Collider2D& collider) {
   leaving_ = nullptr;
-  if (collider.state_->pairs == 0) return;
-  pairs_.ForEach([&](const Key& key, const Pair&) {
-    if (key.a == &collider || key.b == &collider) ending_.push_back(key);
-  });
-  for (const Key& key : ending_) Erase(key);
-  ending_.clear();
+  ColliderState& s = *collider.state_;
+  for (const ColliderState::Partner& partner : s.partners) {
+    if (s.pairs == 0) break;
+    const Key key = KeyOf(&collider, partner.other, partner.trigger);
+    if (pairs_.Find(key)) Erase(key);
+  }
+  s.partners.clear();
+}
+
+void ContactPairs::NotePartners(const Key& key) {
+  ++key.a->state_->pairs;
+  ++key.b->state_->pairs;
+  NotePartner(*key.a, *key.b, key.trigger);
+  NotePartner(*key.b, *key.a, key.trigger);
+}
+
+// Pairs end without telling their partners' lists, so a list is pruned to the pairs still there (each once)
+// when it has grown to twice their number.
+void ContactPairs::NotePartner(Collider2D& self, Collider2D& other, bool trigger) {
+  ColliderState& s = *self.state_;
+  std::vector<ColliderState::Partner>& list = s.partners;
+  if (list.size() >= 2 * static_cast<std::size_t>(s.pairs) + 8) {
+    std::erase_if(list, [&](const ColliderState::Partner& p) {
+      return !pairs_.Find(KeyOf(&self, p.other, p.trigger));
+    });
+    const auto order = [](const ColliderState::Partner& x, const ColliderState::Partner& y) {
+      return std::less<Collider2D*>()(x.other, y.other) || (x.other == y.other && x.trigger < y.trigger);
+    };
+    std::sort(list.begin(), list.end(), order);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  }
+  list.push_back({&other, trigger});
 }
 
 void ContactPairs::Queue(const Key& key, Pair& pair) {

@@ -68,12 +68,16 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
     bool aliveB;
   };
 
-  static Key KeyOf(Collider2D& first, Collider2D& second, bool trigger);
+  // From addresses only: a partner listed for a collider may be gone.
+  static Key KeyOf(Collider2D* first, Collider2D* second, bool trigger);
   // Still in the world and not waiting to be destroyed: may receive events and be named in them.
   static bool Alive(const Collider2D& collider);
   // Every component of the collider's object and of its body's object, while the collider stays alive.
   template <class F>
   void ForEachReceiver(Collider2D& self, F&& call);
+  // Lists each side of a new pair among the other's partners.
+  void NotePartners(const Key& key);
+  void NotePartner(Collider2D& self, Collider2D& other, bool trigger);
   void Queue(const Key& key, Pair& pair);
   void Erase(const Key& key);
   void Deliver(const Due& due);
@@ -83,8 +87,7 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   PairTable<Key, Pair, KeyHash> pairs_;
   std::vector<Key> queue_;
   std::vector<Key> delivering_;
-  std::vector<Due> due_;     // kept for its capacity between dispatches
-  std::vector<Key> ending_;  // likewise, the pairs of a collider that leaves
+  std::vector<Due> due_;  // kept for its capacity between dispatches
   // The receivers of the events being sent; a handler that sends events itself stacks its own above.
   std::vector<Component*> receivers_;
   Collider2D* leaving_ = nullptr;

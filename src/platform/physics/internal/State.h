@@ -73,6 +73,14 @@ struct ColliderState {
   bool rebuild = false;         // to be rebuilt at the next sync
   bool boxesOutdated = false;   // the collider's UpdateBoxes is due
   int pairs = 0;                // contact pairs that name it
+  // The partners of the pairs it was named in since this list was last pruned; some of those pairs may have
+  // ended. A collider that leaves the world ends the pairs listed here instead of searching all pairs.
+  struct Partner {
+    Collider2D* other;
+    bool trigger;
+    bool operator==(const Partner&) const = default;
+  };
+  std::vector<Partner> partners;
 };
 
 }  // namespace orv::detail
