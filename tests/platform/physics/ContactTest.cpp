@@ -78,6 +78,80 @@ struct StopsAtFirstHit : Component {
   void OnTriggerEnter2D(Collider2D& /*other*/) override { gameObject().SetActive(false); }
 };
 
+// Handlers declared through a class in between, out of reach, or alone.
+class LogThroughABase : public ContactLog {
+ public:
+  using ContactLog::ContactLog;
+};
+
+class PrivateTriggerEnter : public Component {
+ public:
+  explicit PrivateTriggerEnter(std::vector<std::string>& out) : out_(out) {}
+
+ private:
+  void OnTriggerEnter2D(Collider2D& other) override {
+    out_.push_back(gameObject().name() + ".TriggerEnter:" + other.gameObject().name());
+  }
+  std::vector<std::string>& out_;
+};
+
+class OnlyCollisionExit : public Component {
+ public:
+  explicit OnlyCollisionExit(std::vector<std::string>& out) : out_(out) {}
+  void OnCollisionExit2D(Collision2D& c) override {
+    out_.push_back(gameObject().name() + ".CollisionExit:" + c.collider().gameObject().name());
+  }
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+// However a component declares its handlers, they are called; a handler component added after a first
+// contact hears the next one, and one removed hears no more.
+TEST_F(PhysicsTest, EveryDeclaredHandlerIsCalledWhereverItIsDeclared) {
+  const auto box = [&](const char* name, Vec2 at, bool trigger) -> GameObject& {
+    GameObject& object = engine.CreateObject(name);
+    object.transform().SetPosition(at);
+    auto& collider = object.AddComponent<BoxCollider2D>();
+    collider.SetSize({1, 1});
+    collider.SetTrigger(trigger);
+    return object;
+  };
+  GameObject& mover = box("Mover", {-5, 0}, false);
+  mover.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  mover.AddComponent<OnlyCollisionExit>(journal);
+  GameObject& wall = box("Wall", {0.9f, 0}, false);
+  wall.AddComponent<LogThroughABase>(journal);
+  GameObject& cell = box("Cell", {-0.9f, 0}, true);
+  cell.AddComponent<PrivateTriggerEnter>(journal);
+  GameObject& plain = box("Plain", {0, 0.9f}, true);
+  Steps(1);
+
+  const auto visit = [&] {
+    mover.transform().SetPosition(Vec2{0, 0});
+    Steps(1);
+    mover.transform().SetPosition(Vec2{-5, 0});
+    Steps(1);
+  };
+  visit();
+  EXPECT_THAT(journal, UnorderedElementsAre("Wall.CollisionEnter:Mover", "Cell.TriggerEnter:Mover",
+                                            "Mover.CollisionExit:Wall", "Wall.CollisionExit:Mover"));
+  journal.clear();
+
+  auto& late = plain.AddComponent<ContactLog>(journal);
+  visit();
+  EXPECT_THAT(journal, UnorderedElementsAre("Wall.CollisionEnter:Mover", "Cell.TriggerEnter:Mover",
+                                            "Plain.TriggerEnter:Mover", "Mover.CollisionExit:Wall",
+                                            "Wall.CollisionExit:Mover", "Plain.TriggerExit:Mover"));
+  journal.clear();
+
+  plain.RemoveComponent(late);
+  Steps(1);
+  visit();
+  EXPECT_THAT(journal, UnorderedElementsAre("Wall.CollisionEnter:Mover", "Cell.TriggerEnter:Mover",
+                                            "Mover.CollisionExit:Wall", "Wall.CollisionExit:Mover"));
+}
+
 TEST_F(PhysicsTest, AnObjectDeactivatedByAHandlerHearsNoMoreButIsHeardByAllItStruck) {
   GameObject& bullet = MakeBox("Bullet", {-3, 0}, {0.2f, 0.2f}, Body::Dynamic, true);
   bullet.AddComponent<StopsAtFirstHit>();
@@ -119,9 +193,9 @@ TEST_F(PhysicsTest, ABulletCrossingIntoTheNextCellHearsTheExitBeforeTheEnter) {
   EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:CellB", "CellB.TriggerEnter:Bullet"));
 }
 
-// A wide trigger rests on three cells while a small one comes and goes over it and the middle cell many
-// times, so that both have had many pairs begin and end since theirs with each other began; whichever then
-// leaves the world takes all its pairs along, and is entered afresh on its return.
+// A wide trigger on three cells shifts by a cell and back while a small one comes and goes over it and the
+// middle cell, so that both have had many pairs begin and end, not only in the order they began; whichever
+// then leaves the world takes all its pairs along, and is entered afresh on its return.
 TEST_F(PhysicsTest, AfterManyPairsCameAndWentALeavingColliderIsEnteredAfreshOnItsReturn) {
   GameObject& wide = MakeBox("Wide", {1.2f, 0}, {0.4f, 0.2f}, Body::Dynamic, true);
   std::vector<GameObject*> cells;
@@ -131,6 +205,7 @@ TEST_F(PhysicsTest, AfterManyPairsCameAndWentALeavingColliderIsEnteredAfreshOnIt
   GameObject& shuttle = MakeBox("Shuttle", {1.2f, 0}, {0.1f, 0.1f}, Body::Dynamic, true);
   for (int visit = 0; visit < 24; ++visit) {
     shuttle.transform().SetPosition(Vec2{visit % 2 == 0 ? 1.2f : 9.0f, 0});
+    wide.transform().SetPosition(Vec2{visit % 6 < 3 ? 1.5f : 1.2f, 0});
     Steps(1);
   }
   journal.clear();

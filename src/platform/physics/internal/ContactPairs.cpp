@@ -1,6 +1,5 @@
 #include "platform/physics/internal/ContactPairs.h"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -42,7 +41,7 @@ void ContactPairs::ForEachReceiver(Collider2D& self, F&& call) {
     targets[1] = &body->gameObject();
   }
   for (GameObject* target : targets) {
-    if (!target) continue;
+    if (!target || !target->hearsContacts()) continue;
     // The components as they are before the first call: handlers may add or remove some.
     const std::size_t first = receivers_.size();
     target->GetComponents(receivers_);
@@ -81,7 +80,7 @@ void ContactPairs::Touch(Collider2D& first, Collider2D& second, bool trigger, b2
   const Key key = KeyOf(&first, &second, trigger);
   bool inserted = false;
   Pair& pair = pairs_.FindOrAdd(key, inserted);
-  if (inserted) NotePartners(key);
+  if (inserted) List(key, pair);
   if (pair.touching++ > 0) return;
   if (!trigger && contact) {
     const bool fixtureAIsA = &OwnerOf(*contact->GetFixtureA()) == key.a;
@@ -111,38 +110,37 @@ void ContactPairs::Untouch(Collider2D& first, Collider2D& second, bool trigger) 
 
 void ContactPairs::EndLeaving(Collider2D& collider) {
   leaving_ = nullptr;
-  ColliderState& s = *collider.state_;
-  for (const ColliderState::Partner& partner : s.partners) {
-    if (s.pairs == 0) break;
-    const Key key = KeyOf(&collider, partner.other, partner.trigger);
-    if (pairs_.Find(key)) Erase(key);
+  std::vector<ColliderState::Partner>& partners = collider.state_->partners;
+  while (!partners.empty()) {
+    const ColliderState::Partner last = partners.back();
+    Erase(KeyOf(&collider, last.other, last.trigger));
   }
-  s.partners.clear();
 }
 
-void ContactPairs::NotePartners(const Key& key) {
-  ++key.a->state_->pairs;
-  ++key.b->state_->pairs;
-  NotePartner(*key.a, *key.b, key.trigger);
-  NotePartner(*key.b, *key.a, key.trigger);
+void ContactPairs::List(const Key& key, Pair& pair) {
+  std::vector<ColliderState::Partner>& ofA = key.a->state_->partners;
+  std::vector<ColliderState::Partner>& ofB = key.b->state_->partners;
+  pair.partnerOfA = static_cast<std::uint32_t>(ofA.size());
+  pair.partnerOfB = static_cast<std::uint32_t>(ofB.size());
+  ofA.push_back({key.b, key.trigger});
+  ofB.push_back({key.a, key.trigger});
 }
 
-// Pairs end without telling their partners' lists, so a list is pruned to the pairs still there (each once)
-// when it has grown to twice their number.
-void ContactPairs::NotePartner(Collider2D& self, Collider2D& other, bool trigger) {
-  ColliderState& s = *self.state_;
-  std::vector<ColliderState::Partner>& list = s.partners;
-  if (list.size() >= 2 * static_cast<std::size_t>(s.pairs) + 8) {
-    std::erase_if(list, [&](const ColliderState::Partner& p) {
-      return !pairs_.Find(KeyOf(&self, p.other, p.trigger));
-    });
-    const auto order = [](const ColliderState::Partner& x, const ColliderState::Partner& y) {
-      return std::less<Collider2D*>()(x.other, y.other) || (x.other == y.other && x.trigger < y.trigger);
-    };
-    std::sort(list.begin(), list.end(), order);
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-  }
-  list.push_back({&other, trigger});
+void ContactPairs::Unlist(const Key& key, const Pair& pair) {
+  Unlist(*key.a, pair.partnerOfA);
+  Unlist(*key.b, pair.partnerOfB);
+}
+
+// Takes the entry off by moving the list's last one into its place, and tells that one's pair where it went.
+void ContactPairs::Unlist(Collider2D& self, std::uint32_t at) {
+  std::vector<ColliderState::Partner>& partners = self.state_->partners;
+  const ColliderState::Partner last = partners.back();
+  partners.pop_back();
+  if (at == partners.size()) return;
+  partners[at] = last;
+  const Key moved = KeyOf(&self, last.other, last.trigger);
+  Pair& pair = *pairs_.Find(moved);
+  (moved.a == &self ? pair.partnerOfA : pair.partnerOfB) = at;
 }
 
 void ContactPairs::Queue(const Key& key, Pair& pair) {
@@ -152,8 +150,7 @@ void ContactPairs::Queue(const Key& key, Pair& pair) {
 }
 
 void ContactPairs::Erase(const Key& key) {
-  --key.a->state_->pairs;
-  --key.b->state_->pairs;
+  Unlist(key, *pairs_.Find(key));
   pairs_.Remove(key);
 }
 

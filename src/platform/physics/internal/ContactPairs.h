@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/Collision2D.h"
@@ -52,6 +53,9 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   };
   struct Pair {
     int touching = 0;  // touching fixture contacts
+    // Where each side lists the other among its partners.
+    std::uint32_t partnerOfA = 0;
+    std::uint32_t partnerOfB = 0;
     bool enteredA = false;
     bool enteredB = false;
     bool queued = false;
@@ -72,12 +76,14 @@ class ContactPairs final : public b2ContactFilter, public b2ContactListener {
   static Key KeyOf(Collider2D* first, Collider2D* second, bool trigger);
   // Still in the world and not waiting to be destroyed: may receive events and be named in them.
   static bool Alive(const Collider2D& collider);
-  // Every component of the collider's object and of its body's object, while the collider stays alive.
+  // Every component of the collider's object and of its body's object, while the collider stays alive; an
+  // object none of whose components declares a contact handler is passed by.
   template <class F>
   void ForEachReceiver(Collider2D& self, F&& call);
-  // Lists each side of a new pair among the other's partners.
-  void NotePartners(const Key& key);
-  void NotePartner(Collider2D& self, Collider2D& other, bool trigger);
+  // Lists each side of a new pair among the other's partners, or takes them off.
+  void List(const Key& key, Pair& pair);
+  void Unlist(const Key& key, const Pair& pair);
+  void Unlist(Collider2D& self, std::uint32_t at);
   void Queue(const Key& key, Pair& pair);
   void Erase(const Key& key);
   void Deliver(const Due& due);

@@ -72,13 +72,11 @@ struct ColliderState {
   bool dirty = false;           // to be checked at the next sync
   bool rebuild = false;         // to be rebuilt at the next sync
   bool boxesOutdated = false;   // the collider's UpdateBoxes is due
-  int pairs = 0;                // contact pairs that name it
-  // The partners of the pairs it was named in since this list was last pruned; some of those pairs may have
-  // ended. A collider that leaves the world ends the pairs listed here instead of searching all pairs.
+  // The other side of each contact pair that names it, so that a collider that leaves the world ends its
+  // pairs without a search of all pairs. Each pair knows where it stands in both sides' lists.
   struct Partner {
     Collider2D* other;
     bool trigger;
-    bool operator==(const Partner&) const = default;
   };
   std::vector<Partner> partners;
 };
