@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -130,6 +131,7 @@ class Component : public Object {
   bool wantsFixedUpdate_ = true;
   bool wantsLateUpdate_ = true;
   bool listed_ = false;
+  bool hearsContacts_ = false;  // its class declares a contact handler
   // The engine lists this component belongs in, and where in each it stands while listed.
   struct Listing {
     std::size_t list;
@@ -138,6 +140,17 @@ class Component : public Object {
   std::vector<Listing> listings_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::unordered_map<std::string, std::function<void()>> invokables_;
+};
+
+// A component class that declares none of the contact handlers, itself or through a class between it and
+// Component: the contact dispatch may pass its objects by. A handler declared out of reach or overloaded
+// counts as declared.
+template <class T>
+concept InheritsContactHandlers = requires {
+  requires std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
+  requires std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)>;
+  requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(Collision2D&)>;
+  requires std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(Collision2D&)>;
 };
 
 }  // namespace orv

@@ -406,6 +406,7 @@ void Engine::ProcessDestroys() {
       if (c->awakened_) c->OnDestroy();
       c->StopAllRoutines();
       c->CancelInvoke();
+      if (c->hearsContacts_) --o.contactHearers_;
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
     }
     // Whole objects: each pending subtree from its top. Objects that OnDestroy handlers mark for destruction

@@ -113,6 +113,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   c.serial_ = engine_.nextSerial_++;
+  if (c.hearsContacts_) ++contactHearers_;
   components_.push_back(std::move(component));
   engine_.Register(c);
 }

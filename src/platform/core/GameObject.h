@@ -59,6 +59,7 @@ class GameObject final : public Object {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     component.typeId_ = TypeIdOf<T>();
+    component.hearsContacts_ = !InheritsContactHandlers<T>;
     Attach(std::move(owned));
     return component;
   }
@@ -130,6 +131,9 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   bool destroyPending() const { return destroyPending_; }
+  // Whether a component of it may handle contact events (its class declares a handler); the contact dispatch
+  // passes other objects by.
+  bool hearsContacts() const { return contactHearers_ > 0; }
   std::uint64_t serial() const { return serial_; }
 
  private:
@@ -156,6 +160,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool keepOnLoad_ = false;
+  int contactHearers_ = 0;  // components that hear contacts, until they are removed
   std::uint64_t serial_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
