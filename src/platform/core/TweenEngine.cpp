@@ -149,19 +149,20 @@ void TweenEngine::KillEverything() {
 }
 
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
-  // Tweens made by completion callbacks join the list and first advance next frame.
+  // Tweens made by completion callbacks join the list and first advance next frame. The list only grows
+  // until the sweep below, so each tween stays where it is while callbacks run.
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<Tween> tween = tweens_[i];
-    if (tween->finished_ || tween->paused_) continue;
-    if (!tween->target_) {
-      tween->finished_ = true;
+    Tween& tween = *tweens_[i];
+    if (tween.finished_ || tween.paused_) continue;
+    if (!tween.target_) {
+      tween.finished_ = true;
       continue;
     }
-    tween->elapsed_ += tween->unscaled_ ? unscaledDeltaTime : deltaTime;
-    const float progress = tween->duration_ <= 0 ? 1 : std::min(1.0f, tween->elapsed_ / tween->duration_);
-    tween->apply_(Evaluate(tween->ease_, progress));
-    if (progress >= 1) Finish(*tween, true);
+    tween.elapsed_ += tween.unscaled_ ? unscaledDeltaTime : deltaTime;
+    const float progress = tween.duration_ <= 0 ? 1 : std::min(1.0f, tween.elapsed_ / tween.duration_);
+    tween.apply_(Evaluate(tween.ease_, progress));
+    if (progress >= 1) Finish(tween, true);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->finished_ || !t->target_; });
 }

@@ -98,6 +98,29 @@ TEST_F(TweenTest, TweensDieSilentlyWithTheirTarget) {
   t.Kill(true);  // harmless on a dead tween
 }
 
+TEST_F(TweenTest, TweensStartedWhenOneEndsFirstMoveNextFrameAndTheFrameGoesOn) {
+  GameObject& first = engine.CreateObject("First");
+  GameObject& second = engine.CreateObject("Second");
+  std::vector<GameObject*> started;
+  engine.tweens().MoveX(first, 1, 0.5f).OnComplete([&] {
+    // Enough to move the list elsewhere in memory while it is walked.
+    for (int i = 0; i < 64; ++i) {
+      GameObject& o = engine.CreateObject("Started");
+      engine.tweens().MoveX(o, 1, 1).SetEase(Ease::Linear);
+      started.push_back(&o);
+    }
+  });
+  bool secondDone = false;
+  engine.tweens().MoveX(second, 2, 0.5f).OnComplete([&] { secondDone = true; });
+  RunFor(0.5f);
+  ASSERT_EQ(started.size(), 64u);
+  EXPECT_TRUE(secondDone);
+  EXPECT_EQ(second.transform().position().x, 2);
+  for (GameObject* o : started) EXPECT_EQ(o->transform().position().x, 0);
+  Frames(1);
+  for (GameObject* o : started) EXPECT_NEAR(o->transform().position().x, 1.0f / 60, 1e-5f);
+}
+
 TEST_F(TweenTest, IndependentTweensRunThroughAPause) {
   GameObject& panel = engine.CreateObject("Panel");
   engine.tweens().LocalMoveY(panel, 1, 0.5f).SetUpdate(true);
