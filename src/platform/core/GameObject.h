@@ -147,8 +147,7 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    auto own = GetComponents<T>();
-    found.insert(found.end(), own.begin(), own.end());
+    GetComponents(found);
     for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
   }
 
