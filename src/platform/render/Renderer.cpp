@@ -30,7 +30,8 @@ SDL_FRect ToSdl(const ScreenRect& r) {
 struct Upload {
   std::weak_ptr<const Texture> alive;
   SDL_Texture* sdl = nullptr;
-  std::unordered_map<std::uint64_t, std::uint8_t> alpha;  // AlphaKind by rectangle
+  std::unordered_map<std::uint64_t, std::uint8_t> alpha;                // AlphaKind by rectangle
+  std::unordered_map<std::uint64_t, std::optional<SDL_Color>> uniform;  // the one colour of a rectangle
 };
 
 // How a rectangle of a texture blends. Where every pixel is opaque or clear, blending on any path (scaled or
@@ -114,6 +115,19 @@ std::optional<std::vector<SDL_Rect>> OpaqueParts(const std::vector<Uint32>& pixe
   for (const Run& run : open) close(run, h);
   if (parts.size() > most) return std::nullopt;
   return parts;
+}
+
+// The colour of every pixel of the rectangle, when they are all the same.
+std::optional<SDL_Color> UniformColourOf(const RgbaImage& pixels, const PixelRect& r) {
+  if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > pixels.width || r.y + r.h > pixels.height)
+    return std::nullopt;
+  const std::uint8_t* first = pixels.At(r.x, r.y);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (!std::equal(first, first + 4, pixels.At(x, y))) return std::nullopt;
+    }
+  }
+  return SDL_Color{first[0], first[1], first[2], first[3]};
 }
 
 // A cached picture's texture, kept while its owner's handle lives.
@@ -212,7 +226,7 @@ struct Renderer::Impl {
     SDL_UpdateTexture(sdl, nullptr, px.pixels.data(), px.width * 4);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
-    return &uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl, {}}).first->second;
+    return &uploads.emplace(texture.id(), Upload{texture.weak_from_this(), sdl, {}, {}}).first->second;
   }
 
   // Sets the tint and the blend mode for a draw and returns how its pixels blend (kPartial for turned or
@@ -230,6 +244,39 @@ struct Renderer::Impl {
     }
     SDL_SetTextureBlendMode(sdl, intoPicture || kind == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return kind;
+  }
+
+  // Blends a scaled draw of a partly clear rectangle of one colour (a panel's middle) as a filled
+  // rectangle, which costs a fraction of scaling it. In software the two give the same pixels: a scaled
+  // blit and a blended fill tint, mix and round a colour the same way, and both cover the pixels between
+  // the destination's corners cut down to whole pixels. Unscaled ones blend another way, so they stay.
+  bool FillUniform(Upload& upload, const Texture& texture, const PixelRect& source, const SDL_FRect& dest,
+                   Color tint) {
+    const int x = static_cast<int>(dest.x);
+    const int y = static_cast<int>(dest.y);
+    const int w = static_cast<int>(dest.w);
+    const int h = static_cast<int>(dest.h);
+    if (!software || intoPicture || w < 1 || h < 1 || (w == source.w && h == source.h)) return false;
+    // One that crosses the output's edges is scaled aside and blended unscaled; one that a clip cuts is
+    // scaled from a part of its source cut to whole pixels, which may cover other pixels.
+    const auto within = [&](const SDL_Rect& r) {
+      return x >= r.x && y >= r.y && x + w <= r.x + r.w && y + h <= r.y + r.h;
+    };
+    if (!within({0, 0, width, height}) || (!clips.empty() && !within(clips.back()))) return false;
+    auto [it, added] = upload.uniform.try_emplace(KeyOf(source));
+    if (added) it->second = UniformColourOf(texture.pixels(), source);
+    if (!it->second) return false;
+    // As the blit tints: each channel times its tint byte, divided by 255 and cut down.
+    const auto tinted = [](Uint8 channel, float by) {
+      return static_cast<Uint8>(channel * ToByte(by) / 255);
+    };
+    const SDL_Color& c = *it->second;
+    ClearIfDue();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, tinted(c.r, tint.r), tinted(c.g, tint.g), tinted(c.b, tint.b),
+                           tinted(c.a, tint.a));
+    SDL_RenderFillRectF(renderer, &dest);
+    return true;
   }
 
   // How the picture being drawn into is to be shown (read once, when it is made).
@@ -485,6 +532,10 @@ void Renderer::Draw(const Sprite& sprite, const SpriteDraw& how) {
     ++impl_->draws;
     return;
   }
+  if (!turned && impl_->FillUniform(*upload, *sprite.texture, sprite.rect, dest, how.tint)) {
+    ++impl_->draws;
+    return;
+  }
   impl_->ClearIfDue();
   if (!turned) {
     SDL_RenderCopyF(impl_->renderer, sdl, &source, &dest);
@@ -503,6 +554,7 @@ void Renderer::DrawRegion(const Texture& texture, PixelRect source, ScreenRect d
   const SDL_FRect dst = ToSdl(dest);
   ++impl_->draws;
   if (kind != kPartial && impl_->DrawPrescaled(*upload, texture, source, dst, tint, kind)) return;
+  if (impl_->FillUniform(*upload, texture, source, dst, tint)) return;
   impl_->ClearIfDue();
   const SDL_Rect src{source.x, source.y, source.w, source.h};
   SDL_RenderCopyF(impl_->renderer, upload->sdl, &src, &dst);

@@ -365,6 +365,77 @@ TEST(RendererTest, ACachedPictureShowsWhatDrawingItsContentStraightAwayShows) {
   }
 }
 
+// A partly clear sprite of one colour drawn scaled (a panel's middle) shows the pixels of a scaled blend: the
+// same as a sprite that differs from it only in its top-left pixel, away from where that pixel lands.
+TEST(RendererTest, APartlyClearSpriteOfOneColourBlendsAsAnyScaledSpriteDoes) {
+  constexpr int kSide = 4;
+  const auto sprite = [](bool odd) {
+    RgbaImage pixels(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        std::uint8_t* p = pixels.At(x, y);
+        const bool other = odd && x == 0 && y == 0;
+        p[0] = other ? 10 : 200;
+        p[1] = 90;
+        p[2] = other ? 10 : 230;
+        p[3] = other ? 250 : 230;
+      }
+    }
+    return Sprite::Whole(Texture::Create(std::move(pixels)), "panel", 10);
+  };
+  const Sprite uniform = sprite(false);
+  const Sprite odd = sprite(true);
+  const Sprite under = Square(true);
+  struct Case {
+    ScreenRect dest;
+    Color tint;
+    std::optional<ScreenRect> clip;
+    bool sliver = false;  // a clip leaves so little that the scaled draw shows nothing
+  };
+  const Case cases[] = {{{10, 10, 64, 48}, Color::White(), std::nullopt},
+                        {{20.6f, 30.3f, 41.7f, 9.9f}, Color::White(), std::nullopt},
+                        {{-20.5f, 70, 50, 50}, Color::White(), std::nullopt},
+                        {{30, 20, 40, 40}, {0.5f, 1, 0.3f, 0.95f}, std::nullopt},
+                        {{30, 20, 40, 40}, {1, 1, 1, 0.4f}, std::nullopt},
+                        {{5, 5, 90, 90}, Color::White(), ScreenRect{33.5f, 12, 30, 61}},
+                        {{10, 41.3f, 80, 44.2f}, Color::White(), ScreenRect{0, 0, 100, 62.5f}},
+                        {{10, 40, 80, 44}, Color::White(), ScreenRect{0, 0, 100, 44}, true},
+                        {{10, 11, 80, 30}, Color::White(), ScreenRect{0, 0, 100, 62.5f}}};
+  for (const Case& c : cases) {
+    const auto draw = [&](const Sprite* drawn) {
+      auto renderer = Renderer::CreateOffscreen(100, 100);
+      renderer->BeginFrame({0, 0, 0, 1});
+      renderer->Draw(under, Over({0, 0, 100, 100}));
+      if (c.clip) renderer->PushClip(*c.clip);
+      SpriteDraw how = Over(c.dest);
+      how.tint = c.tint;
+      if (drawn) renderer->Draw(*drawn, how);
+      if (c.clip) renderer->PopClip();
+      return renderer->ReadPixels();
+    };
+    const RgbaImage shown = draw(&uniform);
+    const RgbaImage expected = draw(&odd);
+    const RgbaImage bare = draw(nullptr);
+    // Where the odd pixel may land: the first quarter of the destination across and down, and a pixel more.
+    const float oddRight = c.dest.x + c.dest.w / kSide + 1;
+    const float oddBottom = c.dest.y + c.dest.h / kSide + 1;
+    int differing = 0;
+    int covered = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const bool nearOdd = static_cast<float>(x) < oddRight && static_cast<float>(y) < oddBottom;
+        const bool same = std::equal(shown.At(x, y), shown.At(x, y) + 4, expected.At(x, y));
+        if (!nearOdd && !same) ++differing;
+        if (!std::equal(shown.At(x, y), shown.At(x, y) + 4, bare.At(x, y))) ++covered;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.dest.x << ", " << c.dest.y;
+    if (!c.sliver) {
+      EXPECT_GT(covered, 100) << c.dest.x << ", " << c.dest.y;
+    }
+  }
+}
+
 // The frame's clear colour shows wherever nothing is drawn over it, also in a frame after one that a
 // backdrop covered, and when the frame begins by drawing into a cached picture.
 TEST(RendererTest, TheClearColourShowsWhereNothingIsDrawn) {
