@@ -340,8 +340,9 @@ std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float w
   if (ahead <= 0 || ahead > within || across >= kHitWidth) return std::nullopt;
   // Bricks or steel between stop it first.
   const float gap = ahead - P::kCoarseCell;
+  if (gap <= 0) return ahead;
   const AutoPlayerMap::Sight sight = map_.Look(at, Opposite(bullet.direction), gap);
-  if (gap > 0 && (sight.bricks > 0 || sight.distance < gap)) return std::nullopt;
+  if (sight.bricks > 0 || sight.distance < gap) return std::nullopt;
   return ahead;
 }
 

@@ -69,10 +69,11 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
 void AutoPlayerMap::_ReadLayer(Layer which, const Tilemap* layer) {
   std::array<bool, kCells* kCells>& present = present_[static_cast<std::size_t>(which)];
   const bool bricks = which == Layer::Brick || which == Layer::HeadquartersWall;
+  const bool shown = Shown(layer);
   for (std::size_t i = 0; i < present.size(); ++i) {
     const int cx = static_cast<int>(i) % kCells;
     const int cy = static_cast<int>(i) / kCells;
-    present[i] = Shown(layer) && (bricks ? AnyBrick(*layer, cx, cy) : layer->HasTile(CoarseCell(cx, cy)));
+    present[i] = shown && (bricks ? AnyBrick(*layer, cx, cy) : layer->HasTile(CoarseCell(cx, cy)));
   }
 }
 
@@ -261,10 +262,8 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
   // The places reached and not yet expanded, cheapest first and by place index among equals. Every step
   // costs at least 1 and at most `longest`, so the totals waiting lie less than a ring's length beyond the
   // one being expanded: a ring of buckets by total, each a bit per place, lowest place first.
-  int longest = 1;
-  for (std::size_t n = 0; n < stepCosts_.size(); ++n) {
-    if (stepCosts_[n] >= 0) longest = std::max(longest, stepCosts_[n] + hazardCost[n]);
-  }
+  const int longest = std::max(1, *std::max_element(stepCosts_.begin(), stepCosts_.end()) +
+                                      *std::max_element(hazardCost.begin(), hazardCost.end()));
   std::size_t ring = 1;
   while (ring <= static_cast<std::size_t>(longest)) ring *= 2;
   open_.assign(ring, {});
