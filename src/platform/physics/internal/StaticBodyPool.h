@@ -8,9 +8,10 @@
 namespace orv::detail {
 
 // Holds the fixtures of colliders that belong to no body on a few static bodies at the origin, shapes placed
-// in world space. Box2D walks its body list several times a step and a body's fixture list on every removal,
-// so neither one body per collider nor one body for all of them scales to a battlefield of thousands of
-// cells.
+// in world space. Box2D walks its body list several times a step, and a body's fixture list and contact list
+// on every removal (a tile layer's rebuilt rows, a pooled object going back), so neither one body per
+// collider nor one body for all of them scales to a battlefield of thousands of cells; a few dozen fixtures a
+// body keep both walks short.
 class StaticBodyPool {
  public:
   explicit StaticBodyPool(b2World& world) : world_(world) {}
@@ -21,7 +22,7 @@ class StaticBodyPool {
   void DestroyFixture(b2Fixture* fixture);
 
  private:
-  static constexpr int kFixturesPerBody = 64;
+  static constexpr int kFixturesPerBody = 16;
   struct Bucket {
     b2Body* body;
     int fixtures;
