@@ -17,19 +17,8 @@ b2AABB BoundsOf(const Obb& box) {
   return bounds;
 }
 
-bool BoundsShareArea(const b2AABB& a, const b2AABB& b) {
-  return a.lowerBound.x < b.upperBound.x - kTouchTolerance &&
-         b.lowerBound.x < a.upperBound.x - kTouchTolerance &&
-         a.lowerBound.y < b.upperBound.y - kTouchTolerance &&
-         b.lowerBound.y < a.upperBound.y - kTouchTolerance;
-}
-
-bool Overlaps(const Obb& a, const Obb& b, float tolerance) {
+bool OverlapsTurned(const Obb& a, const Obb& b, float tolerance) {
   const b2Vec2 d = b.center - a.center;
-  if (a.rotation.s == 0 && b.rotation.s == 0) {
-    // Both along the world's axes, as on the battlefield: the general test below reduces to exactly this.
-    return std::abs(d.x) < a.half.x + b.half.x - tolerance && std::abs(d.y) < a.half.y + b.half.y - tolerance;
-  }
   const b2Vec2 axes[4] = {a.rotation.GetXAxis(), a.rotation.GetYAxis(), b.rotation.GetXAxis(),
                           b.rotation.GetYAxis()};
   for (const b2Vec2& axis : axes) {

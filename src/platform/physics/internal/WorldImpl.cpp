@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/internal/Units.h"
@@ -59,16 +58,17 @@ void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot, bool trigger) {
   shape.m_radius = r;
 }
 
+template <class F>
 class QueryFixtures final : public b2QueryCallback {
  public:
-  explicit QueryFixtures(std::function<void(b2Fixture&)> visit) : visit_(std::move(visit)) {}
+  explicit QueryFixtures(F visit) : visit_(std::move(visit)) {}
   bool ReportFixture(b2Fixture* fixture) override {
     visit_(*fixture);
     return true;
   }
 
  private:
-  std::function<void(b2Fixture&)> visit_;
+  F visit_;
 };
 
 // Keeps a watched object's list in its component order (components are added in creation order).
