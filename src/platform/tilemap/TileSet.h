@@ -14,6 +14,8 @@ class TileSet {
   void Set(std::uint32_t value, std::shared_ptr<TileKind> kind);
   // The kind of a value, or nullptr for a value without one.
   TileKind* Get(std::uint32_t value) const;
+  // Values from 0 to size() - 1 may have a kind; higher ones have none.
+  std::uint32_t size() const { return static_cast<std::uint32_t>(kinds_.size()); }
 
  private:
   std::vector<std::shared_ptr<TileKind>> kinds_;

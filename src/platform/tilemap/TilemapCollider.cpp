@@ -29,24 +29,30 @@ void TilemapCollider::TileChanged(Cell cell) {
   BoxesChanged();
 }
 
-// Every row is read again at the next update, but only runs that differ are replaced: a refresh after one
-// brick is shot away costs the boxes of its rows, and bodies resting on the rest keep their contacts.
+// A refresh reads every row again only if a kind's collider changed since the rows were read: tile changes
+// are queued as they happen, so a refresh after a brick is shot away costs nothing more.
 void TilemapCollider::Rebuild() {
-  const Tilemap* tilemap = GetComponent<Tilemap>();
-  if (!tilemap) {
+  if (!GetComponent<Tilemap>()) {
     ClearBoxes();
     rows_.clear();
+    rowsMatchKinds_ = false;
     return;
   }
-  for (int y = tilemap->bounds().yMin; y <= tilemap->bounds().yMax; ++y) changedRows_.push_back(y);
-  // Rows now outside the bounds lose their boxes.
-  for (const auto& [y, runs] : rows_) changedRows_.push_back(y);
+  refreshed_ = true;
   BoxesChanged();
 }
 
 void TilemapCollider::UpdateBoxes() {
   const Tilemap* tilemap = GetComponent<Tilemap>();
   if (tilemap) {
+    ReadKinds(*tilemap, kindsNow_);
+    if (refreshed_ && (!rowsMatchKinds_ || kindsNow_ != kindsRead_)) {
+      QueueEveryRow(*tilemap);
+      rowsMatchKinds_ = true;
+    } else if (kindsNow_ != kindsRead_) {
+      rowsMatchKinds_ = false;  // the rows read now see other kinds than the rest
+    }
+    kindsRead_.swap(kindsNow_);
     // Boxes built for another cell size all change, whether or not their runs do.
     if (tilemap->cellSize() != builtCellSize_) {
       for (const auto& [y, runs] : rows_) changedRows_.push_back(y);
@@ -60,6 +66,23 @@ void TilemapCollider::UpdateBoxes() {
     for (const int y : changedRows_) RebuildRow(*tilemap, y);
   }
   changedRows_.clear();
+  refreshed_ = false;
+}
+
+void TilemapCollider::ReadKinds(const Tilemap& tilemap, std::vector<bool>& solid) {
+  solid.clear();
+  const TileSet* tileSet = tilemap.tileSet().get();
+  if (!tileSet) return;
+  for (std::uint32_t value = 0; value < tileSet->size(); ++value) {
+    const TileKind* kind = tileSet->Get(value);
+    solid.push_back(kind && kind->collider == TileColliderKind::Box);
+  }
+}
+
+void TilemapCollider::QueueEveryRow(const Tilemap& tilemap) {
+  for (int y = tilemap.bounds().yMin; y <= tilemap.bounds().yMax; ++y) changedRows_.push_back(y);
+  // Rows now outside the bounds lose their boxes.
+  for (const auto& [y, runs] : rows_) changedRows_.push_back(y);
 }
 
 void TilemapCollider::RebuildRow(const Tilemap& tilemap, int y) {

@@ -29,11 +29,18 @@ class TilemapCollider : public Collider2D {
   void Rebuild();
   void UpdateBoxes() override;
   void RebuildRow(const Tilemap& tilemap, int y);
+  // Per tile value of the layer's set: does its kind ask for a box?
+  static void ReadKinds(const Tilemap& tilemap, std::vector<bool>& solid);
+  void QueueEveryRow(const Tilemap& tilemap);
 
   std::unordered_map<int, std::vector<Run>> rows_;
   std::vector<int> changedRows_;  // may repeat rows; sorted and made unique at the update
   std::vector<Run> rowRuns_;      // the runs of the row being read, kept to reuse its memory
   Vec2 builtCellSize_;            // the cell size the boxes in rows_ were made for
+  std::vector<bool> kindsRead_;   // ReadKinds at the last update
+  std::vector<bool> kindsNow_;    // the same, read again at this update
+  bool rowsMatchKinds_ = false;   // every row was read with kindsRead_
+  bool refreshed_ = false;        // the layer was refreshed since the last update
 };
 
 }  // namespace orv

@@ -200,6 +200,30 @@ TEST_F(TilemapTest, TheColliderCoversExactlyTheSolidCellsAsTheyChange) {
   EXPECT_FALSE(solid(5));
 }
 
+// A changed kind reaches the rows read for tile changes at once and the others at the next refresh, however
+// many rows were read in between; and a refresh takes it back when the kind is changed back.
+TEST_F(TilemapTest, ARefreshAppliesAChangedKindToEveryRowThoughSomeWereReadBefore) {
+  auto& collider = layer->AddComponent<TilemapCollider>();
+  map->SetTile({0, 0}, kSnow);
+  map->SetTile({0, 2}, kSnow);
+  PhysicsWorld& world = PhysicsWorld::Of(engine);
+  const auto solid = [&](Cell cell) {
+    const Vec3 c = map->GetCellCenterWorld(cell);
+    return world.OverlapBox({c.x, c.y}, {0.2f, 0.2f}, 0) == &collider;
+  };
+  EXPECT_FALSE(solid({0, 2}));
+  tiles->Get(kSnow)->collider = TileColliderKind::Box;
+  map->SetTile({1, 2}, kSnow);  // row 2 is read again, row 0 is not
+  EXPECT_TRUE(solid({0, 2}));
+  EXPECT_FALSE(solid({0, 0}));
+  map->Refresh();
+  EXPECT_TRUE(solid({0, 0}));
+  tiles->Get(kSnow)->collider = TileColliderKind::None;
+  map->Refresh();
+  for (const Cell cell : {Cell{0, 0}, Cell{0, 2}, Cell{1, 2}})
+    EXPECT_FALSE(solid(cell)) << cell.x << "," << cell.y;
+}
+
 TEST_F(TilemapTest, ANewCellSizeMovesEveryBoxThoughNoRunChanged) {
   auto& collider = layer->AddComponent<TilemapCollider>();
   map->SetTile({0, 0}, kSteel);
