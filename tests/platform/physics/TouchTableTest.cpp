@@ -19,8 +19,8 @@ TEST(TouchTable, KeepsEveryPairsPassThroughAddsRemovalsAndGrowth) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, slots.size() - 1);
   TouchTable table;
-  std::map<std::pair<FixtureSlot*, FixtureSlot*>, std::uint64_t> expected;
-  for (std::uint64_t round = 1; round <= 20000; ++round) {
+  std::map<std::pair<FixtureSlot*, FixtureSlot*>, std::uint32_t> expected;
+  for (std::uint32_t round = 1; round <= 20000; ++round) {
     FixtureSlot* a = &slots[pick(random)];
     FixtureSlot* b = &slots[pick(random)];
     if (a == b) continue;
@@ -33,7 +33,7 @@ TEST(TouchTable, KeepsEveryPairsPassThroughAddsRemovalsAndGrowth) {
       continue;
     }
     bool added = false;
-    std::uint64_t& pass = table.FindOrAdd(touch, added);
+    std::uint32_t& pass = table.FindOrAdd(touch, added);
     ASSERT_EQ(added, known == expected.end()) << "round " << round;
     if (!added) {
       ASSERT_EQ(pass, known->second) << "round " << round;
@@ -43,7 +43,7 @@ TEST(TouchTable, KeepsEveryPairsPassThroughAddsRemovalsAndGrowth) {
   }
   ASSERT_GT(expected.size(), 300u);  // more than the first table holds half full
   for (const auto& [pair, pass] : expected) {
-    const std::uint64_t* found = table.Find({pair.first, pair.second});
+    const std::uint32_t* found = table.Find({pair.first, pair.second});
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(*found, pass);
   }

@@ -24,7 +24,7 @@ struct TouchHash {
   }
 };
 
-// For each touching pair, the last pass that found it.
-using TouchTable = PairTable<Touch, std::uint64_t, TouchHash>;
+// For each touching pair, where it stands in the list of the pass that last found it.
+using TouchTable = PairTable<Touch, std::uint32_t, TouchHash>;
 
 }  // namespace orv::detail

@@ -9,16 +9,19 @@ namespace orv::detail {
 void TriggerTouches::Found(FixtureSlot& a, FixtureSlot& b) {
   const Touch touch = std::less<FixtureSlot*>()(&a, &b) ? Touch{&a, &b} : Touch{&b, &a};
   bool added = false;
-  passes_.FindOrAdd(touch, added) = pass_;
+  std::uint32_t& place = passes_.FindOrAdd(touch, added);
+  if (!added) again_[place] = 1;  // the pairs in the table were all found by the last pass
+  place = static_cast<std::uint32_t>(found_.size());
   found_.push_back(touch);
   if (added) began_.push_back(touch);
 }
 
 void TriggerTouches::Finish() {
   // With nothing new and as many pairs as before, every pair of the last pass was found again.
-  if (!began_.empty() || found_.size() != touches_.size()) {
-    for (const Touch& touch : touches_) {
-      if (const std::uint64_t* pass = passes_.Find(touch); pass && *pass == pass_) continue;
+  if (!began_.empty() || found_.size() != live_) {
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+      const Touch& touch = touches_[i];
+      if (again_[i] || !touch.a) continue;
       passes_.Remove(touch);
       End(touch);
     }
@@ -27,21 +30,21 @@ void TriggerTouches::Finish() {
   }
   std::swap(touches_, found_);
   found_.clear();
-  ++pass_;
+  live_ = touches_.size();
+  again_.assign(touches_.size(), 0);
 }
 
+// The pair's place in the list stays (cleared), so that the places the table keeps stay right.
 void TriggerTouches::Forget(const FixtureSlot& slot) {
   if (slot.touches == 0) return;
-  std::size_t kept = 0;
-  for (const Touch& touch : touches_) {
-    if (touch.a != &slot && touch.b != &slot) {
-      touches_[kept++] = touch;
-      continue;
-    }
+  for (Touch& touch : touches_) {
+    if (touch.a != &slot && touch.b != &slot) continue;
     passes_.Remove(touch);
     End(touch);
+    touch = {};
+    --live_;
+    if (slot.touches == 0) return;
   }
-  touches_.resize(kept);
 }
 
 void TriggerTouches::Begin(const Touch& touch) {

@@ -15,8 +15,9 @@ struct FixtureSlot;
 // to the contact pairs: those that ended in the order the last pass found them, then those that began in the
 // order found.
 //
-// Each pair remembers the last pass that found it, so a pass costs one table look-up per pair found, and the
-// pairs of the last pass are walked only when some pair began or the count changed.
+// Each pair remembers where it stands in the list of the last pass that found it, so a pass costs one table
+// look-up per pair found, which also marks the pair found again; the pairs of the last pass are walked,
+// without look-ups, only when some pair began or the count changed.
 class TriggerTouches {
  public:
   explicit TriggerTouches(ContactPairs& pairs) : pairs_(pairs) {}
@@ -34,10 +35,11 @@ class TriggerTouches {
 
   ContactPairs& pairs_;
   TouchTable passes_;           // the pairs of the last pass and those found by this one so far
-  std::vector<Touch> touches_;  // found by the last pass, in the order found
+  std::vector<Touch> touches_;  // found by the last pass, in the order found; ended by Forget: cleared
+  std::vector<char> again_;     // per pair of the last pass: found by this one too
+  std::size_t live_ = 0;        // pairs of the last pass not ended by Forget
   std::vector<Touch> found_;    // found by this pass so far
   std::vector<Touch> began_;    // of those, the ones the last pass did not find
-  std::uint64_t pass_ = 1;
 };
 
 }  // namespace orv::detail
