@@ -6,8 +6,8 @@
 
 namespace orv {
 
-void SpriteAnimation::Play(SpriteAnimationClip clip) {
-  clip_ = std::move(clip);
+void SpriteAnimation::Play(const SpriteAnimationClip& clip) {
+  clip_ = clip;
   elapsed_ = 0;
   playing_ = !clip_.frames.empty();
   ShowFrame();

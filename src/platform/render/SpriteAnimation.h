@@ -14,7 +14,9 @@ class SpriteHolder;
 // told otherwise. A clip that does not loop stops on its last frame and calls onComplete.
 class SpriteAnimation : public Component {
  public:
-  void Play(SpriteAnimationClip clip);
+  // Copies the clip into the one it plays, reusing that one's memory: tanks restart their tracks whenever
+  // they start moving.
+  void Play(const SpriteAnimationClip& clip);
   void Stop();
   bool isPlaying() const { return playing_; }
   const SpriteAnimationClip& clip() const { return clip_; }
