@@ -40,19 +40,14 @@ bool Shown(const Tilemap* layer) {
 }  // namespace
 
 void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
-  // One pass over the stage's layers, in the order of Layer.
-  static constexpr std::array<std::string_view, kLayers> kNames{"Brick", "Brick + Eagle", "Steel", "Water"};
-  std::array<const Tilemap*, kLayers> layers{};
-  if (const GameObject* stage = map.Stage()) {
-    for (const Tilemap* layer : StageLayers(*stage)) {
-      const auto named = std::find(kNames.begin(), kNames.end(), layer->gameObject().name());
-      const auto i = static_cast<std::size_t>(named - kNames.begin());
-      if (named != kNames.end() && !layers[i]) layers[i] = layer;
-    }
-  }
+  const GameObject* stage = map.Stage();
+  const bool found =
+      stage && stage == stage_.get() &&
+      std::all_of(layers_.begin(), layers_.end(), [](const auto& layer) { return static_cast<bool>(layer); });
+  if (!found) _FindLayers(stage);
   bool layerChanged = false;
   for (std::size_t i = 0; i < kLayers; ++i) {
-    const Tilemap* layer = layers[i];
+    const Tilemap* layer = layers_[i].get();
     const std::uint64_t seen = layer ? layer->changeCount() * 2 + (Shown(layer) ? 1 : 0) : 0;
     if (read_ && seen == layersSeen_[i]) continue;
     layersSeen_[i] = seen;
@@ -64,6 +59,19 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
   swimming_ = swimming;
   if (layerChanged) _Refill();
   if (swimmingChanged) _KeepStepCosts();
+}
+
+void AutoPlayerMap::_FindLayers(const GameObject* stage) {
+  // One pass over the stage's layers, in the order of Layer; the first of a name counts.
+  static constexpr std::array<std::string_view, kLayers> kNames{"Brick", "Brick + Eagle", "Steel", "Water"};
+  stage_ = stage;
+  layers_ = {};
+  if (!stage) return;
+  for (const Tilemap* layer : StageLayers(*stage)) {
+    const auto named = std::find(kNames.begin(), kNames.end(), layer->gameObject().name());
+    const auto i = static_cast<std::size_t>(named - kNames.begin());
+    if (named != kNames.end() && !layers_[i]) layers_[i] = layer;
+  }
 }
 
 void AutoPlayerMap::_ReadLayer(Layer which, const Tilemap* layer) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "combat/TankDirection.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 
 namespace orv {
 
+class GameObject;
 class GRIVMapManager;
 class Tilemap;
 
@@ -97,6 +99,8 @@ class AutoPlayerMap {
   // The layers read, in the order of `present_`.
   enum class Layer { Brick, HeadquartersWall, Steel, Water };
   static constexpr std::size_t kLayers = 4;
+  // Finds the layers read among the stage's (kept until the stage or one of them goes).
+  void _FindLayers(const GameObject* stage);
   // Reads which cells of one layer hold a tile (for bricks, any of a cell's four pieces).
   void _ReadLayer(Layer which, const Tilemap* layer);
   // Works out the cells' fills from the layers read, and refreshes what the changed cells touch: their sight
@@ -118,6 +122,8 @@ class AutoPlayerMap {
   // allocated each time.
   using Bucket = std::array<std::uint64_t, (kPoints * kPoints + 63) / 64>;
   mutable std::vector<Bucket> open_;
+  Ref<const GameObject> stage_;
+  std::array<Ref<const Tilemap>, kLayers> layers_;
   // What the layers were when last read: their change counts and whether they were shown.
   std::array<std::uint64_t, kLayers> layersSeen_{};
   bool read_ = false;
