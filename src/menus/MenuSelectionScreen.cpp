@@ -1,6 +1,8 @@
 #include "menus/MenuSelectionScreen.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battlefield/GRIVFlashScene.h"
 #include "menus/GRIVButtonLevel.h"
@@ -24,6 +26,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/render/Animator.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Closable.h"
 #include "platform/ui/Image.h"
@@ -450,8 +454,14 @@ void BuildSelectionScreen(W& ui, GameObject& parent, GRIVGameMenuManager& menu) 
   auto& stars = screen.AddComponent<GRIVStarStageLevel>();
   auto& select = screen.AddComponent<S>();
   auto& icons = screen.AddComponent<GRIVListIconSelectMap>();
-  for (int i = 0; i < GRIVListIconSelectMap::kIconCount; ++i)
+  std::vector<TexturePtr> sheets;
+  for (int i = 0; i < GRIVListIconSelectMap::kIconCount; ++i) {
     icons.ListIconSelectMap.push_back(ui.sprite("map_icon_" + std::to_string(i)));
+    const TexturePtr& sheet = icons.ListIconSelectMap.back().texture;
+    if (std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) sheets.push_back(sheet);
+  }
+  // The icon sheets are large; decoded while the player is still in the menu, opening this costs no wait.
+  if (auto* render = screen.engine().GetSystem<RenderSystem>()) render->DecodeAhead(std::move(sheets));
   select.selectMaps = icons;
   select._menuManager = menu;
 

@@ -45,6 +45,15 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, double atSecond
   screenshot_ = Screenshot{std::move(file), atSeconds};
 }
 
+void RenderSystem::DecodeAhead(std::vector<TexturePtr> textures) {
+  std::erase_if(textures, [](const TexturePtr& texture) { return !texture || texture->decoded(); });
+  if (drawOnlyCaptures_ || textures.empty()) return;
+  // The one before has finished unless pictures were asked for twice within its decoding.
+  decoder_ = std::jthread([textures = std::move(textures)] {
+    for (const TexturePtr& texture : textures) texture->pixels();
+  });
+}
+
 void RenderSystem::NotifyResize() {
   if (renderer_->width() == lastWidth_ && renderer_->height() == lastHeight_) return;
   lastWidth_ = renderer_->width();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/codec/RgbaImage.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/Texture.h"
 
 namespace orv {
 
@@ -44,6 +46,10 @@ class RenderSystem : public EngineSystem {
   // Result of the last screenshot: the file written, or empty when writing failed.
   const std::optional<std::filesystem::path>& lastScreenshot() const { return lastScreenshot_; }
 
+  // Decodes the pictures on a worker, so that the first frame that shows them (a screen's icon sheets)
+  // need not wait for them. Not where only captures are drawn: a capture decodes what it draws.
+  void DecodeAhead(std::vector<TexturePtr> textures);
+
   // Draws the current scene now and returns the picture (tests, tools).
   RgbaImage Capture(Engine& engine);
 
@@ -67,6 +73,7 @@ class RenderSystem : public EngineSystem {
   };
   std::optional<Screenshot> screenshot_;
   std::optional<std::filesystem::path> lastScreenshot_;
+  std::jthread decoder_;  // last: joined before the rest goes
 };
 
 }  // namespace orv

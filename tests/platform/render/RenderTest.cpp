@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/codec/Png.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/PresentationTest.h"
@@ -466,6 +468,27 @@ TEST(RendererTest, TheClearColourShowsWhereNothingIsDrawn) {
   EXPECT_EQ(at(frame(false, true)), kGrey);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(at(frame(true, false)), kBlue) << i;
   EXPECT_EQ(at(frame(false, false)), kGrey);
+}
+
+// Pictures asked for ahead are decoded on another thread, with nothing drawing them; not where only captures
+// are drawn (headless runs decode only what they photograph).
+TEST(RenderSystemTest, DecodesPicturesAheadOnAWorkerUnlessOnlyCapturesAreDrawn) {
+  for (const bool onlyCaptures : {false, true}) {
+    std::thread::id decodedOn;
+    const auto texture = Texture::CreateDecodedOnUse(2, 2, [&decodedOn] {
+      decodedOn = std::this_thread::get_id();
+      return std::optional<RgbaImage>(RgbaImage(2, 2));
+    });
+    {
+      RenderSystem render(Renderer::CreateOffscreen(8, 8));
+      render.SetDrawOnlyCaptures(onlyCaptures);
+      render.DecodeAhead({texture});
+    }  // the system waits for its worker as it goes
+    EXPECT_EQ(texture->decoded(), !onlyCaptures);
+    if (!onlyCaptures) {
+      EXPECT_NE(decodedOn, std::this_thread::get_id());
+    }
+  }
 }
 
 TEST_F(RenderTest, ResizeListenersHearNewSizesOnce) {
