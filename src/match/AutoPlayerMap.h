@@ -150,19 +150,19 @@ void AutoPlayerMap::Walk(Point start, TankDirection direction, Visit&& visit) co
   const Vec2 d = UnitVector(direction);
   const int dx = static_cast<int>(d.x);
   const int dy = static_cast<int>(d.y);
+  // The line between a place and the next runs between two cells, on the sight line between them: what that
+  // holds in the cell row (or column) crossed is what stops the walk or counts as bricks.
+  const int axis = dx == 0 ? 0 : 1;
+  const SightLine& line = sightLines_[static_cast<std::size_t>(axis)]
+                                     [static_cast<std::size_t>(2 * (axis == 0 ? start.x : start.y) - 1)];
   int bricks = 0;
   for (Point a = start;;) {
     const Point b{a.x + dx, a.y + dy};
     if (b.x < 1 || b.y < 1 || b.x > kPoints || b.y > kPoints) return;
-    // The two cells the line between a and b runs between.
-    const int cx = dx > 0 ? a.x : a.x - 1;
-    const int cy = dy > 0 ? a.y : a.y - 1;
-    const Fill first = At(cx, cy);
-    const Fill second = dx == 0 ? At(cx + 1, cy) : At(cx, cy + 1);
-    for (Fill fill : {first, second}) {
-      if (fill == Fill::Steel || fill == Fill::Headquarters || fill == Fill::Wall) return;
-    }
-    if (first == Fill::Brick || second == Fill::Brick) ++bricks;
+    const int crossed = axis == 0 ? (dy > 0 ? a.y : a.y - 1) : (dx > 0 ? a.x : a.x - 1);
+    const Seen seen = line.seen[static_cast<std::size_t>(crossed)];
+    if (seen == Seen::Steel || seen == Seen::Headquarters) return;
+    if (seen == Seen::Brick) ++bricks;
     visit(b, bricks);
     a = b;
   }
