@@ -29,6 +29,20 @@ FixtureSlot& SlotOf(b2Fixture& fixture) {
   return *reinterpret_cast<FixtureSlot*>(fixture.GetUserData().pointer);
 }
 
+// Calls sync on each handle of the list that still points somewhere; what is marked meanwhile waits in the
+// list for the next pass. The list's memory is kept in `spare` between passes: marking happens at every move.
+template <class T, class F>
+void Drain(std::vector<Ref<T>>& list, std::vector<Ref<T>>& spare, F&& sync) {
+  std::vector<Ref<T>> due = std::move(spare);
+  due.clear();
+  due.swap(list);
+  for (const auto& ref : due) {
+    if (T* item = ref.get()) sync(*item);
+  }
+  due.clear();
+  spare = std::move(due);
+}
+
 Obb BoxOf(const FixtureSlot& slot, const b2Transform& pose) {
   return {b2Mul(pose, slot.center), b2Mul(pose.q, slot.rotation), slot.half};
 }
@@ -495,14 +509,14 @@ void WorldImpl::Sync() {
     }
   }
   if (!dirtyBodies_.empty()) {
-    for (const auto& ref : std::exchange(dirtyBodies_, {})) {
-      if (Rigidbody2D* body = ref.get(); body && body->state_->dirty) SyncBody(*body);
-    }
+    Drain(dirtyBodies_, spareBodies_, [this](Rigidbody2D& body) {
+      if (body.state_->dirty) SyncBody(body);
+    });
   }
   if (!dirtyColliders_.empty()) {
-    for (const auto& ref : std::exchange(dirtyColliders_, {})) {
-      if (Collider2D* collider = ref.get(); collider && collider->state_->dirty) SyncCollider(*collider);
-    }
+    Drain(dirtyColliders_, spareColliders_, [this](Collider2D& collider) {
+      if (collider.state_->dirty) SyncCollider(collider);
+    });
   }
 }
 

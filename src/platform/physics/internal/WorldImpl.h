@@ -124,6 +124,8 @@ class WorldImpl {
   std::unordered_map<const GameObject*, Watched> watched_;
   std::vector<Ref<Rigidbody2D>> dirtyBodies_;
   std::vector<Ref<Collider2D>> dirtyColliders_;
+  std::vector<Ref<Rigidbody2D>> spareBodies_;  // the lists' memory between passes (Drain)
+  std::vector<Ref<Collider2D>> spareColliders_;
   std::uint64_t filteredMatrix_ = 0;
   std::vector<Mover> movers_;
 };
