@@ -13,8 +13,9 @@ class Engine;
 class SpriteLibrary;
 
 // The sprite sheets that travel in the content packs (entry "sprites/<name>.png" beside
-// "sprites/<name>.atlas.json"), for the scene builders: the sheets are loaded once into the render system's
-// library (without a render system, into one of this object's own) and their sprites looked up by name.
+// "sprites/<name>.atlas.json"), for the scene builders: the sheets, read once for the run (SheetCache), are
+// put into the render system's library (without a render system, into one of this object's own) and their
+// sprites looked up by name.
 class PackArt {
  public:
   // Adds each named sheet that the library does not hold yet. A sheet missing from the packs, or unreadable,

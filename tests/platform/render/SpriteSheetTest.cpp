@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/codec/Png.h"
+#include "platform/content/ContentPackWriter.h"
+#include "platform/content/ContentPacks.h"
+#include "platform/render/SheetCache.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteSheet.h"
 
@@ -143,6 +147,40 @@ TEST(SpriteLibrary, FindsAcrossSheetsLaterSheetsFirst) {
   library.Remove("two");
   EXPECT_EQ(library.FindSprite("b")->rect.x, 0);
   EXPECT_FALSE(library.FindSprite("c"));
+}
+
+// Adds a pack named "art" whose sheet "tanks" has one sprite `width` pixels wide (no sheet when 0), beside a
+// sheet "broken" whose atlas is no JSON.
+void AddArtPack(int width) {
+  ContentPackWriter writer("art");
+  if (width > 0) {
+    writer.AddEntry("sprites/tanks.png", Picture(64, 64));
+    writer.AddEntry("sprites/tanks.atlas.json", R"({"sprites": {"tank": {"x": 0, "y": 0, "w": )" +
+                                                    std::to_string(width) + R"(, "h": 8}}})");
+  }
+  writer.AddEntry("sprites/broken.png", Picture(4, 4));
+  writer.AddEntry("sprites/broken.atlas.json", std::string_view("{not json"));
+  std::string error;
+  ContentPacks::Add(*ContentPack::Open(writer.Finish(error)).pack);
+}
+
+TEST(SheetCache, KeepsEachSheetUntilThePacksChange) {
+  ContentPacks::Clear();
+  EXPECT_EQ(SheetCache::Load("tanks"), nullptr);
+  AddArtPack(16);
+  const auto tanks = SheetCache::Load("tanks");  // not kept missing
+  ASSERT_TRUE(tanks);
+  EXPECT_EQ(tanks->FindSprite("tank")->rect.w, 16);
+  EXPECT_EQ(SheetCache::Load("tanks"), tanks);
+  EXPECT_EQ(SheetCache::Load("broken"), nullptr);
+  EXPECT_EQ(SheetCache::Load("none"), nullptr);
+  // The same sheet in a pack opened again is read again.
+  AddArtPack(24);
+  const auto reopened = SheetCache::Load("tanks");
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->FindSprite("tank")->rect.w, 24);
+  ContentPacks::Clear();
+  EXPECT_EQ(SheetCache::Load("tanks"), nullptr);
 }
 
 }  // namespace
