@@ -14,6 +14,7 @@ Engine::~Engine() {
   }
   ProcessDestroys();
   objects_.clear();
+  transformListeners_.clear();
   systems_.clear();
 }
 
@@ -106,8 +107,10 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
   return found;
 }
 
+// Moves are frequent and few systems mirror transforms: only those are called.
 void Engine::NotifyTransformChanged(GameObject& object) {
-  ForEachSystem([&](EngineSystem& system) { system.TransformChanged(object); });
+  for (std::size_t i = 0; i < transformListeners_.size(); ++i)
+    transformListeners_[i]->TransformChanged(object);
 }
 
 void Engine::NotifyLayerChanged(GameObject& object) {

@@ -126,6 +126,7 @@ class Engine {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& system = *owned;
     systems_.push_back(std::move(owned));
+    if constexpr (!InheritsTransformChanged<T>) transformListeners_.push_back(&system);
     systemOfType_.clear();
     return system;
   }
@@ -203,6 +204,7 @@ class Engine {
   TweenEngine tweens_;
   SceneManager scenes_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<EngineSystem*> transformListeners_;  // those of systems_ that override TransformChanged
   struct KnownSystem {
     bool known = false;
     void* system = nullptr;  // the T* found

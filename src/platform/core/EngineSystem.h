@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace orv {
 
 class Engine;
@@ -24,6 +26,13 @@ class EngineSystem {
   // components, so that what the components wrote on the way out is there to be saved.
   virtual void ApplicationPaused(Engine& /*engine*/, bool /*paused*/) {}
   virtual void ApplicationQuit(Engine& /*engine*/) {}
+};
+
+// A system class that leaves TransformChanged as EngineSystem has it: the engine need not call it on every
+// move. An override out of reach or overloaded counts as declared.
+template <class T>
+concept InheritsTransformChanged = requires {
+  requires std::is_same_v<decltype(&T::TransformChanged), void (EngineSystem::*)(GameObject&)>;
 };
 
 }  // namespace orv

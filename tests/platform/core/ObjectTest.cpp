@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/WhileAlive.h"
@@ -72,6 +73,44 @@ TEST_F(ObjectTest, WorldAndLocalTransformsCompose) {
   parent.transform().SetLocalScale({2, 2, 1});
   EXPECT_GT(child.transform().version(), before);  // a parent's move is a move of the child
   EXPECT_FLOAT_EQ(child.transform().lossyScale().x, 2);
+}
+
+// The engine calls TransformChanged only on the systems that override it; an override declared privately, in
+// a class between, or by a system added after others must still be heard.
+struct MoveJournal : EngineSystem {
+  explicit MoveJournal(std::vector<std::string>& out) : out_(out) {}
+  void TransformChanged(GameObject& object) override { out_.push_back("heard " + object.name()); }
+  std::vector<std::string>& out_;
+};
+struct InheritedMoveJournal : MoveJournal {
+  using MoveJournal::MoveJournal;
+};
+class PrivateMoveJournal : public EngineSystem {
+ public:
+  explicit PrivateMoveJournal(std::vector<std::string>& out) : out_(out) {}
+
+ private:
+  void TransformChanged(GameObject& object) override { out_.push_back("private " + object.name()); }
+  std::vector<std::string>& out_;
+};
+struct DeafSystem : EngineSystem {};
+
+TEST_F(ObjectTest, MovesOfWatchedTransformsReachEverySystemThatOverridesTheHook) {
+  std::vector<std::string> heard;
+  engine.AddSystem<DeafSystem>();
+  engine.AddSystem<InheritedMoveJournal>(heard);
+  engine.AddSystem<DeafSystem>();
+  engine.AddSystem<PrivateMoveJournal>(heard);
+  GameObject& parent = engine.CreateObject("Parent");
+  GameObject& child = engine.CreateObject("Child", &parent);
+  child.transform().Watch();
+  parent.transform().SetPosition({1, 0});
+  engine.AddSystem<MoveJournal>(heard);
+  child.transform().SetLocalEulerZ(90);
+  child.transform().Unwatch();
+  child.transform().SetLocalEulerZ(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"heard Child", "private Child", "heard Child", "private Child",
+                                             "heard Child"}));
 }
 
 TEST_F(ObjectTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
