@@ -18,9 +18,12 @@ namespace {
 
 using P = BattlefieldPlacement;
 
-// Coarse cell (cx, cy), counted from the field's bottom left, in a coarse layer's cells and a brick layer's.
+// The coarse cell (0, 0) at the field's bottom left in a coarse layer's cells (a brick layer's are halves).
+constexpr Cell kFieldCorner{-13, -12};
+
+// Coarse cell (cx, cy), counted from the field's bottom left, in a coarse layer's cells.
 Cell CoarseCell(int cx, int cy) {
-  return {cx - 13, cy - 12};
+  return {cx + kFieldCorner.x, cy + kFieldCorner.y};
 }
 
 bool AnyBrick(const Tilemap& layer, int cx, int cy) {
@@ -45,19 +48,21 @@ void AutoPlayerMap::Read(const GRIVMapManager& map, bool swimming) {
       stage && stage == stage_.get() &&
       std::all_of(layers_.begin(), layers_.end(), [](const auto& layer) { return static_cast<bool>(layer); });
   if (!found) _FindLayers(stage);
-  bool layerChanged = false;
   for (std::size_t i = 0; i < kLayers; ++i) {
     const Tilemap* layer = layers_[i].get();
     const std::uint64_t seen = layer ? layer->changeCount() * 2 + (Shown(layer) ? 1 : 0) : 0;
     if (read_ && seen == layersSeen_[i]) continue;
+    // The same layer, shown as it was: only the cells it lists as changed need reading.
+    const auto which = static_cast<Layer>(i);
+    const bool sameLayer = read_ && !found_[i] && layer && seen % 2 == layersSeen_[i] % 2;
+    if (!sameLayer || !_ReadChangedCells(which, *layer, layersSeen_[i] / 2)) _ReadLayer(which, layer);
     layersSeen_[i] = seen;
-    _ReadLayer(static_cast<Layer>(i), layer);
-    layerChanged = true;
+    found_[i] = false;
   }
   const bool swimmingChanged = !read_ || swimming != swimming_;
   read_ = true;
   swimming_ = swimming;
-  if (layerChanged) _Refill();
+  if (!filled_ || !changedCells_.empty()) _Refill();
   if (swimmingChanged) _KeepStepCosts();
 }
 
@@ -66,6 +71,7 @@ void AutoPlayerMap::_FindLayers(const GameObject* stage) {
   static constexpr std::array<std::string_view, kLayers> kNames{"Brick", "Brick + Eagle", "Steel", "Water"};
   stage_ = stage;
   layers_ = {};
+  found_.fill(true);
   if (!stage) return;
   for (const Tilemap* layer : StageLayers(*stage)) {
     const auto named = std::find(kNames.begin(), kNames.end(), layer->gameObject().name());
@@ -75,13 +81,33 @@ void AutoPlayerMap::_FindLayers(const GameObject* stage) {
 }
 
 void AutoPlayerMap::_ReadLayer(Layer which, const Tilemap* layer) {
-  std::array<bool, kCells* kCells>& present = present_[static_cast<std::size_t>(which)];
-  const bool bricks = which == Layer::Brick || which == Layer::HeadquartersWall;
   const bool shown = Shown(layer);
-  for (std::size_t i = 0; i < present.size(); ++i) {
-    const int cx = static_cast<int>(i) % kCells;
-    const int cy = static_cast<int>(i) / kCells;
-    present[i] = shown && (bricks ? AnyBrick(*layer, cx, cy) : layer->HasTile(CoarseCell(cx, cy)));
+  for (int cy = 0; cy < kCells; ++cy) {
+    for (int cx = 0; cx < kCells; ++cx) _ReadCell(which, layer, shown, cx, cy);
+  }
+}
+
+bool AutoPlayerMap::_ReadChangedCells(Layer which, const Tilemap& layer, std::uint64_t since) {
+  const bool bricks = _HoldsBricks(which);
+  const bool shown = Shown(&layer);
+  return layer.ForEachCellChangedSince(since, [&](Cell cell) {
+    // A brick layer's cells are the quarters of coarse cells (>> 1 halves rounding down, also below zero).
+    const int cx = (bricks ? cell.x >> 1 : cell.x) - kFieldCorner.x;
+    const int cy = (bricks ? cell.y >> 1 : cell.y) - kFieldCorner.y;
+    if (cx >= 0 && cy >= 0 && cx < kCells && cy < kCells) _ReadCell(which, &layer, shown, cx, cy);
+  });
+}
+
+void AutoPlayerMap::_ReadCell(Layer which, const Tilemap* layer, bool shown, int cx, int cy) {
+  const bool now =
+      shown && (_HoldsBricks(which) ? AnyBrick(*layer, cx, cy) : layer->HasTile(CoarseCell(cx, cy)));
+  const auto i = static_cast<std::size_t>(cy * kCells + cx);
+  bool& present = present_[static_cast<std::size_t>(which)][i];
+  if (present == now) return;
+  present = now;
+  if (!cellChanged_[i]) {
+    cellChanged_[i] = true;
+    changedCells_.push_back(i);
   }
 }
 
@@ -93,7 +119,7 @@ void AutoPlayerMap::_Refill() {
   const Point hq = NearestPoint(P::kHeadquarters);
   std::array<std::array<bool, kLines>, 2> linesChanged{};
   std::array<bool, kPoints * kPoints> placesChanged{};
-  for (std::size_t i = 0; i < fills_.size(); ++i) {
+  const auto refill = [&](std::size_t i) {
     const int cx = static_cast<int>(i) % kCells;
     const int cy = static_cast<int>(i) / kCells;
     Fill fill = Fill::Empty;
@@ -108,7 +134,7 @@ void AutoPlayerMap::_Refill() {
     } else if (has(Layer::Brick, i)) {
       fill = Fill::Brick;
     }
-    if (fills_[i] == fill && filled_) continue;
+    if (fills_[i] == fill && filled_) return;
     fills_[i] = fill;
     // The sight lines through the cell or along its sides, and the tank places over it.
     for (int line = 2 * cx - 1; line <= 2 * cx + 1; ++line) {
@@ -121,7 +147,14 @@ void AutoPlayerMap::_Refill() {
       for (int y = std::max(cy, 1); y <= std::min(cy + 1, kPoints); ++y)
         placesChanged[static_cast<std::size_t>((y - 1) * kPoints + (x - 1))] = true;
     }
+  };
+  if (filled_) {
+    for (const std::size_t i : changedCells_) refill(i);
+  } else {
+    for (std::size_t i = 0; i < fills_.size(); ++i) refill(i);
   }
+  for (const std::size_t i : changedCells_) cellChanged_[i] = false;
+  changedCells_.clear();
   filled_ = true;
   for (int axis = 0; axis < 2; ++axis) {
     for (int line = 0; line < kLines; ++line) {

@@ -101,10 +101,16 @@ class AutoPlayerMap {
   static constexpr std::size_t kLayers = 4;
   // Finds the layers read among the stage's (kept until the stage or one of them goes).
   void _FindLayers(const GameObject* stage);
+  static bool _HoldsBricks(Layer which) { return which == Layer::Brick || which == Layer::HeadquartersWall; }
   // Reads which cells of one layer hold a tile (for bricks, any of a cell's four pieces).
   void _ReadLayer(Layer which, const Tilemap* layer);
-  // Works out the cells' fills from the layers read, and refreshes what the changed cells touch: their sight
-  // lines and the step costs of the tank places over them.
+  // Reads again only the cells the layer lists as changed since its change count `since`; false when it
+  // cannot tell.
+  bool _ReadChangedCells(Layer which, const Tilemap& layer, std::uint64_t since);
+  // Reads one cell; a cell that changed is listed for the next refill.
+  void _ReadCell(Layer which, const Tilemap* layer, bool shown, int cx, int cy);
+  // Works out the fills of the cells listed (of all, the first time) from the layers read, and refreshes what
+  // the changed cells touch: their sight lines and the step costs of the tank places over them.
   void _Refill();
   void _BuildSightLine(int axis, int line);
   // The sight line a look from `from` along `direction` runs on.
@@ -115,6 +121,9 @@ class AutoPlayerMap {
   void _KeepStepCosts();
 
   std::array<std::array<bool, kCells * kCells>, kLayers> present_{};
+  // The cells whose layers changed since the last refill, once each.
+  std::array<bool, kCells * kCells> cellChanged_{};
+  std::vector<std::size_t> changedCells_;
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
   Costs stepCosts_{};
@@ -126,6 +135,8 @@ class AutoPlayerMap {
   std::array<Ref<const Tilemap>, kLayers> layers_;
   // What the layers were when last read: their change counts and whether they were shown.
   std::array<std::uint64_t, kLayers> layersSeen_{};
+  // The layers found again and not read since (what they list as changed does not follow the last read).
+  std::array<bool, kLayers> found_{};
   bool read_ = false;
   bool filled_ = false;
   bool swimming_ = false;

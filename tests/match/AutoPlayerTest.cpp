@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -211,6 +212,99 @@ TEST_F(AutoPlayerTest, AWayOpensAtTheNextReadWhenTheSteelInItIsGone) {
   for (const Cell cell : {Cell{-9, 0}, Cell{-8, 0}, Cell{-9, 1}, Cell{-8, 1}})
     Map().Layer("Steel")->EraseTile(cell);
   EXPECT_EQ(route(), std::vector<TankDirection>(15, TankDirection::Up));
+}
+
+// A map read once and kept reads, after each change of the layers, what a map read afresh reads: its cells,
+// what a look from every place meets, and the way across the field. Bricks go piece by piece (a coarse cell
+// stays brick until its last piece is gone), on both sides of the field's middle; steel, water and the
+// headquarters' wall change; a layer is hidden and shown; and more tiles change at once than a layer keeps
+// a record of.
+TEST_F(AutoPlayerTest, AKeptMapFollowsEveryChangeOfTheLayers) {
+  StartBattle(TestMap().HeadquartersWall().Block(TILE_DATA::BRICK_01, 6, 2).Block(TILE_DATA::STEEL, 3, 9));
+  StopWaves();
+  using Point = AutoPlayerMap::Point;
+  const auto brick = static_cast<std::uint32_t>(TILE_DATA::BRICK_01);
+  const auto layer = [&](std::string_view name) { return Map().Layer(name); };
+  const auto route = [](const AutoPlayerMap& map) {
+    return map.Route(
+        {1, 1},
+        [](Point p) {
+          return p == Point{25, 25} ? 0 : -1;
+        },
+        [](Point) { return 0; });
+  };
+  AutoPlayerMap kept;
+  kept.Read(Map(), false);
+  const auto expectSameAsFresh = [&](const char* after) {
+    kept.Read(Map(), false);
+    AutoPlayerMap fresh;
+    fresh.Read(Map(), false);
+    int differences = 0;
+    for (int cx = 0; cx < AutoPlayerMap::kCells; ++cx) {
+      for (int cy = 0; cy < AutoPlayerMap::kCells; ++cy) differences += kept.At(cx, cy) != fresh.At(cx, cy);
+    }
+    for (int x = 1; x <= AutoPlayerMap::kPoints; ++x) {
+      for (int y = 1; y <= AutoPlayerMap::kPoints; ++y) {
+        for (TankDirection d : kTankDirections) {
+          const Vec2 from = AutoPlayerMap::PointCentre({x, y});
+          const AutoPlayerMap::Meets a = kept.MeetsAlong(from, d);
+          const AutoPlayerMap::Meets b = fresh.MeetsAlong(from, d);
+          differences += a.bricks != b.bricks || a.headquarters != b.headquarters;
+        }
+      }
+    }
+    EXPECT_EQ(differences, 0) << after;
+    EXPECT_EQ(route(kept), route(fresh)) << after;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"one piece of a brick cell gone",
+       [&] {
+         layer("Brick")->EraseTile({-18, 0});
+       }},
+      {"the cell's last pieces gone",
+       [&] {
+         for (const Cell piece : {Cell{-17, 0}, Cell{-18, 1}, Cell{-17, 1}}) layer("Brick")->EraseTile(piece);
+       }},
+      {"bricks set right of and below the middle",
+       [&] {
+         for (const Cell piece : {Cell{5, 7}, Cell{-1, -1}, Cell{0, -3}})
+           layer("Brick")->SetTile(piece, brick);
+       }},
+      {"a steel cell gone, one set",
+       [&] {
+         layer("Steel")->EraseTile({5, 6});
+         layer("Steel")->SetTile({-2, 3}, static_cast<std::uint32_t>(TILE_DATA::STEEL));
+       }},
+      {"water set",
+       [&] {
+         layer("Water")->SetTile({3, -5}, static_cast<std::uint32_t>(TILE_DATA::WATER));
+       }},
+      {"the headquarters' wall opened",
+       [&] {
+         layer("Brick + Eagle")->EraseTile({-1, -10});
+       }},
+      {"the water hidden", [&] { layer("Water")->gameObject().SetActive(false); }},
+      {"steel set while the water is hidden, then the water shown",
+       [&] {
+         layer("Steel")->SetTile({3, -5}, static_cast<std::uint32_t>(TILE_DATA::STEEL));
+         layer("Water")->gameObject().SetActive(true);
+       }},
+      {"more bricks than a layer keeps a record of, then a few gone",
+       [&] {
+         for (int x = -26; x < 26; ++x) {
+           for (int y = 10; y < 22; ++y) layer("Brick")->SetTile({x, y}, brick);
+         }
+         for (int x = -26; x < 26; x += 5) layer("Brick")->EraseTile({x, 15});
+       }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    expectSameAsFresh(change.what);
+  }
 }
 
 // An open field: a place a bullet is about to cross (cost 20) on the straight way up is driven round (two

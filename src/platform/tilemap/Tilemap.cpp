@@ -74,7 +74,7 @@ void Tilemap::SetTile(Cell cell, std::uint32_t value) {
     if (slot.value == kNoTile) ++usedTiles_;
     Clear(slot);
     slot.value = value;
-    ++changeCount_;
+    CountCellChange(cell);
     TellCollider(cell);
   }
   if (kind && kind->cellObject && !slot.object) MakeCellObject(cell, slot, *kind);
@@ -87,8 +87,19 @@ void Tilemap::EraseTile(Cell cell) {
   Clear(slot);
   slot.value = kNoTile;
   --usedTiles_;
-  ++changeCount_;
+  CountCellChange(cell);
   TellCollider(cell);
+}
+
+void Tilemap::CountCellChange(Cell cell) {
+  ++changeCount_;
+  // Dropping the older half at once keeps the cost of a change constant on average.
+  if (cellChanges_.size() == 2 * kKeptCellChanges) {
+    const auto kept = cellChanges_.end() - kKeptCellChanges;
+    cellChangesFrom_ = (kept - 1)->count;
+    cellChanges_.erase(cellChanges_.begin(), kept);
+  }
+  cellChanges_.push_back({changeCount_, cell});
 }
 
 void Tilemap::Clear(Slot& slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ namespace orv {
 // the tiles were written. A TilemapCollider on the same object turns the tiles into static boxes.
 //
 // Whoever draws the layer walks the used cells with ForEachTile and may cache the result while changeCount()
-// and the layer's transform version stay the same.
+// and the layer's transform version stay the same. A reader that keeps what it read of the cells can ask
+// which cells changed since the change count it read at (ForEachCellChangedSince) instead of reading all.
 class Tilemap : public Component {
  public:
   static constexpr std::uint32_t kNoTile = 0xFFFFFFFFu;
@@ -61,6 +63,23 @@ class Tilemap : public Component {
   // Grows with every change of tiles, bounds, cell size and with every refresh.
   std::uint64_t changeCount() const { return changeCount_; }
 
+  // At least the last kKeptCellChanges tile changes are kept.
+  static constexpr std::size_t kKeptCellChanges = 256;
+  // Calls visit(Cell) for every cell whose tile was set, replaced or erased after changeCount() was `count`,
+  // oldest first (a cell changed twice comes twice). Only tile values are listed: new bounds, a new cell size
+  // and refreshes change no cell's value, though they count as changes. False, visiting nothing, when the
+  // kept changes do not reach back to `count` (the reader reads every cell again) or `count` is ahead of
+  // changeCount().
+  template <class F>
+  bool ForEachCellChangedSince(std::uint64_t count, F&& visit) const {
+    if (count < cellChangesFrom_ || count > changeCount_) return false;
+    const auto first =
+        std::partition_point(cellChanges_.begin(), cellChanges_.end(),
+                             [count](const CellChange& change) { return change.count <= count; });
+    for (auto change = first; change != cellChanges_.end(); ++change) visit(change->cell);
+    return true;
+  }
+
   // The cell holding a local point: per axis floor((coordinate + 0.00001) / cell size), so that a point on a
   // cell's lower edge, give or take rounding, belongs to that cell.
   Cell LocalToCell(Vec2 local) const;
@@ -91,6 +110,12 @@ class Tilemap : public Component {
     Ref<GameObject> object;
   };
 
+  // A tile change, with the change count it brought the layer to.
+  struct CellChange {
+    std::uint64_t count;
+    Cell cell;
+  };
+
   std::size_t IndexOf(Cell cell) const {
     return static_cast<std::size_t>(cell.y - bounds_.yMin) * bounds_.width() + (cell.x - bounds_.xMin);
   }
@@ -100,6 +125,7 @@ class Tilemap : public Component {
   void Clear(Slot& slot);
   void MakeCellObject(Cell cell, Slot& slot, const TileKind& kind);
   void TellCollider(Cell cell);
+  void CountCellChange(Cell cell);
 
   std::shared_ptr<TileSet> tileSet_;
   std::optional<Vec2> cellSize_;
@@ -107,6 +133,9 @@ class Tilemap : public Component {
   std::vector<Slot> slots_;
   int usedTiles_ = 0;
   std::uint64_t changeCount_ = 0;
+  // Every tile change after the change count cellChangesFrom_, by growing count.
+  std::vector<CellChange> cellChanges_;
+  std::uint64_t cellChangesFrom_ = 0;
 };
 
 }  // namespace orv

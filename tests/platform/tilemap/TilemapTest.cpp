@@ -256,5 +256,55 @@ TEST_F(TilemapTest, RenderersSeeUsedCellsWithKindAndRectangleAndAChangeCount) {
   EXPECT_GT(map->changeCount(), before);
 }
 
+// A reader that read at some change count sees every cell changed since, however it changed; once more
+// changes came than are kept, it is told to read everything again.
+TEST_F(TilemapTest, AReaderSeesEveryCellChangedSinceItReadUntilTooManyCame) {
+  using Cells = std::vector<std::pair<int, int>>;
+  map->SetTile({0, 0}, kBrick);
+  map->SetTile({5, 5}, kSteel);
+  const std::uint64_t read = map->changeCount();
+  const auto changedSince = [&](std::uint64_t count) {
+    Cells cells;
+    const bool known = map->ForEachCellChangedSince(count, [&](Cell c) { cells.emplace_back(c.x, c.y); });
+    return std::pair{known, cells};
+  };
+  EXPECT_EQ(changedSince(read), std::pair(true, Cells{}));
+
+  map->SetTile({1, 0}, kBrick);             // set
+  map->EraseTile({0, 0});                   // erased
+  map->SetTile({5, 5}, kSnow);              // replaced
+  map->SetTile({-3, 7}, kSteel);            // set outside the bounds, which grow
+  map->SetTile({-3, 7}, Tilemap::kNoTile);  // and erased again
+  map->SetTile({1, 0}, kBrick);             // the value it holds: no change
+  map->EraseTile({9, 9});                   // an empty cell: no change
+  map->Refresh();                           // counts, but changes no cell
+  map->SetBounds({-2, -2, 4, 4});           // erases the tile at (5, 5)
+  const Cells expected{{1, 0}, {0, 0}, {5, 5}, {-3, 7}, {-3, 7}, {5, 5}};
+  EXPECT_EQ(changedSince(read), std::pair(true, expected));
+  EXPECT_EQ(changedSince(map->changeCount()), std::pair(true, Cells{}));
+  EXPECT_FALSE(changedSince(map->changeCount() + 1).first);
+
+  // Past the kept changes: at every count, an answer is exactly the changes since, and the counts before the
+  // last kKeptCellChanges changes are all answered.
+  std::vector<std::pair<std::uint64_t, Cell>> made;
+  for (std::size_t i = 0; i < 3 * Tilemap::kKeptCellChanges; ++i) {
+    const Cell cell{static_cast<int>(i % 7), static_cast<int>(i % 3)};
+    map->SetTile(cell, map->GetTileValue(cell) == kBrick ? kSteel : kBrick);
+    made.emplace_back(map->changeCount(), cell);
+  }
+  EXPECT_FALSE(changedSince(read).first);
+  const std::uint64_t lastKept = made[made.size() - Tilemap::kKeptCellChanges - 1].first;
+  for (std::uint64_t count = read; count <= map->changeCount(); ++count) {
+    const auto [known, cells] = changedSince(count);
+    EXPECT_TRUE(known || count < lastKept) << count;
+    if (!known) continue;
+    Cells since;
+    for (const auto& [at, cell] : made) {
+      if (at > count) since.emplace_back(cell.x, cell.y);
+    }
+    EXPECT_EQ(cells, since) << count;
+  }
+}
+
 }  // namespace
 }  // namespace orv::test
