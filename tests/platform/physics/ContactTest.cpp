@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "PhysicsTest.h"
 
 namespace orv::test {
@@ -191,6 +194,53 @@ TEST_F(PhysicsTest, ABulletCrossingIntoTheNextCellHearsTheExitBeforeTheEnter) {
   cellB.SetActive(true);
   Steps(3);
   EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:CellB", "CellB.TriggerEnter:Bullet"));
+}
+
+// A trigger over nine cells of a field meets each of them once and in the field's order, row by row from the
+// bottom, though each cell reaches into four of the buckets the world keeps cells in, the field is built out
+// of order and the buckets are laid out anew as cells far off join; leaving and coming back ends and begins
+// each pair once.
+TEST_F(PhysicsTest, ATriggerOverManyCellsMeetsEachOnceInTheFieldsOrder) {
+  const auto cell = [&](int column, int row) {
+    MakeBox("C" + std::to_string(column) + std::to_string(row), {0.3f * column, 0.3f * row}, {0.3f, 0.3f},
+            Body::None, true);
+  };
+  cell(-40, 40);
+  cell(1, 1);  // the buckets are laid out anew to reach it
+  cell(2, 0);
+  cell(0, 2);
+  cell(0, 0);
+  cell(2, 2);
+  cell(1, 0);
+  cell(1, 2);
+  cell(0, 1);
+  cell(2, 1);
+  GameObject& mover = MakeBox("Mover", {6, 6}, {0.7f, 0.7f}, Body::Dynamic, true);
+  const auto moverEvents = [&] {
+    std::vector<std::string> heard;
+    for (const std::string& line : journal) {
+      if (line.starts_with("Mover.")) heard.push_back(line);
+    }
+    journal.clear();
+    return heard;
+  };
+  const std::vector<std::string> enters{
+      "Mover.TriggerEnter:C00", "Mover.TriggerEnter:C10", "Mover.TriggerEnter:C20",
+      "Mover.TriggerEnter:C01", "Mover.TriggerEnter:C11", "Mover.TriggerEnter:C21",
+      "Mover.TriggerEnter:C02", "Mover.TriggerEnter:C12", "Mover.TriggerEnter:C22"};
+  std::vector<std::string> exits;
+  for (const std::string& enter : enters) exits.push_back("Mover.TriggerExit:" + enter.substr(19));
+
+  for (int visit = 0; visit < 2; ++visit) {
+    mover.transform().SetPosition(Vec2{0.3f, 0.3f});
+    Steps(1);
+    EXPECT_EQ(moverEvents(), enters);
+    Steps(2);
+    EXPECT_THAT(moverEvents(), IsEmpty());
+    mover.transform().SetPosition(Vec2{6, 6});
+    Steps(1);
+    EXPECT_EQ(moverEvents(), exits);
+  }
 }
 
 // A wide trigger on three cells shifts by a cell and back while a small one comes and goes over it and the

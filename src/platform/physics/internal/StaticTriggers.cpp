@@ -1,26 +1,10 @@
 #include "platform/physics/internal/StaticTriggers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/physics/internal/State.h"
-#include "platform/physics/internal/Units.h"
 
 namespace orv::detail {
-
-namespace {
-// Side of a bucket: one cell of the coarse battlefield grid.
-constexpr float kBucketSize = 0.3f * kUnitsPerWorldUnit;
-
-int BucketIndex(float coordinate) {
-  return static_cast<int>(std::floor(coordinate / kBucketSize));
-}
-}  // namespace
-
-StaticTriggers::Span StaticTriggers::BucketsOf(const b2AABB& area) {
-  return {BucketIndex(area.lowerBound.x), BucketIndex(area.lowerBound.y), BucketIndex(area.upperBound.x),
-          BucketIndex(area.upperBound.y)};
-}
 
 // Grows the grid to hold the span, with room to spare so that a field built cell by cell re-lays it rarely.
 void StaticTriggers::Cover(const Span& span) {
@@ -41,11 +25,15 @@ void StaticTriggers::Cover(const Span& span) {
   gridHeight_ = all.y1 - all.y0 + 1 + 2 * padY;
   buckets_.assign(static_cast<std::size_t>(gridWidth_) * gridHeight_, {});
   for (int index = 0; index < static_cast<int>(entries_.size()); ++index) {
-    const Entry& entry = entries_[index];
-    if (!entry.slot) continue;
-    for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
-      for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) Bucket(x, y).push_back(index);
-    }
+    if (entries_[index].slot) List(index);
+  }
+}
+
+void StaticTriggers::List(int index) {
+  const Entry& entry = entries_[index];
+  const Listed listed{entry.bounds, entry.buckets.x0, entry.buckets.y0, index};
+  for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
+    for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) Bucket(x, y).push_back(listed);
   }
 }
 
@@ -54,7 +42,6 @@ void StaticTriggers::Add(FixtureSlot& slot, int layer) {
   if (free_.empty()) {
     index = static_cast<int>(entries_.size());
     entries_.emplace_back();
-    seen_.push_back(0);
   } else {
     index = free_.back();
     free_.pop_back();
@@ -62,14 +49,12 @@ void StaticTriggers::Add(FixtureSlot& slot, int layer) {
   Entry& entry = entries_[index];
   entry.box = {slot.center, slot.rotation, slot.half};
   entry.layer = layer;
-  entry.slot = &slot;
   entry.bounds = BoundsOf(entry.box);
   entry.buckets = BucketsOf(entry.bounds);
   slot.trigger = index;
-  Cover(entry.buckets);
-  for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
-    for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) Bucket(x, y).push_back(index);
-  }
+  Cover(entry.buckets);  // lays out the entries in use: this one is not yet, so it is listed once
+  entry.slot = &slot;
+  List(index);
 }
 
 void StaticTriggers::Remove(FixtureSlot& slot) {
@@ -77,7 +62,9 @@ void StaticTriggers::Remove(FixtureSlot& slot) {
   const int index = slot.trigger;
   Entry& entry = entries_[index];
   for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
-    for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) std::erase(Bucket(x, y), index);
+    for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) {
+      std::erase_if(Bucket(x, y), [&](const Listed& listed) { return listed.index == index; });
+    }
   }
   entry = {};
   free_.push_back(index);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/internal/Geometry.h"
+#include "platform/physics/internal/Units.h"
 
 namespace orv::detail {
 
@@ -21,10 +22,10 @@ class StaticTriggers {
   void Remove(FixtureSlot& slot);
   void SetLayer(const FixtureSlot& slot, int layer);
 
-  // Calls visit(FixtureSlot&, const Obb&, const b2AABB& bounds, int layer) once for every box whose bucket
-  // meets the area.
-  template <class F>
-  void ForEachNear(const b2AABB& area, F&& visit);
+  // Calls visit(FixtureSlot&, const Obb&, int layer) once for every box whose bucket meets the area and whose
+  // bounds pass near(const b2AABB&), in the order of the first bucket (row by row) each is listed in.
+  template <class Near, class F>
+  void ForEachNear(const b2AABB& area, Near&& near, F&& visit);
 
  private:
   struct Span {
@@ -37,10 +38,29 @@ class StaticTriggers {
     Span buckets;
     FixtureSlot* slot;  // null while free
   };
+  // An entry as its buckets list it: what a walk needs to pass it by without reading the entry.
+  struct Listed {
+    b2AABB bounds;
+    int firstX, firstY;  // its first bucket
+    int index;
+  };
 
-  static Span BucketsOf(const b2AABB& area);
+  static int BucketIndex(float coordinate) {
+    // floor(), exact for a float in the range of int; the division keeps the buckets' edges where they are.
+    const float scaled = coordinate / kBucketSize;
+    const int truncated = static_cast<int>(scaled);
+    return scaled < static_cast<float>(truncated) ? truncated - 1 : truncated;
+  }
+  static Span BucketsOf(const b2AABB& area) {
+    return {BucketIndex(area.lowerBound.x), BucketIndex(area.lowerBound.y), BucketIndex(area.upperBound.x),
+            BucketIndex(area.upperBound.y)};
+  }
   void Cover(const Span& span);
-  std::vector<int>& Bucket(int x, int y) { return buckets_[(y - gridY_) * gridWidth_ + (x - gridX_)]; }
+  void List(int index);
+  std::vector<Listed>& Bucket(int x, int y) { return buckets_[(y - gridY_) * gridWidth_ + (x - gridX_)]; }
+
+  // Side of a bucket: one cell of the coarse battlefield grid.
+  static constexpr float kBucketSize = 0.3f * kUnitsPerWorldUnit;
 
   // Buckets [gridX_, gridX_ + gridWidth_) × [gridY_, gridY_ + gridHeight_), row by row; each lists the
   // entries whose box reaches into it.
@@ -48,32 +68,28 @@ class StaticTriggers {
   int gridY_ = 0;
   int gridWidth_ = 0;
   int gridHeight_ = 0;
-  std::vector<std::vector<int>> buckets_;
+  std::vector<std::vector<Listed>> buckets_;
   std::vector<Entry> entries_;
   std::vector<int> free_;
-  std::vector<std::uint32_t> seen_;  // per entry: the last visit that reported it
-  std::uint32_t visit_ = 0;
 };
 
-template <class F>
-void StaticTriggers::ForEachNear(const b2AABB& area, F&& visit) {
+// An entry is listed in every bucket of its span, so a walk over the area meets it in each bucket of both
+// spans; it is visited in the first of them, the one where the row and the column are each the first of the
+// entry's span or of the area's.
+template <class Near, class F>
+void StaticTriggers::ForEachNear(const b2AABB& area, Near&& near, F&& visit) {
   const Span span = BucketsOf(area);
   const int x0 = span.x0 > gridX_ ? span.x0 : gridX_;
   const int y0 = span.y0 > gridY_ ? span.y0 : gridY_;
   const int x1 = span.x1 < gridX_ + gridWidth_ - 1 ? span.x1 : gridX_ + gridWidth_ - 1;
   const int y1 = span.y1 < gridY_ + gridHeight_ - 1 ? span.y1 : gridY_ + gridHeight_ - 1;
-  if (x0 > x1 || y0 > y1) return;
-  if (++visit_ == 0) {
-    seen_.assign(seen_.size(), 0);
-    visit_ = 1;
-  }
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      for (const int index : Bucket(x, y)) {
-        if (seen_[index] == visit_) continue;
-        seen_[index] = visit_;
-        const Entry& entry = entries_[index];
-        visit(*entry.slot, entry.box, entry.bounds, entry.layer);
+      for (const Listed& listed : Bucket(x, y)) {
+        if ((listed.firstX != x && x != x0) || (listed.firstY != y && y != y0)) continue;
+        if (!near(listed.bounds)) continue;
+        const Entry& entry = entries_[listed.index];
+        visit(*entry.slot, entry.box, entry.layer);
       }
     }
   }

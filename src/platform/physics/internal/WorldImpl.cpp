@@ -580,12 +580,12 @@ void WorldImpl::FindTriggerTouches() {
     const Mover& m = movers_[i];
     const b2AABB area = BoundsOf(m.box);
     if (m.dynamic) {
-      triggers_.ForEachNear(area, [&](FixtureSlot& trigger, const Obb& box, const b2AABB& bounds, int layer) {
-        if (BoundsShareArea(area, bounds) && layers_.Collides(m.layer, layer) &&
-            Overlaps(m.box, box, kTouchTolerance)) {
-          touches_.Found(*m.slot, trigger);
-        }
-      });
+      triggers_.ForEachNear(
+          area, [&](const b2AABB& bounds) { return BoundsShareArea(area, bounds); },
+          [&](FixtureSlot& trigger, const Obb& box, int layer) {
+            if (layers_.Collides(m.layer, layer) && Overlaps(m.box, box, kTouchTolerance))
+              touches_.Found(*m.slot, trigger);
+          });
     }
     if (!m.ownMove) continue;
     QueryFixtures query([&](b2Fixture& fixture) {
@@ -618,8 +618,9 @@ template <class F>
 void WorldImpl::ForEachBoxNear(const b2AABB& area, F&& visit) {
   QueryFixtures query([&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); });
   world_.QueryAABB(&query, area);
-  triggers_.ForEachNear(area,
-                        [&](FixtureSlot& slot, const Obb& box, const b2AABB&, int) { visit(slot, box); });
+  triggers_.ForEachNear(
+      area, [](const b2AABB&) { return true; },
+      [&](FixtureSlot& slot, const Obb& box, int) { visit(slot, box); });
   for (Rigidbody2D* body : bodies_) {
     const BodyState& s = *body->state_;
     if (s.body) continue;
