@@ -49,6 +49,7 @@ void StaticTriggers::Add(FixtureSlot& slot, int layer) {
   Entry& entry = entries_[index];
   entry.box = {slot.center, slot.rotation, slot.half};
   entry.layer = layer;
+  Count(layer, 1);
   entry.bounds = BoundsOf(entry.box);
   entry.buckets = BucketsOf(entry.bounds);
   slot.trigger = index;
@@ -66,13 +67,25 @@ void StaticTriggers::Remove(FixtureSlot& slot) {
       std::erase_if(Bucket(x, y), [&](const Listed& listed) { return listed.index == index; });
     }
   }
+  Count(entry.layer, -1);
   entry = {};
   free_.push_back(index);
   slot.trigger = -1;
 }
 
 void StaticTriggers::SetLayer(const FixtureSlot& slot, int layer) {
-  if (slot.trigger >= 0) entries_[slot.trigger].layer = layer;
+  if (slot.trigger < 0) return;
+  int& entryLayer = entries_[slot.trigger].layer;
+  Count(entryLayer, -1);
+  entryLayer = layer;
+  Count(layer, 1);
+}
+
+void StaticTriggers::Count(int layer, int change) {
+  if (!LayerMask::Layer(layer).empty()) {
+    const int count = boxesOnLayer_[layer] += change;
+    layers_ = count > 0 ? layers_ | LayerMask::Layer(layer) : layers_ & ~LayerMask::Layer(layer);
+  }
 }
 
 }  // namespace orv::detail

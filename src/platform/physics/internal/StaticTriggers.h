@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
 #include <vector>
 
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/internal/Geometry.h"
 #include "platform/physics/internal/Units.h"
 
@@ -21,6 +22,8 @@ class StaticTriggers {
   void Add(FixtureSlot& slot, int layer);
   void Remove(FixtureSlot& slot);
   void SetLayer(const FixtureSlot& slot, int layer);
+  // The layers that some box is on.
+  LayerMask layers() const { return layers_; }
 
   // Calls visit(FixtureSlot&, const Obb&, int layer) once for every box whose bucket meets the area and whose
   // bounds pass near(const b2AABB&), in the order of the first bucket (row by row) each is listed in.
@@ -57,6 +60,7 @@ class StaticTriggers {
   }
   void Cover(const Span& span);
   void List(int index);
+  void Count(int layer, int change);
   std::vector<Listed>& Bucket(int x, int y) { return buckets_[(y - gridY_) * gridWidth_ + (x - gridX_)]; }
 
   // Side of a bucket: one cell of the coarse battlefield grid.
@@ -71,6 +75,8 @@ class StaticTriggers {
   std::vector<std::vector<Listed>> buckets_;
   std::vector<Entry> entries_;
   std::vector<int> free_;
+  std::array<int, 32> boxesOnLayer_{};
+  LayerMask layers_;
 };
 
 // An entry is listed in every bucket of its span, so a walk over the area meets it in each bucket of both

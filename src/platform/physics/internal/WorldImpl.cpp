@@ -579,7 +579,8 @@ void WorldImpl::FindTriggerTouches() {
   for (std::size_t i = 0; i < movers_.size(); ++i) {
     const Mover& m = movers_[i];
     const b2AABB area = BoundsOf(m.box);
-    if (m.dynamic) {
+    // A mover on a layer that meets none of theirs (a sense for bullets) has nothing to find among them.
+    if (m.dynamic && !(layers_.CollisionMask(m.layer) & triggers_.layers()).empty()) {
       triggers_.ForEachNear(
           area, [&](const b2AABB& bounds) { return BoundsShareArea(area, bounds); },
           [&](FixtureSlot& trigger, const Obb& box, int layer) {
