@@ -14,7 +14,7 @@ Engine::~Engine() {
   }
   ProcessDestroys();
   objects_.clear();
-  transformListeners_.clear();
+  for (auto& systems : hooked_) systems.clear();
   systems_.clear();
 }
 
@@ -107,14 +107,12 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
   return found;
 }
 
-// Moves are frequent and few systems mirror transforms: only those are called.
 void Engine::NotifyTransformChanged(GameObject& object) {
-  for (std::size_t i = 0; i < transformListeners_.size(); ++i)
-    transformListeners_[i]->TransformChanged(object);
+  ForEachSystem(SystemHook::TransformChanged, [&](EngineSystem& system) { system.TransformChanged(object); });
 }
 
 void Engine::NotifyLayerChanged(GameObject& object) {
-  ForEachSystem([&](EngineSystem& system) { system.LayerChanged(object); });
+  ForEachSystem(SystemHook::LayerChanged, [&](EngineSystem& system) { system.LayerChanged(object); });
 }
 
 // --- application lifecycle
@@ -317,7 +315,8 @@ void Engine::RunFixedStep() {
   time_.inFixedStep = true;
   ++time_.fixedStepCount;
   RunPhase(Phase::Fixed);
-  ForEachSystem([&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
+  ForEachSystem(SystemHook::FixedStep,
+                [&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
   routines_.RunFixedStep();
   time_.inFixedStep = false;
   time_.time = frameTime;
@@ -332,7 +331,7 @@ void Engine::Frame(float realDeltaSeconds) {
   time_.deltaTime = dt * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  ForEachSystem([&](EngineSystem& system) { system.BeginFrame(*this); });
+  ForEachSystem(SystemHook::BeginFrame, [&](EngineSystem& system) { system.BeginFrame(*this); });
   RunPendingStarts();
   // A small tolerance keeps float frame times that sum to a step boundary from missing that step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6) RunFixedStep();
@@ -342,7 +341,7 @@ void Engine::Frame(float realDeltaSeconds) {
   RunDueDestroys();
   tweens_.Update(time_.deltaTime, dt);
   RunPhase(Phase::Late);
-  ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
+  ForEachSystem(SystemHook::Render, [&](EngineSystem& system) { system.Render(*this); });
   ProcessDestroys();
   scenes_.Process();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -126,7 +127,9 @@ class Engine {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& system = *owned;
     systems_.push_back(std::move(owned));
-    if constexpr (!InheritsTransformChanged<T>) transformListeners_.push_back(&system);
+    for (std::size_t hook = 0; hook < kSystemHookCount; ++hook) {
+      if (DeclaresHook<T>(static_cast<SystemHook>(hook))) hooked_[hook].push_back(&system);
+    }
     systemOfType_.clear();
     return system;
   }
@@ -188,6 +191,12 @@ class Engine {
     // By index: a system may add another while being called.
     for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
   }
+  // The systems that declare the hook, in the order they were added.
+  template <class F>
+  void ForEachSystem(SystemHook hook, F&& call) {
+    const std::vector<EngineSystem*>& systems = hooked_[static_cast<std::size_t>(hook)];
+    for (std::size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
+  }
   void MarkForDestroy(GameObject& object);
   void NotifyTransformChanged(GameObject& object);
   void NotifyLayerChanged(GameObject& object);
@@ -204,7 +213,7 @@ class Engine {
   TweenEngine tweens_;
   SceneManager scenes_{*this};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> transformListeners_;  // those of systems_ that override TransformChanged
+  std::array<std::vector<EngineSystem*>, kSystemHookCount> hooked_;  // by SystemHook
   struct KnownSystem {
     bool known = false;
     void* system = nullptr;  // the T* found

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 namespace orv {
@@ -28,11 +29,38 @@ class EngineSystem {
   virtual void ApplicationQuit(Engine& /*engine*/) {}
 };
 
-// A system class that leaves TransformChanged as EngineSystem has it: the engine need not call it on every
-// move. An override out of reach or overloaded counts as declared.
+// The hooks the frame calls on systems. The engine calls each only on the systems that declare it, so that a
+// watched transform's change, say, is not a call to every system.
+enum class SystemHook : std::size_t { BeginFrame, FixedStep, Render, TransformChanged, LayerChanged };
+inline constexpr std::size_t kSystemHookCount = 5;
+
+// Whether a system class declares the hook, itself or through a class between it and EngineSystem. A hook
+// declared out of reach or overloaded counts as declared.
 template <class T>
-concept InheritsTransformChanged = requires {
-  requires std::is_same_v<decltype(&T::TransformChanged), void (EngineSystem::*)(GameObject&)>;
-};
+constexpr bool DeclaresHook(SystemHook hook) {
+  switch (hook) {
+    case SystemHook::BeginFrame:
+      return !requires {
+        requires std::is_same_v<decltype(&T::BeginFrame), void (EngineSystem::*)(Engine&)>;
+      };
+    case SystemHook::FixedStep:
+      return !requires {
+        requires std::is_same_v<decltype(&T::FixedStep), void (EngineSystem::*)(Engine&, float)>;
+      };
+    case SystemHook::Render:
+      return !requires {
+        requires std::is_same_v<decltype(&T::Render), void (EngineSystem::*)(Engine&)>;
+      };
+    case SystemHook::TransformChanged:
+      return !requires {
+        requires std::is_same_v<decltype(&T::TransformChanged), void (EngineSystem::*)(GameObject&)>;
+      };
+    case SystemHook::LayerChanged:
+      return !requires {
+        requires std::is_same_v<decltype(&T::LayerChanged), void (EngineSystem::*)(GameObject&)>;
+      };
+  }
+  return true;
+}
 
 }  // namespace orv
