@@ -7,26 +7,11 @@
 
 namespace orv {
 
-namespace {
-
-// At namespace scope, so that the look-ups on every GetComponent pass no guard of a local static.
-std::vector<std::vector<signed char>> knownKinds;
-
-[[gnu::noinline]] signed char& MakeKnownKind(std::size_t made, std::size_t wanted) {
-  if (knownKinds.size() <= made) knownKinds.resize(made + 1);
-  std::vector<signed char>& row = knownKinds[made];
+signed char& Component::MakeKnownKind(std::size_t made, std::size_t wanted) {
+  if (knownKinds_.size() <= made) knownKinds_.resize(made + 1);
+  std::vector<signed char>& row = knownKinds_[made];
   if (row.size() <= wanted) row.resize(wanted + 1, -1);
   return row[wanted];
-}
-
-}  // namespace
-
-signed char& Component::KnownKind(std::size_t made, std::size_t wanted) {
-  if (made < knownKinds.size()) {
-    std::vector<signed char>& row = knownKinds[made];
-    if (wanted < row.size()) return row[wanted];
-  }
-  return MakeKnownKind(made, wanted);
 }
 
 Component::~Component() {

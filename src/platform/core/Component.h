@@ -120,8 +120,16 @@ class Component : public Object {
   std::size_t typeId_ = kUnknownType;
   static constexpr std::size_t kUnknownType = static_cast<std::size_t>(-1);
   // Whether a component made as class `made` is also a `wanted`: -1 not yet known, else 0 or 1. Class-level,
-  // filled at the first look-up of each pair.
-  static signed char& KnownKind(std::size_t made, std::size_t wanted);
+  // filled at the first look-up of each pair; read inline, as every GetComponent asks it.
+  static signed char& KnownKind(std::size_t made, std::size_t wanted) {
+    if (made < knownKinds_.size()) {
+      std::vector<signed char>& row = knownKinds_[made];
+      if (wanted < row.size()) return row[wanted];
+    }
+    return MakeKnownKind(made, wanted);
+  }
+  [[gnu::noinline]] static signed char& MakeKnownKind(std::size_t made, std::size_t wanted);
+  static inline std::vector<std::vector<signed char>> knownKinds_;  // by made, then wanted
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
