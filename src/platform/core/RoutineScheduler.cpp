@@ -91,7 +91,7 @@ void RoutineScheduler::RunDue() {
   RunTimed(scaled_, time_.time);
   RunTimed(real_, time_.unscaledTime);
 
-  std::vector<Entry> frameWaits = std::exchange(nextFrame_, {});
+  std::vector<Entry> frameWaits = std::exchange(nextFrame_, TakeSpare());
   for (auto& entry : frameWaits) {
     auto state = Current(entry);
     if (!state) continue;
@@ -102,7 +102,9 @@ void RoutineScheduler::RunDue() {
     }
   }
 
-  std::vector<Entry> conditions = std::exchange(until_, {});
+  GiveBack(frameWaits);
+
+  std::vector<Entry> conditions = std::exchange(until_, TakeSpare());
   for (auto& entry : conditions) {
     auto state = Current(entry);
     if (!state) continue;
@@ -112,13 +114,24 @@ void RoutineScheduler::RunDue() {
       Resume(state);
     }
   }
+  GiveBack(conditions);
 }
 
 void RoutineScheduler::RunFixedStep() {
-  std::vector<Entry> waits = std::exchange(nextFixedStep_, {});
+  std::vector<Entry> waits = std::exchange(nextFixedStep_, TakeSpare());
   for (auto& entry : waits) {
     if (auto state = Current(entry)) Resume(state);
   }
+  GiveBack(waits);
+}
+
+std::vector<RoutineScheduler::Entry> RoutineScheduler::TakeSpare() {
+  return std::exchange(spare_, {});
+}
+
+void RoutineScheduler::GiveBack(std::vector<Entry>& list) {
+  list.clear();
+  if (list.capacity() > spare_.capacity()) spare_ = std::move(list);
 }
 
 std::size_t RoutineScheduler::waitingCount() const {

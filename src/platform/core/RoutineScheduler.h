@@ -53,6 +53,9 @@ class RoutineScheduler {
   void Resume(const std::shared_ptr<RoutineState>& state);
   std::shared_ptr<RoutineState> Current(const Entry& entry) const;
   void RunTimed(TimedQueue& queue, double now);
+  // The wait lists are swapped out while they run; their memory goes round instead of being made anew.
+  std::vector<Entry> TakeSpare();
+  void GiveBack(std::vector<Entry>& list);
 
   const Time& time_;
   std::uint64_t nextOrder_ = 0;
@@ -61,6 +64,7 @@ class RoutineScheduler {
   std::vector<Entry> nextFrame_;
   std::vector<Entry> nextFixedStep_;
   std::vector<Entry> until_;
+  std::vector<Entry> spare_;  // empty
 };
 
 }  // namespace orv
