@@ -75,7 +75,7 @@ bool GRIVAnimControll::_IsMoving() {
   if (_isPlayer) return _tankManager && _tankManager->isMoving;
   // The enemy's or helper's brain; an enemy's changes with each life of the tank.
   GameObject* tank = gameObject().parent();
-  auto* brain = tank ? tank->GetComponent<TankMovement>() : nullptr;
+  auto* brain = tank ? tank->GetComponent(_brain) : nullptr;
   return brain && brain->IsMoving();
 }
 

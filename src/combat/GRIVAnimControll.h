@@ -12,6 +12,7 @@ class GRIVPlayer;
 class GRIVTankManager;
 class SpriteAnimation;
 class SpriteRenderer;
+class TankMovement;
 
 // On a tank's picture (a child of the tank): picks the tank's picture each frame and runs its track animation
 // while the tank moves.
@@ -54,6 +55,7 @@ class GRIVAnimControll : public Component {
   Ref<GRIVTankManager> _tankManager;
   Ref<GRIVPlayer> _player;
   Ref<GRIVEnemy> _enemy;
+  Ref<TankMovement> _brain;  // the last brain found on the tank
   const Look* _shown = nullptr;
   SpriteAnimationClip _track;
   bool _move = false;

@@ -73,6 +73,20 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
+  // GetComponent with the answer kept in `kept` for the next call. While the kept one lives on this object
+  // and is not being destroyed it is still the first T (components only join after it and only leave
+  // through being destroyed), so the components are walked only when it is not.
+  template <class T>
+  T* GetComponent(Ref<T>& kept) const {
+    T* known = kept.get();
+    if (known) {
+      const Component& component = *known;
+      if (!component.destroyPending_ && component.gameObject_ == this) return known;
+    }
+    T* found = GetComponent<T>();
+    kept = found;
+    return found;
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;

@@ -198,6 +198,25 @@ TEST_F(ObjectTest, LookupsByTypeFindSubclassesAndInterfacesAlikeEachTime) {
   EXPECT_EQ(object.GetComponent<Square>(), nullptr);
 }
 
+TEST_F(ObjectTest, AKeptLookupAnswersAsAFreshOneWould) {
+  GameObject& object = engine.CreateObject("shapes");
+  GameObject& other = engine.CreateObject("other");
+  Ref<Shape> kept;
+  EXPECT_EQ(object.GetComponent(kept), nullptr);
+  auto& first = object.AddComponent<Shape>();  // "none" is not kept
+  EXPECT_EQ(object.GetComponent(kept), &first);
+  auto& second = object.AddComponent<Square>();
+  EXPECT_EQ(object.GetComponent(kept), &first);
+  object.RemoveComponent(first);  // being destroyed: the next one answers at once
+  EXPECT_EQ(object.GetComponent(kept), &second);
+  auto& elsewhere = other.AddComponent<Shape>();
+  EXPECT_EQ(other.GetComponent(kept), &elsewhere);  // kept from another object
+  EXPECT_EQ(object.GetComponent(kept), &second);
+  object.RemoveComponent(second);
+  Frames(1);  // both gone
+  EXPECT_EQ(object.GetComponent(kept), nullptr);
+}
+
 // A kind the engine keeps a list of, and one derived from it (listed as its base).
 struct Listed : Component {
   Listed() { ListAs<Listed>(); }
