@@ -56,6 +56,7 @@ std::optional<InputSystem::Direction> InputSystem::DirectionNamed(std::string_vi
 void InputSystem::SetActionKeys(std::string_view action, std::vector<Key> keys) {
   if (const auto direction = DirectionNamed(action)) {
     directionKeys_[Index(*direction)] = std::move(keys);
+    RefreshAxes();
   } else {
     actions_[std::string(action)] = std::move(keys);
   }
@@ -103,12 +104,14 @@ void InputSystem::Apply(Engine& engine, const Event& event) {
     State& state = keys_[Index(key->key)];
     if (key->down && !state.held && firstKeyDown_ == Key::Unknown) firstKeyDown_ = key->key;
     ChangeKeyOrButton(state, key->down);
+    RefreshAxes();
     lastDevice_ = Device::Keyboard;
   } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
     pointers_.Dispatch(engine, pointer->id, pointer->phase, pointer->position);
     lastDevice_ = Device::Pointer;
   } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
     padStick_ = {std::clamp(stick->value.x, -1.0f, 1.0f), std::clamp(stick->value.y, -1.0f, 1.0f)};
+    RefreshAxes();
     if (std::hypot(padStick_.x, padStick_.y) >= kPadDeadZone) lastDevice_ = Device::Pad;
   } else if (const auto* pad = std::get_if<PadEvent>(&event)) {
     if (pad->button == PadButton::Count) return;
@@ -146,14 +149,17 @@ float InputSystem::KeyAxis(Direction negative, Direction positive) const {
   return held(positive) - held(negative);
 }
 
+void InputSystem::RefreshAxes() {
+  axes_ = {KeyAxis(Direction::Left, Direction::Right), KeyAxis(Direction::Down, Direction::Up)};
+  if (axes_.x != 0 && axes_.y != 0) return;
+  const bool stickStill = std::hypot(padStick_.x, padStick_.y) < kPadDeadZone;
+  if (axes_.x == 0) axes_.x = stickStill ? 0 : padStick_.x;
+  if (axes_.y == 0) axes_.y = stickStill ? 0 : padStick_.y;
+}
+
 float InputSystem::GetAxisRaw(std::string_view axis) const {
-  const bool horizontal = axis == "Horizontal";
-  if (!horizontal && axis != "Vertical") return 0;
-  const float keys =
-      horizontal ? KeyAxis(Direction::Left, Direction::Right) : KeyAxis(Direction::Down, Direction::Up);
-  if (keys != 0) return keys;
-  if (std::hypot(padStick_.x, padStick_.y) < kPadDeadZone) return 0;
-  return horizontal ? padStick_.x : padStick_.y;
+  if (axis == "Horizontal") return axes_.x;
+  return axis == "Vertical" ? axes_.y : 0;
 }
 
 }  // namespace orv

@@ -134,6 +134,8 @@ class InputSystem : public EngineSystem {
   static std::optional<Direction> DirectionNamed(std::string_view action);
   bool AnyHeld(const std::vector<Key>& keys) const;
   float KeyAxis(Direction negative, Direction positive) const;
+  // The axes are read several times a frame; they are worked out again whenever what they read changes.
+  void RefreshAxes();
   void Apply(Engine& engine, const Event& event);
 
   std::vector<Event> queue_;
@@ -141,6 +143,7 @@ class InputSystem : public EngineSystem {
   std::array<State, static_cast<std::size_t>(PadButton::Count)> pad_{};
   bool keysChanged_ = false;
   Vec2 padStick_;
+  Vec2 axes_;  // Horizontal, Vertical
   PointerDispatcher pointers_;
   std::map<std::string, std::vector<Key>, std::less<>> actions_;
   std::array<std::vector<Key>, kDirectionNames.size()> directionKeys_;

@@ -122,6 +122,10 @@ TEST_F(InputTest, RebindingADirectionMovesItsAxis) {
     EXPECT_EQ(input->GetAction("Left"), c.key == Key::J) << static_cast<int>(c.key);
     Key(c.key, false);
   }
+  // A key held while its direction is bound elsewhere stops steering at once.
+  Key(Key::J, true);
+  input->SetActionKeys("Left", {Key::K});
+  EXPECT_EQ(input->GetAxisRaw("Horizontal"), 0);
 }
 
 TEST_F(InputTest, SpaceEnterAndPadAPressAndReleaseTheFireButton) {
