@@ -132,6 +132,11 @@ class GameObject final : public Object {
     CollectInChildren(found, includeInactive);
     return found;
   }
+  // The same, added to the end of `found`.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    CollectInChildren(found, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_) {

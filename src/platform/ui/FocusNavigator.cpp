@@ -70,12 +70,18 @@ void FocusNavigator::Focus(Button& button) {
 
 std::vector<Button*> FocusNavigator::Reachable(Engine& engine) const {
   std::vector<Button*> found;
+  CollectReachable(engine, found);
+  return found;
+}
+
+void FocusNavigator::CollectReachable(Engine& engine, std::vector<Button*>& found) const {
   const Closable* top = BackStack::Of(engine).Top();
-  if (!top) return found;
-  for (Button* b : top->focusScope().GetComponentsInChildren<Button>()) {
+  if (!top) return;
+  scopeButtons_.clear();
+  top->focusScope().GetComponentsInChildren(scopeButtons_);
+  for (Button* b : scopeButtons_) {
     if (orv::Reachable(*b)) found.push_back(b);
   }
-  return found;
 }
 
 bool FocusNavigator::MoveFocus(Engine& engine, Move move) {
@@ -113,11 +119,13 @@ void FocusNavigator::FollowScope(Engine& engine) {
   Closable* top = BackStack::Of(engine).Top();
   const bool changed = top != scope_.get();
   if (changed && scope_ && focused_) remembered_[scope_.get()] = focused_;
-  scope_ = top ? Ref<Closable>(*top) : Ref<Closable>();
+  if (changed) scope_ = top ? Ref<Closable>(*top) : Ref<Closable>();
   std::erase_if(remembered_, [](const auto& entry) { return !entry.second; });
   // Every frame of a screen whose focus stays: nothing to collect.
   if (!changed && top && focused_ && ReachableIn(*focused_, *top)) return;
-  const auto candidates = Reachable(engine);
+  std::vector<Button*>& candidates = candidates_;
+  candidates.clear();
+  CollectReachable(engine, candidates);
   const auto reachable = [&candidates](const Button* b) {
     return b && std::find(candidates.begin(), candidates.end(), b) != candidates.end();
   };

@@ -40,6 +40,7 @@ class FocusNavigator : public EngineSystem {
 
  private:
   void FollowScope(Engine& engine);
+  void CollectReachable(Engine& engine, std::vector<Button*>& found) const;
   void Hover(Engine& engine, const InputSystem& input);
   void Keys(Engine& engine, const InputSystem& input);
 
@@ -50,6 +51,9 @@ class FocusNavigator : public EngineSystem {
   Ref<Button> hovered_;
   Ref<Button> pressedByKey_;
   bool shown_ = true;
+  // FollowScope's lists, kept so that a frame that collects buttons makes no new ones.
+  std::vector<Button*> candidates_;
+  mutable std::vector<Button*> scopeButtons_;
 };
 
 }  // namespace orv
