@@ -175,7 +175,7 @@ Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
 
 Engine::BuildScope::~BuildScope() {
   if (--engine_.buildDepth_ > 0) return;
-  const auto queue = std::exchange(engine_.awakeQueue_, {});
+  auto queue = std::exchange(engine_.awakeQueue_, std::move(engine_.awakeSpare_));
   for (const auto& ref : queue) {
     Component* c = ref.get();
     if (!c || c->awakened_ || c->destroyPending_) continue;
@@ -183,6 +183,8 @@ Engine::BuildScope::~BuildScope() {
     if (object.destroyPending_ || !object.activeInHierarchy_) continue;
     engine_.AwakeAndEnable(*c);
   }
+  queue.clear();
+  engine_.awakeSpare_ = std::move(queue);
 }
 
 StagedScene Engine::BuildStaged(const std::function<void(Engine&)>& build) {
@@ -391,7 +393,7 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::Unlink(GameObject& object) {
   // Also when the parent is pending: a handler may have marked it after this object was chosen as a top.
-  if (object.parent_) std::erase(object.parent_->children_, &object);
+  if (object.parent_) object.parent_->ForgetChild(object);
   object.parent_ = nullptr;
 }
 

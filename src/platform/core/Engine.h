@@ -224,6 +224,8 @@ class Engine {
   std::uint64_t nextSerial_ = 0;
   int buildDepth_ = 0;
   std::vector<Ref<Component>> awakeQueue_;
+  // The last build's emptied queue, kept for its memory: each cell object of a map is a build of its own.
+  std::vector<Ref<Component>> awakeSpare_;
   std::vector<Ref<Component>> startQueue_;
   FrameList fixedList_;
   FrameList updateList_;

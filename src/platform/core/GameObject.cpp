@@ -67,7 +67,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   const Vec3 worldPosition = transform_.position();
   const float worldRotation = transform_.eulerZ();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->ForgetChild(*this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
@@ -109,8 +109,16 @@ GameObject& GameObject::root() {
   return *at;
 }
 
+void GameObject::ForgetChild(const GameObject& child) {
+  // A child is listed once; a layer may hold hundreds of cell objects, so no full pass as std::erase makes.
+  const auto it = std::find(children_.begin(), children_.end(), &child);
+  if (it != children_.end()) children_.erase(it);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
+  // Most objects get a few components; growing one at a time would reallocate for each.
+  if (components_.empty()) components_.reserve(4);
   c.gameObject_ = this;
   c.serial_ = engine_.nextSerial_++;
   if (c.hearsContacts_) ++contactHearers_;

@@ -160,6 +160,7 @@ class GameObject final : public Object {
   friend class Transform;
 
   void Attach(std::unique_ptr<Component> component);
+  void ForgetChild(const GameObject& child);
   void UpdateActiveInHierarchy(bool parentActive);
   void Activate();
   void Deactivate();

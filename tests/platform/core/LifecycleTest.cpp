@@ -43,6 +43,28 @@ TEST_F(LifecycleTest, BuilderObjectsAwakeAfterTheBuildAndStartInCreationOrder) {
   EXPECT_THAT(Only({"Start", "Update"}), ElementsAre("A.Start", "B.Start", "A.Update", "B.Update"));
 }
 
+struct BuildsInAwake : Component {
+  std::vector<std::string>* journal = nullptr;
+  void Awake() override {
+    journal->push_back("Builder.Awake");
+    Engine::BuildScope build(engine());
+    engine().CreateObject("Built").AddComponent<Journal>(*journal, "Built");
+  }
+};
+
+TEST_F(LifecycleTest, ABuildInsideAwakeWakesItsObjectsBeforeTheRestOfTheOuterBuild) {
+  {
+    Engine::BuildScope build(engine);
+    engine.CreateObject("A").AddComponent<BuildsInAwake>().journal = &journal;
+    engine.CreateObject("B").AddComponent<Journal>(journal, "B");
+  }
+  {
+    Engine::BuildScope build(engine);
+    engine.CreateObject("C").AddComponent<Journal>(journal, "C");
+  }
+  EXPECT_THAT(Only({"Awake"}), ElementsAre("Builder.Awake", "Built.Awake", "B.Awake", "C.Awake"));
+}
+
 TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstFixedStepAndUpdate) {
   engine.CreateObject("A").AddComponent<Journal>(journal, "A");
   Frames(3, 0.02f);

@@ -126,6 +126,22 @@ TEST_F(ObjectTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
   EXPECT_EQ(a.childCount(), 0u);
 }
 
+TEST_F(ObjectTest, AChildThatIsDestroyedOrMovedLeavesItsSiblingsInOrder) {
+  GameObject& layer = engine.CreateObject("Layer");
+  GameObject& other = engine.CreateObject("Other");
+  std::vector<GameObject*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(&engine.CreateObject("Cell" + std::to_string(i), &layer));
+  engine.Destroy(*cells[1]);
+  Frames(1);
+  cells[3]->SetParent(&other);
+  ASSERT_EQ(layer.childCount(), 3u);
+  EXPECT_EQ(layer.GetChild(0).name(), "Cell0");
+  EXPECT_EQ(layer.GetChild(1).name(), "Cell2");
+  EXPECT_EQ(layer.GetChild(2).name(), "Cell4");
+  EXPECT_EQ(cells[4]->GetSiblingIndex(), 2);
+  EXPECT_EQ(other.childCount(), 1u);
+}
+
 TEST_F(ObjectTest, FindsByNameTagTypeAndChildPathAmongActiveObjects) {
   struct Brain : Component {};
   GameObject& stage = engine.CreateObject("Stage");
