@@ -11,11 +11,11 @@ void ButtonKeyBinding::Update() {
   auto* input = engine().GetSystem<InputSystem>();
   // Most frames no key or controller button goes down or up: nothing to press or release then.
   if (!input || !input->keysChangedThisFrame()) return;
-  auto* button = GetComponent<Button>();
+  auto* button = gameObject().GetComponent(button_);
   if (!button) return;
   const auto* stack = engine().GetSystem<BackStack>();
   const bool blocked = stack && stack->popupOpen();
-  const auto& bound = action.empty() ? keys : input->ActionKeys(action);
+  const auto& bound = action.empty() ? keys : ActionKeys(*input);
   const auto& used = bound.empty() ? keys : bound;
   if (!blocked) {
     for (Key key : used) {
@@ -32,6 +32,17 @@ void ButtonKeyBinding::Update() {
   for (PadButton pad : padButtons) {
     if (input->GetPadButtonUp(pad)) button->Release(true);
   }
+}
+
+const std::vector<Key>& ButtonKeyBinding::ActionKeys(const InputSystem& input) {
+  if (!bound_ || boundInput_ != &input || boundVersion_ != input.bindingsVersion() ||
+      boundAction_ != action) {
+    bound_ = &input.ActionKeys(action);
+    boundInput_ = &input;
+    boundVersion_ = input.bindingsVersion();
+    boundAction_ = action;
+  }
+  return *bound_;
 }
 
 }  // namespace orv

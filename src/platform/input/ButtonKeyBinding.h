@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "platform/input/Key.h"
 
 namespace orv {
+
+class Button;
+class InputSystem;
 
 // Presses the Button on its object from keys and controller buttons, as a pointer would: down presses it, up
 // releases it and clicks. The keys are those of the input action `action` when it names one that is bound,
@@ -24,6 +28,16 @@ class ButtonKeyBinding : public Component {
 
  protected:
   void Update() override;
+
+ private:
+  // The keys bound to `action`, looked up again only when the action or the bindings changed.
+  const std::vector<Key>& ActionKeys(const InputSystem& input);
+
+  Ref<Button> button_;
+  const InputSystem* boundInput_ = nullptr;
+  std::uint64_t boundVersion_ = 0;
+  std::string boundAction_;
+  const std::vector<Key>* bound_ = nullptr;
 };
 
 }  // namespace orv

@@ -54,6 +54,7 @@ std::optional<InputSystem::Direction> InputSystem::DirectionNamed(std::string_vi
 }
 
 void InputSystem::SetActionKeys(std::string_view action, std::vector<Key> keys) {
+  ++bindingsVersion_;
   if (const auto direction = DirectionNamed(action)) {
     directionKeys_[Index(*direction)] = std::move(keys);
     RefreshAxes();

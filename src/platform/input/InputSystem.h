@@ -48,6 +48,8 @@ class InputSystem : public EngineSystem {
   void InjectRightMouse(PointerPhase phase, Vec2 screenPosition);
 
   void SetActionKeys(std::string_view action, std::vector<Key> keys);
+  // Changes with every SetActionKeys: the keys ActionKeys gave stay the action's keys until it changes.
+  std::uint64_t bindingsVersion() const { return bindingsVersion_; }
   // The keys of an action; none when it is not bound.
   const std::vector<Key>& ActionKeys(std::string_view action) const;
   bool GetAction(std::string_view action) const;
@@ -146,6 +148,7 @@ class InputSystem : public EngineSystem {
   Vec2 axes_;  // Horizontal, Vertical
   PointerDispatcher pointers_;
   std::map<std::string, std::vector<Key>, std::less<>> actions_;
+  std::uint64_t bindingsVersion_ = 0;
   std::array<std::vector<Key>, kDirectionNames.size()> directionKeys_;
   std::optional<Vec2> hover_;
   float wheel_ = 0;

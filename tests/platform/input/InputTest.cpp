@@ -155,6 +155,33 @@ TEST_F(InputTest, SpaceEnterAndPadAPressAndReleaseTheFireButton) {
   EXPECT_EQ(events, once);  // the finger lifted over the button clicks it
 }
 
+// A binding that names an action follows the action's keys as bound now, and the action it names now; an
+// action bound to nothing leaves the binding its own keys.
+TEST_F(InputTest, AButtonBoundToAnActionFollowsItsRebinding) {
+  auto* binding = fire->GetComponent<ButtonKeyBinding>();
+  input->SetActionKeys("Jump", {Key::J});
+  int presses = 0;
+  fire->onPress.AddListener([&] { ++presses; });
+  struct Step {
+    const char* action;
+    orv::Key shootBoundTo;  // Unknown: "Shoot" left as it is
+    orv::Key key;
+    bool presses;
+  };
+  for (const Step& step :
+       {Step{"Shoot", Key::Unknown, Key::Space, true}, Step{"Shoot", Key::F, Key::Space, false},
+        Step{"Shoot", Key::Unknown, Key::F, true}, Step{"Shoot", Key::G, Key::F, false},
+        Step{"Shoot", Key::Unknown, Key::G, true}, Step{"Jump", Key::Unknown, Key::G, false},
+        Step{"Jump", Key::Unknown, Key::J, true}}) {
+    binding->action = step.action;
+    if (step.shootBoundTo != Key::Unknown) input->SetActionKeys("Shoot", {step.shootBoundTo});
+    const int before = presses;
+    Key(step.key, true);
+    Key(step.key, false);
+    EXPECT_EQ(presses - before, step.presses ? 1 : 0) << step.action << " " << static_cast<int>(step.key);
+  }
+}
+
 TEST_F(InputTest, StickAndFireWorkWithTwoFingersAtOnce) {
   int shots = 0;
   fire->onPress.AddListener([&] { ++shots; });
