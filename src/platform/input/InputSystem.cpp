@@ -79,11 +79,13 @@ bool InputSystem::GetAction(std::string_view action) const {
 }
 
 bool InputSystem::GetActionDown(std::string_view action) const {
+  if (!keysChanged_) return false;  // no key went down: the action's name need not be looked up
   const auto& keys = ActionKeys(action);
   return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKeyDown(k); });
 }
 
 bool InputSystem::GetActionUp(std::string_view action) const {
+  if (!keysChanged_) return false;
   const auto& keys = ActionKeys(action);
   return std::any_of(keys.begin(), keys.end(), [this](Key k) { return GetKeyUp(k); });
 }

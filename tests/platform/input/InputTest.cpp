@@ -155,6 +155,23 @@ TEST_F(InputTest, SpaceEnterAndPadAPressAndReleaseTheFireButton) {
   EXPECT_EQ(events, once);  // the finger lifted over the button clicks it
 }
 
+// An action goes down and up in the frames its keys do, and in no other, whatever else changed then.
+TEST_F(InputTest, AnActionIsDownAndUpOnlyInTheFramesItsKeysAre) {
+  input->SetActionKeys("Pause", {Key::P, Key::Escape});
+  const auto seen = [&] { return std::pair{input->GetActionDown("Pause"), input->GetActionUp("Pause")}; };
+  Key(Key::P, true);
+  EXPECT_EQ(seen(), std::pair(true, false));
+  Frames(1);
+  EXPECT_EQ(seen(), std::pair(false, false));
+  Key(Key::Q, true);  // another key's change
+  EXPECT_EQ(seen(), std::pair(false, false));
+  Key(Key::P, false);
+  EXPECT_EQ(seen(), std::pair(false, true));
+  input->InjectPadButton(PadButton::A, true);
+  Frames(1);
+  EXPECT_EQ(seen(), std::pair(false, false));
+}
+
 // A binding that names an action follows the action's keys as bound now, and the action it names now; an
 // action bound to nothing leaves the binding its own keys.
 TEST_F(InputTest, AButtonBoundToAnActionFollowsItsRebinding) {
