@@ -67,7 +67,7 @@ void Joystick::OnDisable() {
 
 void Joystick::LateUpdate() {
   auto* knob = handle.get();
-  const auto* rect = GetComponent<RectTransform>();
+  const auto* rect = gameObject().GetComponent(rect_);
   if (!knob || !rect) return;
   // The knob's centre travels at most so far that the whole knob stays inside the ring.
   const Vec2 radius = rect->size() * 0.5f;

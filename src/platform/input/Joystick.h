@@ -46,6 +46,7 @@ class Joystick : public Component, public PointerHandler {
   int pointerId_ = 0;
   bool pointerHeld_ = false;
   Vec2 pointerValue_;
+  Ref<RectTransform> rect_;  // the ring, as LateUpdate last found it
 };
 
 }  // namespace orv

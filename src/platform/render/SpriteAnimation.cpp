@@ -18,11 +18,10 @@ void SpriteAnimation::Stop() {
 }
 
 SpriteHolder* SpriteAnimation::Holder() {
-  if (!holderComponent_) {
-    holder_ = GetComponent<SpriteHolder>();
-    holderComponent_ = dynamic_cast<Component*>(holder_);
-  }
-  return holderComponent_ ? holder_ : nullptr;
+  if (holderComponent_.get()) return holder_;
+  holder_ = GetComponent<SpriteHolder>();
+  holderComponent_ = dynamic_cast<Component*>(holder_);
+  return holderComponent_.get() ? holder_ : nullptr;
 }
 
 void SpriteAnimation::ShowFrame() {
