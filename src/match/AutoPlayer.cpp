@@ -332,7 +332,7 @@ void AutoPlayer::_LookAround(Engine& engine) {
   }
 }
 
-std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float within) const {
+std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float within, bool lineOpen) const {
   const Vec2 along = UnitVector(bullet.direction);
   const Vec2 offset = at - bullet.at;
   const float ahead = offset.x * along.x + offset.y * along.y;
@@ -341,8 +341,7 @@ std::optional<float> AutoPlayer::_Reaches(const Bullet& bullet, Vec2 at, float w
   // Bricks or steel between stop it first.
   const float gap = ahead - P::kCoarseCell;
   if (gap <= 0) return ahead;
-  const AutoPlayerMap::Sight sight = map_.Look(at, Opposite(bullet.direction), gap);
-  if (sight.bricks > 0 || sight.distance < gap) return std::nullopt;
+  if (!lineOpen && !map_.ClearFor(at, Opposite(bullet.direction), gap)) return std::nullopt;
   return ahead;
 }
 
@@ -358,26 +357,40 @@ std::optional<AutoPlayer::Incoming> AutoPlayer::_IncomingAt(Vec2 at, float withi
 
 AutoPlayerMap::Costs AutoPlayer::_BulletHazards() const {
   AutoPlayerMap::Costs hazards{};
-  // The places a bullet can reach lie in a band along its line: a place or so to either side, and no
-  // farther ahead than the reach (one place more on each bound, for rounding; the exact test decides).
+  // The places a bullet can reach lie on the lines of places beside its own (their centres closer than
+  // kHitWidth), from the bullet to its reach. The spans found hold one place more on each side, for rounding;
+  // the exact test decides.
   const auto span = [](float from, float to, float origin) {
     const int low = static_cast<int>(std::floor((from - origin) / P::kCoarseCell));
     const int high = static_cast<int>(std::ceil((to - origin) / P::kCoarseCell));
     return std::pair{std::max(1, low), std::min(AutoPlayerMap::kPoints, high)};
   };
+  constexpr float kRounding = 0.01f;
   for (const Bullet& bullet : bullets_) {
     const Vec2 along = UnitVector(bullet.direction);
+    const bool vertical = along.x == 0;
     const Vec2 farthest = bullet.at + along * kBulletHazardReach;
-    const Vec2 lo{std::min(bullet.at.x, farthest.x) - kHitWidth,
-                  std::min(bullet.at.y, farthest.y) - kHitWidth};
-    const Vec2 hi{std::max(bullet.at.x, farthest.x) + kHitWidth,
-                  std::max(bullet.at.y, farthest.y) + kHitWidth};
-    const auto [x0, x1] = span(lo.x, hi.x, P::kLeft);
-    const auto [y0, y1] = span(lo.y, hi.y, P::kBottom);
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        int& hazard = hazards[Index({x, y})];
-        if (hazard == 0 && _Reaches(bullet, AutoPlayerMap::PointCentre({x, y}), kBulletHazardReach))
+    // Lines are columns of places for a bullet flying up or down, rows for one flying sideways.
+    const float across = vertical ? bullet.at.x : bullet.at.y;
+    const float acrossOrigin = vertical ? P::kLeft : P::kBottom;
+    const float from = vertical ? bullet.at.y : bullet.at.x;
+    const float to = vertical ? farthest.y : farthest.x;
+    const auto [line0, line1] = span(across - kHitWidth, across + kHitWidth, acrossOrigin);
+    const auto [step0, step1] =
+        span(std::min(from, to), std::max(from, to), vertical ? P::kBottom : P::kLeft);
+    // The looks back from the places on a line are covered by one look back along it, from a cell beyond the
+    // reach to a cell behind the bullet: where that one's cells are all open, theirs need no walk.
+    const float lineReach = kBulletHazardReach + P::kCoarseCell;
+    const Vec2 lineEnd = bullet.at + along * lineReach;
+    for (int line = line0; line <= line1; ++line) {
+      const Vec2 on = AutoPlayerMap::PointCentre({line, line});
+      if (std::fabs((vertical ? on.x : on.y) - across) >= kHitWidth + kRounding) continue;
+      const bool lineOpen = map_.OpenFor(vertical ? Vec2{on.x, lineEnd.y} : Vec2{lineEnd.x, on.y},
+                                         Opposite(bullet.direction), lineReach);
+      for (int step = step0; step <= step1; ++step) {
+        const Point p = vertical ? Point{line, step} : Point{step, line};
+        int& hazard = hazards[Index(p)];
+        if (hazard == 0 && _Reaches(bullet, AutoPlayerMap::PointCentre(p), kBulletHazardReach, lineOpen))
           hazard = kBulletHazardCost;
       }
     }

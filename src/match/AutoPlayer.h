@@ -93,8 +93,8 @@ class AutoPlayer : public EngineSystem {
   std::optional<Incoming> _IncomingAt(Vec2 at, float within) const;
   struct Bullet;
   // How far ahead of `bullet` the place `at` is, when the bullet will pass it within `within` with nothing
-  // between to stop it.
-  std::optional<float> _Reaches(const Bullet& bullet, Vec2 at, float within) const;
+  // between to stop it. `lineOpen`: known already that nothing on the line between stops it.
+  std::optional<float> _Reaches(const Bullet& bullet, Vec2 at, float within, bool lineOpen = false) const;
   // What each tank place costs more to drive through for the enemy bullets about to cross it: found by
   // walking each bullet's line a few places ahead.
   AutoPlayerMap::Costs _BulletHazards() const;

@@ -185,6 +185,8 @@ void AutoPlayerMap::_BuildSightLine(int axis, int line) {
       seen = Seen::Brick;
     }
     sight.seen[static_cast<std::size_t>(n)] = seen;
+    sight.shutBefore[static_cast<std::size_t>(n) + 1] = static_cast<unsigned char>(
+        sight.shutBefore[static_cast<std::size_t>(n)] + (seen == Seen::Open ? 0 : 1));
   }
   // A look ends at steel, the headquarters or the edge, and counts the brick cells before.
   const auto meet = [&sight](Meets& meets, int n) {
@@ -221,11 +223,6 @@ void AutoPlayerMap::_KeepStepCosts() {
 Vec2 AutoPlayerMap::CellCentre(int cx, int cy) {
   return {P::kLeft + P::kCoarseCell * (static_cast<float>(cx) + 0.5f),
           P::kBottom + P::kCoarseCell * (static_cast<float>(cy) + 0.5f)};
-}
-
-Vec2 AutoPlayerMap::PointCentre(Point p) {
-  return {P::kLeft + P::kCoarseCell * static_cast<float>(p.x),
-          P::kBottom + P::kCoarseCell * static_cast<float>(p.y)};
 }
 
 AutoPlayerMap::Point AutoPlayerMap::NearestPoint(Vec2 world) {
@@ -489,6 +486,32 @@ AutoPlayerMap::Sight AutoPlayerMap::Look(Vec2 from, TankDirection direction, flo
   }
   sight.distance = std::fabs(v - start);
   return sight;
+}
+
+bool AutoPlayerMap::ClearFor(Vec2 from, TankDirection direction, float upTo) const {
+  assert(upTo < kFar);
+  if (OpenFor(from, direction, upTo)) return true;
+  const Sight sight = Look(from, direction, upTo);
+  return sight.bricks == 0 && sight.distance >= upTo;
+}
+
+bool AutoPlayerMap::OpenFor(Vec2 from, TankDirection direction, float upTo) const {
+  const int axis = AxisOf(direction);
+  const float start = axis == 0 ? from.y : from.x;
+  // Before its distance passes `upTo` the look steps between `start` and `upTo` beyond; a cell's width more
+  // covers any rounding. Inside the field and with every cell there open, it meets nothing before.
+  const float end = LooksAhead(direction) ? start + upTo + P::kCoarseCell : start - upTo - P::kCoarseCell;
+  const float low = std::min(start, end);
+  const float high = std::max(start, end);
+  const bool inField =
+      axis == 0 ? from.x >= P::kLeft && from.x <= P::kRight && low >= P::kBottom && high <= P::kTop
+                : from.y >= P::kBottom && from.y <= P::kTop && low >= P::kLeft && high <= P::kRight;
+  if (!inField) return false;
+  const SightLine& cells = _SightLineOf(from, direction);
+  const float origin = axis == 0 ? P::kBottom : P::kLeft;
+  const auto first = static_cast<std::size_t>(CellAlong(low, origin));
+  const auto last = static_cast<std::size_t>(CellAlong(high, origin));
+  return cells.shutBefore[last + 1] == cells.shutBefore[first];
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battlefield/BattlefieldPlacement.h"
 #include "combat/TankDirection.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -39,7 +40,10 @@ class AutoPlayerMap {
     return fills_[static_cast<std::size_t>(cy * kCells + cx)];
   }
   static Vec2 CellCentre(int cx, int cy);
-  static Vec2 PointCentre(Point p);
+  static Vec2 PointCentre(Point p) {
+    return {BattlefieldPlacement::kLeft + BattlefieldPlacement::kCoarseCell * static_cast<float>(p.x),
+            BattlefieldPlacement::kBottom + BattlefieldPlacement::kCoarseCell * static_cast<float>(p.y)};
+  }
   static Point NearestPoint(Vec2 world);
   // The cell holding a world position (clamped to the field).
   static std::array<int, 2> CellOf(Vec2 world);
@@ -70,6 +74,13 @@ class AutoPlayerMap {
     float distance = 0;  // to where the look ends
   };
   Sight Look(Vec2 from, TankDirection direction, float upTo = kFar) const;
+  // Whether a look up to `upTo` (less than kFar) meets no brick and ends no sooner: Look giving no bricks and
+  // a distance of `upTo` or more. Read off the sight line without a walk where OpenFor holds.
+  bool ClearFor(Vec2 from, TankDirection direction, float upTo) const;
+  // Whether every cell a look up to `upTo` can reach, and a cell more, is open and inside the field. Then
+  // ClearFor holds for it and for every look in the same direction from a point it passes (on the same line)
+  // that ends no farther.
+  bool OpenFor(Vec2 from, TankDirection direction, float upTo) const;
 
   // What a look without limit meets, the same as Look counts it, read from tables kept with the sight lines
   // instead of walked: the brick cells before it ends, and whether the headquarters or its wall ends it.
@@ -92,6 +103,8 @@ class AutoPlayerMap {
   // left.
   struct SightLine {
     std::array<Seen, kCells> seen{};
+    // How many of the cells before cell n are not open.
+    std::array<unsigned char, kCells + 1> shutBefore{};
     std::array<Meets, kCells> ahead{};
     std::array<Meets, kCells> behind{};
   };

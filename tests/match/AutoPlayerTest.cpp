@@ -162,6 +162,51 @@ TEST_F(AutoPlayerTest, CountsTheBricksALookCrossesAndWhereItEnds) {
   EXPECT_EQ(map.Look(column, TankDirection::Up).bricks, 1);
 }
 
+// Whether a look up to some distance runs clear is read off the sight lines where it can be: the answer is
+// the walk's everywhere, beside and across bricks, steel, the headquarters' wall and the field's edges. Where
+// a look's cells are all open, so are those of the shorter looks from the points it passes.
+TEST_F(AutoPlayerTest, ALookIsClearUpToADistanceExactlyWhereTheWalkSaysSo) {
+  StartBattle(TestMap()
+                  .HeadquartersWall()
+                  .Block(TILE_DATA::BRICK_01, 6, 2)
+                  .Block(TILE_DATA::STEEL, 3, 2)
+                  .Block(TILE_DATA::STEEL, 8, 9));
+  StopWaves();
+  AutoPlayerMap map;
+  map.Read(Map(), false);
+  const auto walkedClear = [&](Vec2 from, TankDirection d, float upTo) {
+    const AutoPlayerMap::Sight sight = map.Look(from, d, upTo);
+    return sight.bricks == 0 && sight.distance >= upTo;
+  };
+  int clear = 0;
+  int shut = 0;
+  int open = 0;
+  for (float x = -3.9f; x <= 4.5f; x += 0.05f) {
+    for (float y = -3.3f; y <= 5.1f; y += 0.05f) {
+      for (TankDirection d : kTankDirections) {
+        for (float upTo : {0.01f, 0.15f, 0.3f, 0.44f, 0.9f, 1.2f, 1.5f, 3.0f}) {
+          const bool walked = walkedClear({x, y}, d, upTo);
+          ASSERT_EQ(map.ClearFor({x, y}, d, upTo), walked)
+              << "from (" << x << ", " << y << ") towards " << IndexOf(d) << " up to " << upTo;
+          ++(walked ? clear : shut);
+          if (!map.OpenFor({x, y}, d, upTo)) continue;
+          ++open;
+          for (float passed : {0.0f, 0.1f, 0.5f * upTo, upTo}) {
+            const Vec2 at = Vec2{x, y} + UnitVector(d) * passed;
+            for (float rest : {upTo - passed, 0.5f * (upTo - passed)}) {
+              ASSERT_TRUE(walkedClear(at, d, rest))
+                  << "from (" << at.x << ", " << at.y << ") towards " << IndexOf(d) << " up to " << rest;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(clear, 10000);
+  EXPECT_GT(shut, 10000);
+  EXPECT_GT(open, 10000);
+}
+
 // Water across the field (row 6) with one steel block (column 2) in it: the way up is closed unless the tank
 // carries the boat, and then it swims round the steel. The boat alone, with no tile changed, changes the way.
 TEST_F(AutoPlayerTest, SwimsAcrossWaterOnlyWithTheBoatAndNeverThroughSteel) {
