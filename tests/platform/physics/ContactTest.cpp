@@ -68,9 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "CollisionEnter", "CollisionExit"},
         ContactCase{"DynamicSolidOnStaticBodySolid", Body::Dynamic, false, Body::Static, false, false,
                     "CollisionEnter", "CollisionExit"},
+        ContactCase{"DynamicTriggerOnDynamicSolid", Body::Dynamic, true, Body::Dynamic, false, false,
+                    "TriggerEnter", "TriggerExit"},
+        ContactCase{"KinematicTriggerOnDynamicSolid", Body::Kinematic, true, Body::Dynamic, false, false,
+                    "TriggerEnter", "TriggerExit"},
+        ContactCase{"KinematicTriggerOnStaticSolid", Body::Kinematic, true, Body::None, false, false, nullptr,
+                    nullptr},
         ContactCase{"KinematicTriggerOnStaticTrigger", Body::Kinematic, true, Body::None, true, false,
                     nullptr, nullptr},
         ContactCase{"RefusedTriggerPair", Body::Dynamic, true, Body::None, false, true, nullptr, nullptr},
+        ContactCase{"RefusedTriggerOnDynamicSolid", Body::Dynamic, true, Body::Dynamic, false, true, nullptr,
+                    nullptr},
         ContactCase{"RefusedStaticTriggerPair", Body::Dynamic, false, Body::None, true, true, nullptr,
                     nullptr},
         ContactCase{"RefusedSolidPair", Body::Dynamic, false, Body::Dynamic, false, true, nullptr, nullptr}),
@@ -241,6 +249,34 @@ TEST_F(PhysicsTest, ATriggerOverManyCellsMeetsEachOnceInTheFieldsOrder) {
     Steps(1);
     EXPECT_EQ(moverEvents(), exits);
   }
+}
+
+// A bullet over two walls and a tank at once hears all three; walls that leave are heard no more, not met
+// where they stood, and met once again on their return.
+TEST_F(PhysicsTest, ABulletOverSeveralSolidsHearsEachAsItComesAndGoes) {
+  GameObject& bullet = MakeBox("Bullet", {-4, 0}, {0.2f, 0.2f}, Body::Dynamic, true);
+  GameObject& wallA = MakeBox("WallA", {-0.3f, 0}, {0.3f, 0.3f});
+  GameObject& wallB = MakeBox("WallB", {0, 0.3f}, {0.3f, 0.3f});
+  MakeBox("Tank", {0.05f, -0.05f}, {0.3f, 0.3f}, Body::Dynamic);
+  Steps(1);
+  journal.clear();
+  bullet.transform().SetPosition(Vec2{-0.1f, 0.1f});
+  Steps(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Bullet.TriggerEnter:WallA", "WallA.TriggerEnter:Bullet",
+                                            "Bullet.TriggerEnter:WallB", "WallB.TriggerEnter:Bullet",
+                                            "Bullet.TriggerEnter:Tank", "Tank.TriggerEnter:Bullet"));
+  journal.clear();
+  wallA.SetActive(false);
+  wallB.SetActive(false);
+  Steps(2);
+  bullet.transform().SetPosition(Vec2{-0.3f, 0});  // where WallA stood, off the tank
+  Steps(2);
+  EXPECT_THAT(journal, ElementsAre("Bullet.TriggerExit:Tank", "Tank.TriggerExit:Bullet"));
+  journal.clear();
+  wallA.SetActive(true);
+  wallB.SetActive(true);
+  Steps(2);
+  EXPECT_THAT(journal, ElementsAre("Bullet.TriggerEnter:WallA", "WallA.TriggerEnter:Bullet"));
 }
 
 // A wide trigger on three cells shifts by a cell and back while a small one comes and goes over it and the

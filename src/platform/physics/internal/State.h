@@ -53,7 +53,7 @@ struct FixtureSlot {
   Collider2D::Box box;
   bool placed = false;  // in the world: as a fixture, a static trigger, or a box of a body the world moves
   b2Fixture* fixture = nullptr;
-  int trigger = -1;  // its entry among the static triggers
+  int entry = -1;  // its entry among the static triggers or solids
   // The box as built, in its body's frame and simulation units: centre, half extents, rotation.
   b2Vec2 center{0, 0};
   b2Vec2 half{0, 0};

@@ -72,6 +72,15 @@ void MakeBox(b2PolygonShape& shape, const FixtureSlot& slot, bool trigger) {
   shape.m_radius = r;
 }
 
+// Box2D keeps a fixture's proxies in its broad phase to itself; a class derived from the fixture may name
+// them.
+struct FixtureProxies : b2Fixture {
+  static int Count(const b2Fixture& fixture) { return fixture.*&FixtureProxies::m_proxyCount; }
+  static int Id(const b2Fixture& fixture, int child) {
+    return (fixture.*&FixtureProxies::m_proxies)[child].proxyId;
+  }
+};
+
 template <class F>
 class QueryFixtures final : public b2QueryCallback {
  public:
@@ -443,18 +452,31 @@ void WorldImpl::Place(ColliderState& s, FixtureSlot& slot) {
   def.friction = 0;
   def.restitution = 0;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
-  slot.fixture = target ? target->CreateFixture(&def) : statics_.CreateFixture(def);
+  if (target) {
+    slot.fixture = target->CreateFixture(&def);
+    return;
+  }
+  slot.fixture = statics_.CreateFixture(def);
+  // The pool's bodies never move: the bounds Box2D's tree holds for the box stay as they are made.
+  solids_.Add(slot, slot.owner->layer(), FatBoundsOf(*slot.fixture));
+}
+
+const b2AABB& WorldImpl::FatBoundsOf(const b2Fixture& fixture, int child) const {
+  return world_.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::Id(fixture, child));
 }
 
 void WorldImpl::Unplace(ColliderState& s, FixtureSlot& slot) {
   if (!slot.placed) return;
   slot.placed = false;
   touches_.Forget(slot);
-  triggers_.Remove(slot);
-  if (!slot.fixture) return;
+  if (!slot.fixture) {
+    triggers_.Remove(slot);
+    return;
+  }
   if (s.body) {
     s.body->state_->body->DestroyFixture(slot.fixture);
   } else {
+    solids_.Remove(slot);
     statics_.DestroyFixture(slot.fixture);
   }
   slot.fixture = nullptr;
@@ -492,7 +514,7 @@ void WorldImpl::LayerChanged(GameObject& object) {
     if (!collider) continue;
     for (auto& [key, slot] : collider->state_->slots) {
       if (slot.fixture) slot.fixture->Refilter();
-      triggers_.SetLayer(slot, object.layer());
+      (slot.fixture ? solids_ : triggers_).SetLayer(slot, object.layer());
     }
   }
 }
@@ -557,8 +579,16 @@ void WorldImpl::Step(float deltaTime) {
 
 void WorldImpl::CollectMovers() {
   movers_.clear();
+  bodyProxies_.clear();
   for (Rigidbody2D* body : bodies_) {
     const BodyState& s = *body->state_;
+    if (s.body) {
+      for (b2Fixture* f = s.body->GetFixtureList(); f; f = f->GetNext()) {
+        const int layer = SlotOf(*f).owner->layer();
+        for (int child = 0; child < FixtureProxies::Count(*f); ++child)
+          bodyProxies_.push_back({FatBoundsOf(*f, child), layer, f});
+      }
+    }
     const bool dynamic = s.type == RigidbodyType2D::Dynamic;
     const bool ownMove = !s.body;
     if (!ownMove && !dynamic) continue;  // Box2D finds all that such a body meets
@@ -589,15 +619,20 @@ void WorldImpl::FindTriggerTouches() {
           });
     }
     if (!m.ownMove) continue;
-    QueryFixtures query([&](b2Fixture& fixture) {
-      if (!m.dynamic && fixture.GetBody()->GetType() != b2_dynamicBody) return;
-      FixtureSlot& other = SlotOf(fixture);
-      if (layers_.Collides(m.layer, other.owner->layer()) &&
-          Overlaps(m.box, WorldBoxOf(fixture), kTouchTolerance)) {
-        touches_.Found(*m.slot, other);
-      }
-    });
-    world_.QueryAABB(&query, area);
+    const auto touching = [&](b2Fixture& fixture) {
+      if (!m.dynamic && fixture.GetBody()->GetType() != b2_dynamicBody) return false;
+      return layers_.Collides(m.layer, SlotOf(fixture).owner->layer()) &&
+             Overlaps(m.box, WorldBoxOf(fixture), kTouchTolerance);
+    };
+    b2Fixture* only = nullptr;
+    if (FindsOneAtMost(area, layers_.CollisionMask(m.layer), touching, only)) {
+      if (only) touches_.Found(*m.slot, SlotOf(*only));
+    } else {
+      QueryFixtures query([&](b2Fixture& fixture) {
+        if (touching(fixture)) touches_.Found(*m.slot, SlotOf(fixture));
+      });
+      world_.QueryAABB(&query, area);
+    }
     for (std::size_t j = i + 1; j < movers_.size(); ++j) {
       const Mover& o = movers_[j];
       if (!o.ownMove || (!m.dynamic && !o.dynamic)) continue;
@@ -607,6 +642,31 @@ void WorldImpl::FindTriggerTouches() {
     }
   }
   touches_.Finish();
+}
+
+// What a query of Box2D's tree over the area would report and `touching` accept, without walking the tree,
+// as long as it is one fixture at most (then `only` is it, or null), so that the order of the tree's reports
+// cannot matter; false when there are more. The tree reports each proxy whose bounds meet the area (every
+// node's bounds hold its children's): those of the static pool are listed with the same bounds among the
+// solids, and the bodies' few are tested here; `layers` are those `touching` may accept.
+template <class F>
+bool WorldImpl::FindsOneAtMost(const b2AABB& area, LayerMask layers, F&& touching, b2Fixture*& only) {
+  int found = 0;
+  const auto note = [&](b2Fixture& fixture) {
+    if (!touching(fixture)) return;
+    ++found;
+    only = &fixture;
+  };
+  solids_.ForEachNear(
+      area, [&](const b2AABB& bounds) { return b2TestOverlap(bounds, area); },
+      [&](FixtureSlot& slot, const Obb&, int) { note(*slot.fixture); });
+  if (found > 1) return false;
+  for (const BodyProxy& proxy : bodyProxies_) {
+    if (!layers.Contains(proxy.layer) || !b2TestOverlap(proxy.bounds, area)) continue;
+    note(*proxy.fixture);
+    if (found > 1) return false;
+  }
+  return true;
 }
 
 // --- queries

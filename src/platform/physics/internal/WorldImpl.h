@@ -14,7 +14,7 @@
 #include "platform/physics/internal/Geometry.h"
 #include "platform/physics/internal/State.h"
 #include "platform/physics/internal/StaticBodyPool.h"
-#include "platform/physics/internal/StaticTriggers.h"
+#include "platform/physics/internal/StaticBoxes.h"
 #include "platform/physics/internal/TriggerTouches.h"
 
 namespace orv {
@@ -108,6 +108,10 @@ class WorldImpl {
   void WriteBack(Rigidbody2D& body);
   void CollectMovers();
   void FindTriggerTouches();
+  template <class F>
+  bool FindsOneAtMost(const b2AABB& area, LayerMask layers, F&& touching, b2Fixture*& only);
+  // The bounds Box2D's tree holds for a box of the fixture.
+  const b2AABB& FatBoundsOf(const b2Fixture& fixture, int child = 0) const;
   // Every placed box that a query over the area may meet, with its box where it stands.
   template <class F>
   void ForEachBoxNear(const b2AABB& area, F&& visit);
@@ -117,7 +121,8 @@ class WorldImpl {
   PhysicsLayers layers_;
   ContactPairs pairs_{layers_};
   TriggerTouches touches_{pairs_};
-  StaticTriggers triggers_;
+  StaticBoxes triggers_;  // trigger boxes without a body
+  StaticBoxes solids_;    // solid boxes without a body: the fixtures of the static pool
   b2World world_{b2Vec2(0, 0)};
   StaticBodyPool statics_{world_};
   std::vector<Rigidbody2D*> bodies_;
@@ -128,6 +133,14 @@ class WorldImpl {
   std::vector<Ref<Collider2D>> spareColliders_;
   std::uint64_t filteredMatrix_ = 0;
   std::vector<Mover> movers_;
+  // The proxies of the fixtures of the bodies Box2D simulates, this step: their bounds in Box2D's tree, and
+  // their colliders' layers.
+  struct BodyProxy {
+    b2AABB bounds;
+    int layer;
+    b2Fixture* fixture;
+  };
+  std::vector<BodyProxy> bodyProxies_;
 };
 
 }  // namespace orv::detail

@@ -1,4 +1,4 @@
-#include "platform/physics/internal/StaticTriggers.h"
+#include "platform/physics/internal/StaticBoxes.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 namespace orv::detail {
 
 // Grows the grid to hold the span, with room to spare so that a field built cell by cell re-lays it rarely.
-void StaticTriggers::Cover(const Span& span) {
+void StaticBoxes::Cover(const Span& span) {
   if (gridWidth_ > 0 && span.x0 >= gridX_ && span.y0 >= gridY_ && span.x1 < gridX_ + gridWidth_ &&
       span.y1 < gridY_ + gridHeight_) {
     return;
@@ -29,7 +29,7 @@ void StaticTriggers::Cover(const Span& span) {
   }
 }
 
-void StaticTriggers::List(int index) {
+void StaticBoxes::List(int index) {
   const Entry& entry = entries_[index];
   const Listed listed{entry.bounds, entry.buckets.x0, entry.buckets.y0, index};
   for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
@@ -37,7 +37,11 @@ void StaticTriggers::List(int index) {
   }
 }
 
-void StaticTriggers::Add(FixtureSlot& slot, int layer) {
+void StaticBoxes::Add(FixtureSlot& slot, int layer) {
+  Add(slot, layer, BoundsOf({slot.center, slot.rotation, slot.half}));
+}
+
+void StaticBoxes::Add(FixtureSlot& slot, int layer, const b2AABB& bounds) {
   int index;
   if (free_.empty()) {
     index = static_cast<int>(entries_.size());
@@ -50,17 +54,17 @@ void StaticTriggers::Add(FixtureSlot& slot, int layer) {
   entry.box = {slot.center, slot.rotation, slot.half};
   entry.layer = layer;
   Count(layer, 1);
-  entry.bounds = BoundsOf(entry.box);
+  entry.bounds = bounds;
   entry.buckets = BucketsOf(entry.bounds);
-  slot.trigger = index;
+  slot.entry = index;
   Cover(entry.buckets);  // lays out the entries in use: this one is not yet, so it is listed once
   entry.slot = &slot;
   List(index);
 }
 
-void StaticTriggers::Remove(FixtureSlot& slot) {
-  if (slot.trigger < 0) return;
-  const int index = slot.trigger;
+void StaticBoxes::Remove(FixtureSlot& slot) {
+  if (slot.entry < 0) return;
+  const int index = slot.entry;
   Entry& entry = entries_[index];
   for (int y = entry.buckets.y0; y <= entry.buckets.y1; ++y) {
     for (int x = entry.buckets.x0; x <= entry.buckets.x1; ++x) {
@@ -70,18 +74,18 @@ void StaticTriggers::Remove(FixtureSlot& slot) {
   Count(entry.layer, -1);
   entry = {};
   free_.push_back(index);
-  slot.trigger = -1;
+  slot.entry = -1;
 }
 
-void StaticTriggers::SetLayer(const FixtureSlot& slot, int layer) {
-  if (slot.trigger < 0) return;
-  int& entryLayer = entries_[slot.trigger].layer;
+void StaticBoxes::SetLayer(const FixtureSlot& slot, int layer) {
+  if (slot.entry < 0) return;
+  int& entryLayer = entries_[slot.entry].layer;
   Count(entryLayer, -1);
   entryLayer = layer;
   Count(layer, 1);
 }
 
-void StaticTriggers::Count(int layer, int change) {
+void StaticBoxes::Count(int layer, int change) {
   if (!LayerMask::Layer(layer).empty()) {
     const int count = boxesOnLayer_[layer] += change;
     layers_ = count > 0 ? layers_ | LayerMask::Layer(layer) : layers_ & ~LayerMask::Layer(layer);

@@ -11,15 +11,21 @@ namespace orv::detail {
 
 struct FixtureSlot;
 
-// Trigger boxes that belong to no body (a battlefield's thousands of cell objects), kept out of Box2D: Box2D
-// would test each of them against every nearby body with a general distance algorithm on every step, and a
-// tank driving along a wall is near dozens. They are found through a uniform grid of buckets the size of a
-// battlefield cell (a tree walk from the root costs more than the box tests themselves), and what a test
-// needs (box, layer) is kept together in one array, away from the components.
-class StaticTriggers {
+// Boxes of colliders that belong to no body, found through a uniform grid of buckets the size of a
+// battlefield cell (a tree walk from the root costs more than the box tests themselves); what a test needs
+// (bounds, box, layer) is kept together, away from the components. The world keeps two:
+// - the trigger boxes (a battlefield's thousands of cell objects), kept out of Box2D: Box2D would test each
+// of
+//   them against every nearby body with a general distance algorithm on every step, and a tank driving along
+//   a wall is near dozens;
+// - the solid boxes on Box2D's static bodies, listed by the bounds Box2D's tree holds for them, so that the
+//   few a small box meets are found without walking the tree.
+class StaticBoxes {
  public:
-  // The slot's box (centre, half extents, rotation) is in world space.
+  // The slot's box (centre, half extents, rotation) is in world space; the box is listed by its bounds, or by
+  // the given ones when they hold it.
   void Add(FixtureSlot& slot, int layer);
+  void Add(FixtureSlot& slot, int layer, const b2AABB& bounds);
   void Remove(FixtureSlot& slot);
   void SetLayer(const FixtureSlot& slot, int layer);
   // The layers that some box is on.
@@ -83,7 +89,7 @@ class StaticTriggers {
 // spans; it is visited in the first of them, the one where the row and the column are each the first of the
 // entry's span or of the area's.
 template <class Near, class F>
-void StaticTriggers::ForEachNear(const b2AABB& area, Near&& near, F&& visit) {
+void StaticBoxes::ForEachNear(const b2AABB& area, Near&& near, F&& visit) {
   const Span span = BucketsOf(area);
   const int x0 = span.x0 > gridX_ ? span.x0 : gridX_;
   const int y0 = span.y0 > gridY_ ? span.y0 : gridY_;
