@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PhysicsTest.h"
 
 namespace orv::test {
@@ -107,6 +109,32 @@ TEST_F(BodyTest, CollidersFollowTheirObjectAsItsBodyComesAndGoes) {
   EXPECT_EQ(world().OverlapBox({6, 0}, {0.1f, 0.1f}, 0), nullptr);
   EXPECT_EQ(world().OverlapBox({5, 0}, {0.1f, 0.1f}, 0), tankBox);
   EXPECT_EQ(At(tank), Vec2(5, 0));
+}
+
+// The world writes a moving body's pose to its object; what rides below it follows: a collider of its own,
+// a body of their own (a trigger-only one, which the world moves itself), and that body's collider. The rider
+// reaches the cell the carrier drives it to, and the carrier's sensor stays on the carrier.
+TEST_F(BodyTest, WhatRidesOnAMovingBodyFollowsIt) {
+  GameObject& carrier = MakeBox("Carrier", {0, 0}, {0.5f, 0.5f}, Body::Dynamic);
+  GameObject& sensor = engine.CreateObject("Sensor", &carrier);
+  sensor.transform().SetLocalPosition({0, 1, 0});
+  auto& sensorBox = sensor.AddComponent<BoxCollider2D>();
+  sensorBox.SetSize({0.2f, 0.2f});
+  sensorBox.SetTrigger(true);
+  GameObject& rider = engine.CreateObject("Rider", &carrier);
+  rider.transform().SetLocalPosition({0, -1, 0});
+  rider.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+  auto& riderBox = rider.AddComponent<BoxCollider2D>();
+  riderBox.SetSize({0.2f, 0.2f});
+  riderBox.SetTrigger(true);
+  rider.AddComponent<ContactLog>(journal);
+  MakeBox("Cell", {2, -1}, {0.3f, 0.3f}, Body::None, true);
+  carrier.GetComponent<Rigidbody2D>()->SetVelocity({5, 0});
+  Steps(20);  // 2 units
+  EXPECT_NEAR(At(carrier).x, 2, 1e-3f);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Rider.TriggerEnter:Cell"), journal.end());
+  EXPECT_EQ(world().OverlapBox(At(carrier) + Vec2{0, 1}, {0.1f, 0.1f}, 0), &sensorBox);
+  EXPECT_EQ(world().OverlapBox(At(carrier) + Vec2{0, -1}, {0.1f, 0.1f}, 0), &riderBox);
 }
 
 }  // namespace

@@ -279,11 +279,13 @@ void WorldImpl::WriteBack(Rigidbody2D& body) {
   const bool turned = angle != s.angleBeforeStep;
   if (!moved && !turned) return;
   Transform& t = body.transform();
+  writingBack_ = &body;
   if (moved) {
     const Vec2 world = FromB2(p);
     t.SetPosition({world.x, world.y, t.position().z});
   }
   if (turned) t.SetEulerZ(Degrees(angle));
+  writingBack_ = nullptr;
   s.syncedPosition = t.position().xy();
   s.syncedAngle = t.eulerZ();
 }
@@ -495,15 +497,24 @@ Rigidbody2D* WorldImpl::FindBody(const GameObject& object) const {
 
 // --- changes
 
+// While the world writes a body's pose back, the body itself and the colliders that follow it, up to date,
+// need no sync: the body's pose is the one written, and a collider's frame in its body is made of the local
+// transforms below the body and the body's scale, none of which a write-back changes.
 void WorldImpl::TransformChanged(GameObject& object) {
   const auto it = watched_.find(&object);
   if (it == watched_.end()) return;
   for (const auto& ref : it->second.bodies) {
-    if (Rigidbody2D* body = ref.get()) MarkDirty(*body);
+    Rigidbody2D* body = ref.get();
+    if (body && body != writingBack_) MarkDirty(*body);
   }
   for (const auto& ref : it->second.colliders) {
-    if (Collider2D* collider = ref.get()) MarkDirty(*collider, false);
+    Collider2D* collider = ref.get();
+    if (collider && !FollowsWriteBack(*collider->state_)) MarkDirty(*collider, false);
   }
+}
+
+bool WorldImpl::FollowsWriteBack(const ColliderState& s) const {
+  return writingBack_ && s.attached && s.body == writingBack_ && !s.dirty && !s.rebuild && !s.boxesOutdated;
 }
 
 void WorldImpl::LayerChanged(GameObject& object) {

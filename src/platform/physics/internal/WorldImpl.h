@@ -93,6 +93,7 @@ class WorldImpl {
   void MarkDirty(Rigidbody2D& body);
   void MarkDirty(Collider2D& collider, bool rebuild);
   void MarkCollidersBelow(GameObject& object);
+  bool FollowsWriteBack(const ColliderState& collider) const;
   void Watch(Rigidbody2D& body);
   void Watch(Collider2D& collider);
   void Unwatch(Rigidbody2D& body);
@@ -132,6 +133,7 @@ class WorldImpl {
   std::vector<Ref<Rigidbody2D>> spareBodies_;  // the lists' memory between passes (Drain)
   std::vector<Ref<Collider2D>> spareColliders_;
   std::uint64_t filteredMatrix_ = 0;
+  Rigidbody2D* writingBack_ = nullptr;  // the body whose pose WriteBack is writing to its transform
   std::vector<Mover> movers_;
   // The proxies of the fixtures of the bodies Box2D simulates, this step: their bounds in Box2D's tree, and
   // their colliders' layers.
