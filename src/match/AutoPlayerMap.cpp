@@ -162,10 +162,14 @@ void AutoPlayerMap::_Refill() {
         _BuildSightLine(axis, line);
     }
   }
+  bool costChanged = false;
   for (std::size_t i = 0; i < placesChanged.size(); ++i) {
     const int at = static_cast<int>(i);
-    if (placesChanged[i]) stepCosts_[i] = _StepCost({at % kPoints + 1, at / kPoints + 1});
+    if (!placesChanged[i]) continue;
+    stepCosts_[_Bordered(i)] = _StepCost({at % kPoints + 1, at / kPoints + 1});
+    costChanged = true;
   }
+  if (costChanged) _KeepLongestStep();
 }
 
 void AutoPlayerMap::_BuildSightLine(int axis, int line) {
@@ -214,10 +218,16 @@ void AutoPlayerMap::_BuildSightLine(int axis, int line) {
 void AutoPlayerMap::_KeepStepCosts() {
   // One index over all places: g++ 12.2 at -O2 and -O3 dropped the call to a row-by-column form of this loop
   // (it took the function for one without side effects), leaving every cost at zero.
-  for (std::size_t i = 0; i < stepCosts_.size(); ++i) {
+  for (std::size_t i = 0; i < kPoints * kPoints; ++i) {
     const int at = static_cast<int>(i);
-    stepCosts_[i] = _StepCost({at % kPoints + 1, at / kPoints + 1});
+    stepCosts_[_Bordered(i)] = _StepCost({at % kPoints + 1, at / kPoints + 1});
   }
+  _KeepLongestStep();
+}
+
+void AutoPlayerMap::_KeepLongestStep() {
+  longestStep_ = stepCosts_[0];
+  for (const int cost : stepCosts_) longestStep_ = std::max(longestStep_, cost);
 }
 
 Vec2 AutoPlayerMap::CellCentre(int cx, int cy) {
@@ -271,18 +281,21 @@ int AutoPlayerMap::_StepCost(Point p) const {
 
 namespace {
 
-// A step to a neighbouring place, in the order of kTankDirections.
+// A step to a neighbouring place, in the order of kTankDirections: what it adds to a place's index, and to
+// its index in the bordered grid.
 struct Neighbour {
   TankDirection direction;
-  int dx;
-  int dy;
+  int index;
+  int bordered;
 };
 
 constexpr std::array<Neighbour, 4> kNeighbours = [] {
   std::array<Neighbour, 4> steps{};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const TankDirection d = kTankDirections[i];
-    steps[i] = {d, static_cast<int>(UnitVector(d).x), static_cast<int>(UnitVector(d).y)};
+    const int dx = static_cast<int>(UnitVector(d).x);
+    const int dy = static_cast<int>(UnitVector(d).y);
+    steps[i] = {d, dy * AutoPlayerMap::kPoints + dx, dy * (AutoPlayerMap::kPoints + 2) + dx};
   }
   return steps;
 }();
@@ -300,8 +313,9 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
   // The places reached and not yet expanded, cheapest first and by place index among equals. Every step
   // costs at least 1 and at most `longest`, so the totals waiting lie less than a ring's length beyond the
   // one being expanded: a ring of buckets by total, each a bit per place, lowest place first.
-  const int longest = std::max(1, *std::max_element(stepCosts_.begin(), stepCosts_.end()) +
-                                      *std::max_element(hazardCost.begin(), hazardCost.end()));
+  int longestHazard = hazardCost[0];
+  for (const int hazard : hazardCost) longestHazard = std::max(longestHazard, hazard);
+  const int longest = std::max(1, longestStep_ + longestHazard);
   std::size_t ring = 1;
   while (ring <= static_cast<std::size_t>(longest)) ring *= 2;
   open_.assign(ring, {});
@@ -323,13 +337,12 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
       bestTotal = here + extra;
       best = at;
     }
-    const Point p{at % kPoints + 1, at / kPoints + 1};
+    const auto bordered = static_cast<int>(_Bordered(static_cast<std::size_t>(at)));
     for (const Neighbour& to : kNeighbours) {
-      const Point next{p.x + to.dx, p.y + to.dy};
-      if (next.x < 1 || next.y < 1 || next.x > kPoints || next.y > kPoints) continue;
-      const std::size_t n = index(next);
-      const int terrain = stepCosts_[n];
+      // The border's places cannot be entered: a step that is taken stays on the field.
+      const int terrain = stepCosts_[static_cast<std::size_t>(bordered + to.bordered)];
       if (terrain < 0) continue;
+      const auto n = static_cast<std::size_t>(at + to.index);
       const int step = terrain + hazardCost[n];
       assert(step >= 1);
       if (here + step < cost[n]) {

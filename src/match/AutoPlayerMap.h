@@ -132,6 +132,9 @@ class AutoPlayerMap {
   // What entering a tank place costs (a step and the bricks it covers), or -1: it cannot be entered.
   int _StepCost(Point p) const;
   void _KeepStepCosts();
+  void _KeepLongestStep();
+  // A place's index (y - 1) * kPoints + x - 1 in a grid of places with a border that cannot be entered.
+  static std::size_t _Bordered(std::size_t index) { return index + kPoints + 3 + 2 * (index / kPoints); }
 
   std::array<std::array<bool, kCells * kCells>, kLayers> present_{};
   // The cells whose layers changed since the last refill, once each.
@@ -139,7 +142,14 @@ class AutoPlayerMap {
   std::vector<std::size_t> changedCells_;
   std::array<Fill, kCells * kCells> fills_{};
   std::array<std::array<SightLine, kLines>, 2> sightLines_{};
-  Costs stepCosts_{};
+  // Step costs by place, in the bordered grid (y * (kPoints + 2) + x): the search steps without bounds
+  // checks.
+  std::array<int, (kPoints + 2) * (kPoints + 2)> stepCosts_ = [] {
+    std::array<int, (kPoints + 2) * (kPoints + 2)> costs{};
+    costs.fill(-1);
+    return costs;
+  }();
+  int longestStep_ = -1;
   // The search's buckets of places waiting (a bit per place), kept between searches so that they are not
   // allocated each time.
   using Bucket = std::array<std::uint64_t, (kPoints * kPoints + 63) / 64>;

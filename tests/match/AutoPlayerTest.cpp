@@ -352,6 +352,33 @@ TEST_F(AutoPlayerTest, AKeptMapFollowsEveryChangeOfTheLayers) {
   }
 }
 
+// On an open field (above the headquarters) every way is as long as the places between, and keeps to the
+// field: from one edge towards the next row's far edge, between corners and along the edges.
+TEST_F(AutoPlayerTest, WaysOnAnOpenFieldAreShortestAndKeepToTheField) {
+  StartBattle(TestMap());
+  StopWaves();
+  using Point = AutoPlayerMap::Point;
+  AutoPlayerMap map;
+  map.Read(Map(), false);
+  struct Case {
+    Point from;
+    Point to;
+  };
+  const Case cases[] = {{{25, 8}, {1, 9}},  {{1, 9}, {25, 8}},  {{25, 25}, {1, 24}},
+                        {{1, 5}, {25, 25}}, {{1, 25}, {25, 5}}, {{25, 13}, {25, 20}}};
+  for (const Case& c : cases) {
+    const std::vector<TankDirection> way = map.Route(
+        c.from, [&](Point p) { return p == c.to ? 0 : -1; }, [](Point) { return 0; });
+    EXPECT_EQ(static_cast<int>(way.size()), std::abs(c.to.x - c.from.x) + std::abs(c.to.y - c.from.y));
+    Point at = c.from;
+    for (TankDirection step : way) {
+      at = {at.x + static_cast<int>(UnitVector(step).x), at.y + static_cast<int>(UnitVector(step).y)};
+      EXPECT_TRUE(at.x >= 1 && at.x <= 25 && at.y >= 1 && at.y <= 25) << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(at, c.to);
+  }
+}
+
 // An open field: a place a bullet is about to cross (cost 20) on the straight way up is driven round (two
 // steps more); a cheap one (cost 1) is driven through.
 TEST_F(AutoPlayerTest, DrivesRoundADangerousPlaceOnlyWhenThatIsCheaper) {
