@@ -27,6 +27,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
+    parent->SubtreeChanged();
     object.activeInHierarchy_ = parent->activeInHierarchy_;
   }
   return object;
@@ -76,6 +77,7 @@ void Engine::Destroy(Component& component, float delay) {
   }
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  component.gameObject().SubtreeChanged();
   componentDestroys_.emplace_back(component);
   destroysPending_ = true;
 }

@@ -21,6 +21,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  SubtreeChanged();
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -69,7 +70,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const float worldRotation = transform_.eulerZ();
   if (parent_) parent_->ForgetChild(*this);
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->SubtreeChanged();
+  }
   if (worldPositionStays) {
     transform_.SetPosition(worldPosition);
     transform_.SetEulerZ(worldRotation);
@@ -112,7 +116,13 @@ GameObject& GameObject::root() {
 void GameObject::ForgetChild(const GameObject& child) {
   // A child is listed once; a layer may hold hundreds of cell objects, so no full pass as std::erase makes.
   const auto it = std::find(children_.begin(), children_.end(), &child);
-  if (it != children_.end()) children_.erase(it);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  SubtreeChanged();
+}
+
+void GameObject::SubtreeChanged() {
+  for (GameObject* o = this; o; o = o->parent_) ++o->subtreeVersion_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -123,6 +133,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.serial_ = engine_.nextSerial_++;
   if (c.hearsContacts_) ++contactHearers_;
   components_.push_back(std::move(component));
+  SubtreeChanged();
   engine_.Register(c);
 }
 

@@ -150,6 +150,11 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   bool destroyPending() const { return destroyPending_; }
+  // Changes whenever what GetComponentsInChildren finds from this object may have changed while its own
+  // activeInHierarchy stays: a child or a component at or below it added or taken away, one of those
+  // components being destroyed, an object at or below it shown or hidden. Lets a caller keep what it
+  // collected until then.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
   // Whether a component of it may handle contact events (its class declares a handler); the contact dispatch
   // passes other objects by.
   bool hearsContacts() const { return contactHearers_ > 0; }
@@ -161,6 +166,7 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void ForgetChild(const GameObject& child);
+  void SubtreeChanged();  // of this object and each of its ancestors
   void UpdateActiveInHierarchy(bool parentActive);
   void Activate();
   void Deactivate();
@@ -181,6 +187,7 @@ class GameObject final : public Object {
   bool keepOnLoad_ = false;
   int contactHearers_ = 0;  // components that hear contacts, until they are removed
   std::uint64_t serial_;
+  std::uint64_t subtreeVersion_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Transform transform_{*this};

@@ -77,8 +77,15 @@ std::vector<Button*> FocusNavigator::Reachable(Engine& engine) const {
 void FocusNavigator::CollectReachable(Engine& engine, std::vector<Button*>& found) const {
   const Closable* top = BackStack::Of(engine).Top();
   if (!top) return;
-  scopeButtons_.clear();
-  top->focusScope().GetComponentsInChildren(scopeButtons_);
+  const GameObject& root = top->focusScope();
+  if (scopeRoot_.get() != &root || scopeVersion_ != root.subtreeVersion() ||
+      scopeActive_ != root.activeInHierarchy()) {
+    scopeButtons_.clear();
+    root.GetComponentsInChildren(scopeButtons_);
+    scopeRoot_ = &root;
+    scopeVersion_ = root.subtreeVersion();
+    scopeActive_ = root.activeInHierarchy();
+  }
   for (Button* b : scopeButtons_) {
     if (orv::Reachable(*b)) found.push_back(b);
   }

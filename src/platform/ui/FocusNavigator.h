@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -51,8 +52,12 @@ class FocusNavigator : public EngineSystem {
   Ref<Button> hovered_;
   Ref<Button> pressedByKey_;
   bool shown_ = true;
-  // FollowScope's lists, kept so that a frame that collects buttons makes no new ones.
+  // FollowScope's list, kept so that a frame that collects buttons makes no new one.
   std::vector<Button*> candidates_;
+  // The buttons below the open scope's object, kept while nothing below it changed (subtreeVersion).
+  mutable Ref<const GameObject> scopeRoot_;
+  mutable std::uint64_t scopeVersion_ = 0;
+  mutable bool scopeActive_ = false;
   mutable std::vector<Button*> scopeButtons_;
 };
 

@@ -175,6 +175,74 @@ TEST_F(KeyboardUiTest, AFocusedButtonThatKeysNoLongerReachGivesTheFocusToTheFirs
   }
 }
 
+// Nothing on the screen takes the focus until a button "late" comes within reach of the keys; it must get the
+// focus however it came, also after the screen's buttons changed while none was reachable.
+TEST_F(KeyboardUiTest, AScreenThatKeysReachNothingOnGivesTheFocusToTheFirstButtonThatComesWithinReach) {
+  struct Case {
+    const char* how;
+    std::function<void(GameObject& screen, GameObject& elsewhere)> before;  // leaves "late" out of reach
+    std::function<void(GameObject& screen, GameObject& elsewhere)> bring;
+  };
+  const auto late = [](GameObject& screen) { return screen.FindChild("late")->GetComponent<Button>(); };
+  const std::vector<Case> cases{
+      {"made", [](GameObject&, GameObject&) {},
+       [this](GameObject& s, GameObject&) { MakeButton(s, "late", {}); }},
+      {"shown", [&](GameObject& s, GameObject&) { MakeButton(s, "late", {}).gameObject().SetActive(false); },
+       [&](GameObject& s, GameObject&) { s.FindChild("late")->SetActive(true); }},
+      {"moved in", [this](GameObject&, GameObject& away) { MakeButton(away, "late", {}); },
+       [](GameObject& s, GameObject& away) { away.FindChild("late")->SetParent(&s); }},
+      {"made interactable",
+       [&](GameObject& s, GameObject&) { MakeButton(s, "late", {}).SetInteractable(false); },
+       [&](GameObject& s, GameObject&) { late(s)->SetInteractable(true); }},
+      {"enabled", [&](GameObject& s, GameObject&) { MakeButton(s, "late", {}).SetEnabled(false); },
+       [&](GameObject& s, GameObject&) { late(s)->SetEnabled(true); }},
+      {"its group shown",
+       [this](GameObject& s, GameObject&) {
+         GameObject& group = UiBuilder::CreateRect(s, "group", {}, {}, {10, 10}).gameObject();
+         MakeButton(group, "late", {});
+         group.SetActive(false);
+       },
+       [](GameObject& s, GameObject&) { s.FindChild("group")->SetActive(true); }},
+      {"after another was destroyed",
+       [&](GameObject& s, GameObject&) {
+         MakeButton(s, "gone", {}).SetInteractable(false);
+         MakeButton(s, "late", {}).SetInteractable(false);
+         Frames(1);
+         engine.Destroy(*s.FindChild("gone"));
+       },
+       [&](GameObject& s, GameObject&) { late(s)->SetInteractable(true); }},
+      {"after its own was taken",
+       [&](GameObject& s, GameObject&) {
+         GameObject& group = UiBuilder::CreateRect(s, "group", {}, {}, {10, 10}).gameObject();
+         Button& button = MakeButton(group, "late", {});
+         Frames(1);
+         button.gameObject().RemoveComponent(button);
+       },
+       [&](GameObject& s, GameObject&) { s.FindChild("group/late")->AddComponent<Button>(); }},
+  };
+  for (const Case& c : cases) {
+    GameObject& screen = Popup("screen", true);
+    GameObject& elsewhere =
+        UiBuilder::CreateRect(canvas->gameObject(), "elsewhere", {}, {}, {10, 10}).gameObject();
+    c.before(screen, elsewhere);
+    Frames(2);
+    ASSERT_EQ(Focused(), "") << c.how;
+    c.bring(screen, elsewhere);
+    Frames(1);
+    EXPECT_EQ(Focused(), "late") << c.how;
+    engine.Destroy(screen);
+    engine.Destroy(elsewhere);
+    Frames(1);
+  }
+  // A button being taken away is out of reach at once, before it is gone.
+  GameObject& screen = Popup("screen", true);
+  Button& taken = MakeButton(screen, "taken", {});
+  Frames(1);
+  ASSERT_EQ(Focused(), "taken");
+  taken.gameObject().RemoveComponent(taken);
+  EXPECT_TRUE(FocusNavigator::Of(engine).Reachable(engine).empty());
+}
+
 TEST_F(KeyboardUiTest, TheFocusIsDrawnWhileKeysWereUsedLastAndTheMouseShowsWhatItHovers) {
   GameObject& screen = Popup("screen", true);
   Button& play = MakeButton(screen, "play", {0, 0});
