@@ -46,6 +46,29 @@ TEST_F(QueryTest, LinecastsReportCollidersInDistanceOrderStartingInsideOnesFirst
   EXPECT_FALSE(world().Linecast({0, 0}, {4, 0}, LayerMask::Layer(7)));
 }
 
+// Solids of every kind lie along a line: walls without a body, a tank, a crate pushed by nothing (kinematic),
+// a static body. Each is met where it stands now, a wall that left is not, and one that came back is.
+TEST_F(QueryTest, LinecastsMeetEveryKindOfSolidWhereItStandsNow) {
+  MakeBox("WallNear", {1, 0}, {0.3f, 0.3f});
+  GameObject& wallFar = MakeBox("WallFar", {5, 0}, {0.3f, 0.3f});
+  GameObject& tank = MakeBox("Tank", {2, 3}, {0.3f, 0.3f}, Body::Dynamic);
+  MakeBox("Crate", {3, 0}, {0.3f, 0.3f}, Body::Kinematic);
+  MakeBox("Post", {4, 0}, {0.3f, 0.3f}, Body::Static);
+  Steps(1);
+  EXPECT_THAT(Names(world().LinecastAll({0, 0}, {6, 0})),
+              ElementsAre("WallNear", "Crate", "Post", "WallFar"));
+
+  tank.transform().SetPosition(Vec2{2, 0});
+  wallFar.SetActive(false);
+  const auto hits = world().LinecastAll({0, 0}, {6, 0});
+  EXPECT_THAT(Names(hits), ElementsAre("WallNear", "Tank", "Crate", "Post"));
+  EXPECT_FLOAT_EQ(hits[1].distance, 1.85f);
+  EXPECT_EQ(world().Linecast({1.5f, 0}, {6, 0}).collider, tank.GetComponent<Collider2D>());
+  Steps(1);
+  wallFar.SetActive(true);
+  EXPECT_EQ(world().Linecast({4.5f, 0}, {6, 0}).collider, wallFar.GetComponent<Collider2D>());
+}
+
 TEST_F(QueryTest, ALineReachingAFaceHitsItAndOneStoppingShortDoesNot) {
   MakeBox("Wall", {2, 0}, {1, 1});  // left face at x = 1.5
   EXPECT_TRUE(world().Linecast({0, 0}, {1.5f, 0}));

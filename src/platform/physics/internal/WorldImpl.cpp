@@ -686,10 +686,33 @@ bool WorldImpl::Visible(const Collider2D& collider, LayerMask mask) {
   return mask.Contains(collider.layer()) && !collider.gameObject().destroyPending();
 }
 
+// The fixtures a query of Box2D's tree over the area reports (those whose tree bounds meet it), in an order
+// of their own: the static pool's from its listing by those bounds, then the bodies' own.
 template <class F>
-void WorldImpl::ForEachBoxNear(const b2AABB& area, F&& visit) {
-  QueryFixtures query([&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); });
-  world_.QueryAABB(&query, area);
+void WorldImpl::ForEachFixtureNear(const b2AABB& area, F&& visit) {
+  solids_.ForEachNear(
+      area, [&](const b2AABB& bounds) { return b2TestOverlap(bounds, area); },
+      [&](FixtureSlot& slot, const Obb&, int) { visit(*slot.fixture); });
+  for (Rigidbody2D* body : bodies_) {
+    b2Body* simulated = body->state_->body;
+    if (!simulated) continue;
+    for (b2Fixture* fixture = simulated->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      for (int child = 0; child < FixtureProxies::Count(*fixture); ++child) {
+        if (b2TestOverlap(FatBoundsOf(*fixture, child), area)) visit(*fixture);
+      }
+    }
+  }
+}
+
+template <class F>
+void WorldImpl::ForEachBoxNear(const b2AABB& area, bool treeOrder, F&& visit) {
+  const auto visitFixture = [&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); };
+  if (treeOrder) {
+    QueryFixtures query(visitFixture);
+    world_.QueryAABB(&query, area);
+  } else {
+    ForEachFixtureNear(area, visitFixture);
+  }
   triggers_.ForEachNear(
       area, [](const b2AABB&) { return true; },
       [&](FixtureSlot& slot, const Obb& box, int) { visit(slot, box); });
@@ -714,7 +737,10 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
   b2AABB area;
   area.lowerBound = b2Min(p, q);
   area.upperBound = b2Max(p, q);
-  ForEachBoxNear(area, [&](FixtureSlot& slot, const Obb& box) {
+  // Where a collider is met twice as near, or two as near are of one object, the order of the visits decides
+  // the answer: the tree's order, as ever.
+  bool visitsDecide = false;
+  const auto hit = [&](FixtureSlot& slot, const Obb& box) {
     Collider2D& collider = *slot.owner;
     if (!Visible(collider, mask)) return;
     float fraction = 0;
@@ -725,14 +751,23 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
     if (same == hits.end()) {
       same = hits.insert(hits.end(), RaycastHit2D{});
     } else if (same->fraction <= fraction) {
+      visitsDecide = visitsDecide || same->fraction == fraction;
       return;
     }
     *same = {&collider, start + (end - start) * fraction, {normal.x, normal.y}, fraction * length, fraction};
-  });
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  };
+  const auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return CreatedBefore(a.collider, b.collider);
-  });
+  };
+  ForEachBoxNear(area, false, hit);
+  std::sort(hits.begin(), hits.end(), nearer);
+  const auto tie = [&](const RaycastHit2D& a, const RaycastHit2D& b) { return !nearer(a, b); };
+  if (visitsDecide || std::adjacent_find(hits.begin(), hits.end(), tie) != hits.end()) {
+    hits.clear();
+    ForEachBoxNear(area, true, hit);
+    std::sort(hits.begin(), hits.end(), nearer);
+  }
   if (firstOnly && hits.size() > 1) hits.resize(1);
   return hits;
 }
@@ -747,7 +782,7 @@ std::vector<Collider2D*> WorldImpl::OverlapBox(Vec2 point, Vec2 size, float angl
   rotation.c = c;
   const Obb area{ToB2(point), rotation, ToB2({std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f})};
   std::vector<Collider2D*> found;
-  ForEachBoxNear(BoundsOf(area), [&](FixtureSlot& slot, const Obb& box) {
+  ForEachBoxNear(BoundsOf(area), true, [&](FixtureSlot& slot, const Obb& box) {
     Collider2D* collider = slot.owner;
     if (!Visible(*collider, mask) || !Overlaps(area, box, kTouchTolerance)) return;
     if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);

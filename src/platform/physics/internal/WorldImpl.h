@@ -113,9 +113,12 @@ class WorldImpl {
   bool FindsOneAtMost(const b2AABB& area, LayerMask layers, F&& touching, b2Fixture*& only);
   // The bounds Box2D's tree holds for a box of the fixture.
   const b2AABB& FatBoundsOf(const b2Fixture& fixture, int child = 0) const;
-  // Every placed box that a query over the area may meet, with its box where it stands.
+  // Every placed box that a query over the area may meet, with its box where it stands; those Box2D holds in
+  // the order its tree reports them, or in an order of their own (cheaper to find).
   template <class F>
-  void ForEachBoxNear(const b2AABB& area, F&& visit);
+  void ForEachBoxNear(const b2AABB& area, bool treeOrder, F&& visit);
+  template <class F>
+  void ForEachFixtureNear(const b2AABB& area, F&& visit);
   Rigidbody2D* FindBody(const GameObject& object) const;
   static bool Visible(const Collider2D& collider, LayerMask mask);
 
