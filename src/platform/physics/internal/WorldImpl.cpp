@@ -705,7 +705,7 @@ void WorldImpl::ForEachFixtureNear(const b2AABB& area, F&& visit) {
 }
 
 template <class F>
-void WorldImpl::ForEachBoxNear(const b2AABB& area, bool treeOrder, F&& visit) {
+void WorldImpl::ForEachBoxNear(const b2AABB& area, LayerMask mask, bool treeOrder, F&& visit) {
   const auto visitFixture = [&](b2Fixture& fixture) { visit(SlotOf(fixture), WorldBoxOf(fixture)); };
   if (treeOrder) {
     QueryFixtures query(visitFixture);
@@ -713,9 +713,13 @@ void WorldImpl::ForEachBoxNear(const b2AABB& area, bool treeOrder, F&& visit) {
   } else {
     ForEachFixtureNear(area, visitFixture);
   }
-  triggers_.ForEachNear(
-      area, [](const b2AABB&) { return true; },
-      [&](FixtureSlot& slot, const Obb& box, int) { visit(slot, box); });
+  if (!(mask & triggers_.layers()).empty()) {
+    triggers_.ForEachNear(
+        area, [](const b2AABB&) { return true; },
+        [&](FixtureSlot& slot, const Obb& box, int layer) {
+          if (mask.Contains(layer)) visit(slot, box);
+        });
+  }
   for (Rigidbody2D* body : bodies_) {
     const BodyState& s = *body->state_;
     if (s.body) continue;
@@ -760,12 +764,12 @@ std::vector<RaycastHit2D> WorldImpl::Linecast(Vec2 start, Vec2 end, LayerMask ma
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return CreatedBefore(a.collider, b.collider);
   };
-  ForEachBoxNear(area, false, hit);
+  ForEachBoxNear(area, mask, false, hit);
   std::sort(hits.begin(), hits.end(), nearer);
   const auto tie = [&](const RaycastHit2D& a, const RaycastHit2D& b) { return !nearer(a, b); };
   if (visitsDecide || std::adjacent_find(hits.begin(), hits.end(), tie) != hits.end()) {
     hits.clear();
-    ForEachBoxNear(area, true, hit);
+    ForEachBoxNear(area, mask, true, hit);
     std::sort(hits.begin(), hits.end(), nearer);
   }
   if (firstOnly && hits.size() > 1) hits.resize(1);
@@ -782,12 +786,20 @@ std::vector<Collider2D*> WorldImpl::OverlapBox(Vec2 point, Vec2 size, float angl
   rotation.c = c;
   const Obb area{ToB2(point), rotation, ToB2({std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f})};
   std::vector<Collider2D*> found;
-  ForEachBoxNear(BoundsOf(area), true, [&](FixtureSlot& slot, const Obb& box) {
+  const auto overlap = [&](FixtureSlot& slot, const Obb& box) {
     Collider2D* collider = slot.owner;
     if (!Visible(*collider, mask) || !Overlaps(area, box, kTouchTolerance)) return;
     if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
-  });
+  };
+  ForEachBoxNear(BoundsOf(area), mask, false, overlap);
   std::stable_sort(found.begin(), found.end(), CreatedBefore);
+  // Colliders of one object keep the order of the visits: the tree's order, as ever.
+  const auto sameObject = [](const Collider2D* a, const Collider2D* b) { return !CreatedBefore(a, b); };
+  if (std::adjacent_find(found.begin(), found.end(), sameObject) != found.end()) {
+    found.clear();
+    ForEachBoxNear(BoundsOf(area), mask, true, overlap);
+    std::stable_sort(found.begin(), found.end(), CreatedBefore);
+  }
   return found;
 }
 

@@ -113,10 +113,11 @@ class WorldImpl {
   bool FindsOneAtMost(const b2AABB& area, LayerMask layers, F&& touching, b2Fixture*& only);
   // The bounds Box2D's tree holds for a box of the fixture.
   const b2AABB& FatBoundsOf(const b2Fixture& fixture, int child = 0) const;
-  // Every placed box that a query over the area may meet, with its box where it stands; those Box2D holds in
-  // the order its tree reports them, or in an order of their own (cheaper to find).
+  // Every placed box that a query over the area may meet, with its box where it stands, but for static
+  // triggers off the mask's layers; those Box2D holds in the order its tree reports them, or in an order of
+  // their own (cheaper to find).
   template <class F>
-  void ForEachBoxNear(const b2AABB& area, bool treeOrder, F&& visit);
+  void ForEachBoxNear(const b2AABB& area, LayerMask mask, bool treeOrder, F&& visit);
   template <class F>
   void ForEachFixtureNear(const b2AABB& area, F&& visit);
   Rigidbody2D* FindBody(const GameObject& object) const;
