@@ -304,7 +304,8 @@ constexpr std::array<Neighbour, 4> kNeighbours = [] {
 
 std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& goalCost,
                                                     const Costs& hazardCost) const {
-  constexpr int kUnknown = std::numeric_limits<int>::max();
+  // Far above any total; every byte the same, so that filling the table with it is one memset.
+  constexpr int kUnknown = 0x7F7F7F7F;
   const auto index = [](Point p) { return static_cast<std::size_t>((p.y - 1) * kPoints + (p.x - 1)); };
   Costs cost;
   cost.fill(kUnknown);
@@ -312,16 +313,21 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
   cameBy.fill(TankDirection::Up);
   // The places reached and not yet expanded, cheapest first and by place index among equals. Every step
   // costs at least 1 and at most `longest`, so the totals waiting lie less than a ring's length beyond the
-  // one being expanded: a ring of buckets by total, each a bit per place, lowest place first.
-  int longestHazard = hazardCost[0];
-  for (const int hazard : hazardCost) longestHazard = std::max(longestHazard, hazard);
-  const int longest = std::max(1, longestStep_ + longestHazard);
+  // one being expanded: a ring of buckets by total, each a bit per place, lowest place first. A longer ring
+  // keeps the same order, so the hazards may count with a bound of their largest (of costs 0 or more, their
+  // bits together).
+  int hazardBound = 0;
+  for (const int hazard : hazardCost) hazardBound |= hazard;
+  assert(hazardBound >= 0);
+  const int longest = std::max(1, longestStep_ + hazardBound);
   std::size_t ring = 1;
   while (ring <= static_cast<std::size_t>(longest)) ring *= 2;
   open_.assign(ring, {});
   int waiting = 0;
   const auto wait = [&](int total, std::size_t at) {
-    open_[static_cast<std::size_t>(total) & (ring - 1)][at / 64] |= std::uint64_t{1} << (at % 64);
+    Bucket& bucket = open_[static_cast<std::size_t>(total) & (ring - 1)];
+    bucket.places[at / 64] |= std::uint64_t{1} << (at % 64);
+    bucket.words = static_cast<std::uint16_t>(bucket.words | 1u << (at / 64));
     ++waiting;
   };
   cost[index(start)] = 0;
@@ -357,13 +363,16 @@ std::vector<TankDirection> AutoPlayerMap::RouteOver(Point start, const Costs& go
     // Steps cost at least 1: nothing joins this bucket while it is emptied.
     Bucket& bucket = open_[static_cast<std::size_t>(here) & (ring - 1)];
     bool goOn = true;
-    for (std::size_t word = 0; goOn && word < bucket.size(); ++word) {
-      while (goOn && bucket[word] != 0) {
-        const int at = static_cast<int>(word * 64) + std::countr_zero(bucket[word]);
-        bucket[word] &= bucket[word] - 1;
+    while (goOn && bucket.words != 0) {
+      const int word = std::countr_zero(bucket.words);
+      std::uint64_t& places = bucket.places[static_cast<std::size_t>(word)];
+      while (goOn && places != 0) {
+        const int at = word * 64 + std::countr_zero(places);
+        places &= places - 1;
         --waiting;
         goOn = expand(here, at);
       }
+      if (places == 0) bucket.words = static_cast<std::uint16_t>(bucket.words & (bucket.words - 1));
     }
     if (!goOn) break;
   }

@@ -152,7 +152,11 @@ class AutoPlayerMap {
   int longestStep_ = -1;
   // The search's buckets of places waiting (a bit per place), kept between searches so that they are not
   // allocated each time.
-  using Bucket = std::array<std::uint64_t, (kPoints * kPoints + 63) / 64>;
+  struct Bucket {
+    std::array<std::uint64_t, (kPoints * kPoints + 63) / 64> places{};
+    std::uint16_t words = 0;  // a bit per word of places that holds one
+  };
+  static_assert(std::tuple_size_v<decltype(Bucket::places)> <= 16);
   mutable std::vector<Bucket> open_;
   Ref<const GameObject> stage_;
   std::array<Ref<const Tilemap>, kLayers> layers_;
