@@ -267,7 +267,9 @@ void Engine::RunPendingStarts() {
   }
 }
 
-void Engine::RunPhase(Phase phase) {
+template <Engine::Phase phase>
+void Engine::RunPhase() {
+  // One loop per phase, so that each entry pays for no choice of hook.
   FrameList& list = phase == Phase::Fixed ? fixedList_ : phase == Phase::Update ? updateList_ : lateList_;
   const std::size_t count = list.entries.size();
   bool compact = false;
@@ -281,22 +283,18 @@ void Engine::RunPhase(Phase phase) {
         c->gameObject_->destroyPending_) {
       continue;
     }
-    bool* wants = nullptr;
-    switch (phase) {
-      case Phase::Fixed:
-        c->FixedUpdate();
-        wants = &c->wantsFixedUpdate_;
-        break;
-      case Phase::Update:
-        c->Update();
-        wants = &c->wantsUpdate_;
-        break;
-      case Phase::Late:
-        c->LateUpdate();
-        wants = &c->wantsLateUpdate_;
-        break;
+    bool wants;
+    if constexpr (phase == Phase::Fixed) {
+      c->FixedUpdate();
+      wants = c->wantsFixedUpdate_;
+    } else if constexpr (phase == Phase::Update) {
+      c->Update();
+      wants = c->wantsUpdate_;
+    } else {
+      c->LateUpdate();
+      wants = c->wantsLateUpdate_;
     }
-    if (!*wants) {
+    if (!wants) {
       list.entries[i] = nullptr;
       compact = true;
     }
@@ -318,7 +316,7 @@ void Engine::RunFixedStep() {
   time_.deltaTime = time_.fixedDeltaTime;
   time_.inFixedStep = true;
   ++time_.fixedStepCount;
-  RunPhase(Phase::Fixed);
+  RunPhase<Phase::Fixed>();
   ForEachSystem(SystemHook::FixedStep,
                 [&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
   routines_.RunFixedStep();
@@ -339,12 +337,12 @@ void Engine::Frame(float realDeltaSeconds) {
   RunPendingStarts();
   // A small tolerance keeps float frame times that sum to a step boundary from missing that step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6) RunFixedStep();
-  RunPhase(Phase::Update);
+  RunPhase<Phase::Update>();
   routines_.RunDue();
   delayedCalls_.RunDue();
   RunDueDestroys();
   tweens_.Update(time_.deltaTime, dt);
-  RunPhase(Phase::Late);
+  RunPhase<Phase::Late>();
   ForEachSystem(SystemHook::Render, [&](EngineSystem& system) { system.Render(*this); });
   ProcessDestroys();
   scenes_.Process();

@@ -179,7 +179,8 @@ class Engine {
   void AwakeAndEnable(Component& component);
   void QueueStart(Component& component);
   void RunPendingStarts();
-  void RunPhase(Phase phase);
+  template <Phase phase>
+  void RunPhase();
   void RunFixedStep();
   void RunDueDestroys();
   void ProcessDestroys();
