@@ -1,29 +1,16 @@
 #include "platform/audio/ClipCache.h"
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/content/ContentPacks.h"
+#include "platform/content/PackCache.h"
 #include "platform/core/Log.h"
 
 namespace orv {
 
 namespace {
-
-struct Kept {
-  std::mutex lock;
-  std::uint64_t packChanges = 0;
-  std::map<std::string, AudioClipPtr, std::less<>> clips;
-};
-
-Kept& TheKept() {
-  static Kept kept;
-  return kept;
-}
 
 AudioClipPtr Read(std::string_view entry) {
   const auto bytes = ContentPacks::ReadBytes(entry);
@@ -37,16 +24,8 @@ AudioClipPtr Read(std::string_view entry) {
 }  // namespace
 
 AudioClipPtr ClipCache::Load(std::string_view entry) {
-  Kept& kept = TheKept();
-  const std::scoped_lock hold(kept.lock);
-  if (const std::uint64_t changes = ContentPacks::changes(); changes != kept.packChanges) {
-    kept.clips.clear();
-    kept.packChanges = changes;
-  }
-  if (const auto found = kept.clips.find(entry); found != kept.clips.end()) return found->second;
-  AudioClipPtr clip = Read(entry);
-  if (clip) kept.clips.emplace(std::string(entry), clip);
-  return clip;
+  static PackCache<const AudioClip> kept;
+  return kept.Get(entry, Read);
 }
 
 }  // namespace orv

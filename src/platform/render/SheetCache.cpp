@@ -1,28 +1,14 @@
 #include "platform/render/SheetCache.h"
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "platform/content/ContentPacks.h"
+#include "platform/content/PackCache.h"
 #include "platform/core/Log.h"
 
 namespace orv {
 
 namespace {
-
-struct Kept {
-  std::mutex lock;
-  std::uint64_t packChanges = 0;
-  std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>> sheets;
-};
-
-Kept& TheKept() {
-  static Kept kept;
-  return kept;
-}
 
 std::shared_ptr<const SpriteSheet> Read(std::string_view name) {
   const std::string base = "sprites/" + std::string(name);
@@ -40,16 +26,8 @@ std::shared_ptr<const SpriteSheet> Read(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<const SpriteSheet> SheetCache::Load(std::string_view name) {
-  Kept& kept = TheKept();
-  const std::scoped_lock hold(kept.lock);
-  if (const std::uint64_t changes = ContentPacks::changes(); changes != kept.packChanges) {
-    kept.sheets.clear();
-    kept.packChanges = changes;
-  }
-  if (const auto found = kept.sheets.find(name); found != kept.sheets.end()) return found->second;
-  auto sheet = Read(name);
-  if (sheet) kept.sheets.emplace(std::string(name), sheet);
-  return sheet;
+  static PackCache<const SpriteSheet> kept;
+  return kept.Get(name, Read);
 }
 
 }  // namespace orv
